@@ -1,0 +1,133 @@
+#pragma once
+// One running engine: world, scheduler, time, resources, scenes, preferences and the
+// services (physics, rendering, input, audio, web) that hook into the frame.
+//
+// Frame order (Frame):
+//   1. physics steps while the accumulated game time >= the fixed step:
+//      FixedUpdate, services' FixedStep (world step, contact callbacks), routines waiting a step
+//   2. input: services' Input (touches, keys, UI messages, gestures)
+//   3. Update; routines waiting a frame, seconds, conditions, routines or async operations; delayed calls
+//   4. LateUpdate
+//   5. services' Render, then the GUI pass (OnGUI, services' Gui), routines waiting the end
+//      of the frame, services' EndFrame, deferred destructions, pending scene loads
+#include <map>
+#include <memory>
+#include <string>
+#include <typeindex>
+#include <vector>
+
+#include "engine/core/Application.h"
+#include "engine/core/Prefs.h"
+#include "engine/core/Resources.h"
+#include "engine/core/Routine.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+
+namespace eng {
+
+/// A server of the engine. Hooks run in `order()` (smaller first) within each phase.
+class Service {
+ public:
+  virtual ~Service() = default;
+  virtual int order() const { return 0; }
+  virtual void FrameBegin(float realDt) {}
+  virtual void FixedStep(float dt) {}
+  virtual void Input() {}
+  virtual void PreRender() {}
+  virtual void Render() {}
+  virtual void Gui() {}
+  virtual void EndFrame() {}
+  /// Before the old scene's objects are destroyed.
+  virtual void SceneUnloading() {}
+};
+
+/// Raw input as the platform delivers it (window, SDL touch, or a script).
+struct InputEvent {
+  enum Kind { FingerDown, FingerMove, FingerUp, KeyDown, KeyUp } kind;
+  int finger = 0;       // mouse = 0
+  float x = 0, y = 0;   // screen pixels, origin top-left
+  std::string key;      // "escape", "f11", ...
+};
+
+struct EngineConfig {
+  std::vector<std::string> resourceRoots;  // searched in order
+  std::string scenesDir;
+  ApplicationConfig app;
+  bool headless = true;
+  int screenWidth = 1024, screenHeight = 768;
+  bool quietTerminal = false;  // keep log lines off stderr
+};
+
+class Engine {
+ public:
+  explicit Engine(EngineConfig config);
+  ~Engine();
+  Engine(const Engine&) = delete;
+  Engine& operator=(const Engine&) = delete;
+
+  static Engine& Get();
+  static bool Exists();
+
+  const EngineConfig& config() const { return config_; }
+  World& world() { return *world_; }
+  Scheduler& scheduler() { return scheduler_; }
+  TimeState& time() { return time_; }
+  ResourceDB& resources() { return resources_; }
+  SceneManager& scenes() { return scenes_; }
+  Prefs& prefs() { return prefs_; }
+  ApplicationConfig& app() { return config_.app; }
+
+  /// The service of type S, created on first use.
+  template <class S>
+  S& Service() {
+    if (auto* s = FindService<S>()) return *s;
+    auto owned = std::make_unique<S>();
+    S& ref = *owned;
+    AddService(std::type_index(typeid(S)), std::move(owned));
+    return ref;
+  }
+  template <class S>
+  S* FindService() {
+    auto it = services_.find(std::type_index(typeid(S)));
+    return it == services_.end() ? nullptr : static_cast<S*>(it->second.get());
+  }
+  void AddService(std::type_index type, std::unique_ptr<eng::Service> s);
+
+  /// Runs one frame that took `realDt` seconds of real time.
+  void Frame(float realDt);
+  bool quitRequested() const { return quit_; }
+  void RequestQuit() { quit_ = true; }
+
+  /// Input for the next frame's input phase (consumed by the input service).
+  void PostInput(InputEvent e) { input_.push_back(std::move(e)); }
+  std::vector<InputEvent> TakeInput() { return std::move(input_); }
+
+  int screenWidth() const { return screenW_; }
+  int screenHeight() const { return screenH_; }
+  void setScreenSize(int w, int h) { screenW_ = w; screenH_ = h; }
+
+  int targetFrameRate = -1;
+  std::vector<std::string> openedUrls;
+
+  /// Services in hook order (for the scene manager's unloading notice).
+  const std::vector<eng::Service*>& orderedServices() const { return ordered_; }
+
+ private:
+  EngineConfig config_;
+  TimeState time_;
+  Scheduler scheduler_;
+  ResourceDB resources_;
+  SceneManager scenes_;
+  Prefs prefs_;
+  std::unique_ptr<World> world_;
+  std::map<std::type_index, std::unique_ptr<eng::Service>> services_;
+  std::vector<eng::Service*> ordered_;
+  std::vector<InputEvent> input_;
+  double accumulator_ = 0;
+  bool quit_ = false;
+  int screenW_ = 1024, screenH_ = 768;
+  Engine* previous_ = nullptr;
+};
+
+}  // namespace eng

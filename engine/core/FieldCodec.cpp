@@ -1,0 +1,85 @@
+#include "engine/core/FieldCodec.h"
+
+#include "engine/core/Engine.h"
+
+namespace eng {
+
+std::string JsonTypeName(const Json& j) {
+  if (j.is_null()) return "null";
+  if (j.is_boolean()) return j.dump();
+  if (j.is_number()) return j.dump();
+  if (j.is_string()) return "\"" + j.get<std::string>() + "\"";
+  if (j.is_array()) return "a list";
+  return "an object";
+}
+
+std::string ReadContext::Where() const {
+  std::string w = file;
+  if (!objectPath.empty()) w += ": object \"" + objectPath + "\"";
+  if (!component.empty()) w += ", component \"" + component + "\"";
+  if (!field.empty()) w += ", field \"" + field + "\"";
+  return w;
+}
+
+void ReadContext::Fail(const std::string& what) const { throw ContentError(Where() + ": " + what); }
+
+Object* ReadContext::ResolveObject(const std::string& path) const {
+  Object* o = resolver ? resolver(path) : nullptr;
+  if (!o) Fail("reference \"" + path + "\" names no object of this file");
+  return o;
+}
+
+namespace {
+float Num(const Json& j, ReadContext& ctx) {
+  if (!j.is_number()) ctx.Fail("expected numbers, got " + JsonTypeName(j));
+  return j.get<float>();
+}
+}  // namespace
+
+void FieldCodec<Vec2>::Read(const Json& j, Vec2& out, ReadContext& ctx) {
+  if (j.is_array() && j.size() == 2) {
+    out = {Num(j[0], ctx), Num(j[1], ctx)};
+  } else if (j.is_object() && j.contains("x") && j.contains("y")) {
+    out = {Num(j["x"], ctx), Num(j["y"], ctx)};
+  } else {
+    ctx.Fail("expected [x, y], got " + j.dump());
+  }
+}
+
+void FieldCodec<Vec3>::Read(const Json& j, Vec3& out, ReadContext& ctx) {
+  if (j.is_array() && (j.size() == 2 || j.size() == 3)) {
+    out = {Num(j[0], ctx), Num(j[1], ctx), j.size() == 3 ? Num(j[2], ctx) : 0.f};
+  } else if (j.is_object() && j.contains("x") && j.contains("y")) {
+    out = {Num(j["x"], ctx), Num(j["y"], ctx), j.contains("z") ? Num(j["z"], ctx) : 0.f};
+  } else {
+    ctx.Fail("expected [x, y, z], got " + j.dump());
+  }
+}
+
+void FieldCodec<Color>::Read(const Json& j, Color& out, ReadContext& ctx) {
+  if (j.is_string()) {
+    if (!Color::FromHex(j.get<std::string>().c_str(), out)) ctx.Fail("expected \"#RRGGBB\" or \"#RRGGBBAA\", got " + j.dump());
+  } else if (j.is_array() && (j.size() == 3 || j.size() == 4)) {
+    out = {Num(j[0], ctx), Num(j[1], ctx), Num(j[2], ctx), j.size() == 4 ? Num(j[3], ctx) : 1.f};
+  } else {
+    ctx.Fail("expected a colour \"#RRGGBB\" or [r, g, b, a], got " + j.dump());
+  }
+}
+
+void FieldCodec<Ref<Object>>::Read(const Json& j, Ref<Object>& out, ReadContext& ctx) {
+  if (j.is_null()) {
+    out.reset();
+    return;
+  }
+  if (!j.is_object() || !j.contains("ref") || !j["ref"].is_string())
+    ctx.Fail("expected {\"ref\": \"path\"} or null, got " + j.dump());
+  std::string path = j["ref"].get<std::string>();
+  ReadContext where = ctx;
+  where.fixups.clear();
+  Ref<Object>* slot = &out;
+  ctx.Defer([slot, path, where] { *slot = Ref<Object>(where.ResolveObject(path)); });
+}
+
+AssetPtr LoadAssetByPath(const std::string& path) { return Engine::Get().resources().Load(path); }
+
+}  // namespace eng

@@ -1,0 +1,283 @@
+#pragma once
+// How field values are read from content JSON.
+//   bool, int, float, double, std::string        JSON scalars (an int field refuses 1.5)
+//   Vec2, Vec3                                    [x, y] / [x, y, z] (z defaults to 0)
+//   Color                                         "#RRGGBB", "#RRGGBBAA" or [r, g, b, a] (0..1)
+//   enums with FT_ENUM                            the value's name or its number
+//   Ref<Object>                                   {"ref": "Path/In/File"} or null
+//   Ref<SomeComponent>                            {"ref": "Path/In/File"} (first component of that type)
+//   std::shared_ptr<SomeAsset>                    "resource/path" or null (see AssetLocator)
+//   std::vector<...> of any of these              JSON array
+//   structs with static Describe(StructBuilder&)  JSON object of their fields
+// Paths in "ref" start at a root object of the same file ("." is a template's own root).
+#include <map>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Asset.h"
+#include "engine/core/Component.h"
+#include "engine/core/Handle.h"
+#include "engine/core/Math.h"
+
+namespace eng {
+
+using Json = nlohmann::json;
+
+/// A content mistake: names the file, object, component and field, and what was expected.
+class ContentError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+/// Where a value is being read (for messages) and the references still to resolve.
+class ReadContext {
+ public:
+  std::string file;
+  std::string objectPath;
+  std::string component;
+  std::string field;
+
+  [[noreturn]] void Fail(const std::string& what) const;
+  std::string Where() const;
+
+  /// Queues a reference fix-up that runs once every object of the file exists.
+  void Defer(std::function<void()> fixup) { fixups.push_back(std::move(fixup)); }
+  /// Resolves a path of the file to an object, or fails with the reference in the message.
+  Object* ResolveObject(const std::string& path) const;
+
+  std::vector<std::function<void()>> fixups;
+  std::function<Object*(const std::string&)> resolver;
+};
+
+struct EnumEntry {
+  const char* name;
+  int value;
+};
+template <class E>
+struct EnumTraits;  // specialised by FT_ENUM
+
+/// Finds an asset of type A by path; specialise for assets that do not live in the resource folders.
+/// The asset at a resource path from the running engine's resource folders.
+AssetPtr LoadAssetByPath(const std::string& path);
+
+template <class A>
+struct AssetLocator {
+  static std::shared_ptr<A> Find(const std::string& path) {
+    return std::dynamic_pointer_cast<A>(LoadAssetByPath(path));
+  }
+};
+
+template <class S>
+class StructBuilder {
+ public:
+  template <class V>
+  StructBuilder& field(const std::string& name, V S::*member);
+  std::vector<FieldInfo<S>> fields;
+};
+
+template <class T, class = void>
+struct FieldCodec;
+
+std::string JsonTypeName(const Json& j);
+
+template <>
+struct FieldCodec<bool> {
+  static void Read(const Json& j, bool& out, ReadContext& ctx) {
+    if (!j.is_boolean()) ctx.Fail("expected true or false, got " + JsonTypeName(j));
+    out = j.get<bool>();
+  }
+};
+
+template <class T>
+struct FieldCodec<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T, bool>>> {
+  static void Read(const Json& j, T& out, ReadContext& ctx) {
+    if (j.is_number_integer() || j.is_number_unsigned()) {
+      out = j.get<T>();
+    } else if (j.is_number_float() && double(j.get<double>()) == double((long long)j.get<double>())) {
+      out = T(j.get<double>());
+    } else {
+      ctx.Fail("expected a whole number, got " + JsonTypeName(j));
+    }
+  }
+};
+
+template <class T>
+struct FieldCodec<T, std::enable_if_t<std::is_floating_point_v<T>>> {
+  static void Read(const Json& j, T& out, ReadContext& ctx) {
+    if (!j.is_number()) ctx.Fail("expected a number, got " + JsonTypeName(j));
+    out = j.get<T>();
+  }
+};
+
+template <>
+struct FieldCodec<std::string> {
+  static void Read(const Json& j, std::string& out, ReadContext& ctx) {
+    if (!j.is_string()) ctx.Fail("expected a text, got " + JsonTypeName(j));
+    out = j.get<std::string>();
+  }
+};
+
+template <>
+struct FieldCodec<Vec2> {
+  static void Read(const Json& j, Vec2& out, ReadContext& ctx);
+};
+template <>
+struct FieldCodec<Vec3> {
+  static void Read(const Json& j, Vec3& out, ReadContext& ctx);
+};
+template <>
+struct FieldCodec<Color> {
+  static void Read(const Json& j, Color& out, ReadContext& ctx);
+};
+
+template <class E>
+struct FieldCodec<E, std::enable_if_t<std::is_enum_v<E>>> {
+  static void Read(const Json& j, E& out, ReadContext& ctx) {
+    const auto& entries = EnumTraits<E>::Entries();
+    if (j.is_number_integer()) {
+      out = E(j.get<int>());
+      return;
+    }
+    if (j.is_string()) {
+      auto s = j.get<std::string>();
+      for (auto& e : entries)
+        if (s == e.name) {
+          out = E(e.value);
+          return;
+        }
+    }
+    std::string names;
+    for (auto& e : entries) names += (names.empty() ? "" : ", ") + std::string(e.name);
+    ctx.Fail("expected one of " + names + ", got " + j.dump());
+  }
+};
+
+template <>
+struct FieldCodec<Ref<Object>> {
+  static void Read(const Json& j, Ref<Object>& out, ReadContext& ctx);
+};
+
+template <class C>
+struct FieldCodec<Ref<C>, std::enable_if_t<std::is_base_of_v<Component, C>>> {
+  static void Read(const Json& j, Ref<C>& out, ReadContext& ctx) {
+    if (j.is_null()) {
+      out.reset();
+      return;
+    }
+    if (!j.is_object() || !j.contains("ref") || !j["ref"].is_string())
+      ctx.Fail("expected {\"ref\": \"path\"} or null, got " + j.dump());
+    std::string path = j["ref"].get<std::string>();
+    ReadContext where = ctx;
+    Ref<C>* slot = &out;
+    ctx.Defer([slot, path, where] {
+      Object* o = where.ResolveObject(path);
+      C* c = o->GetComponent<C>();
+      if (!c) where.Fail("object \"" + path + "\" has no component " + C::StaticType().name);
+      *slot = Ref<C>(c);
+    });
+  }
+};
+
+template <class A>
+struct FieldCodec<std::shared_ptr<A>, std::enable_if_t<std::is_base_of_v<Asset, A>>> {
+  static void Read(const Json& j, std::shared_ptr<A>& out, ReadContext& ctx) {
+    if (j.is_null()) {
+      out.reset();
+      return;
+    }
+    if (!j.is_string()) ctx.Fail("expected a resource path, got " + JsonTypeName(j));
+    out = AssetLocator<A>::Find(j.get<std::string>());
+    if (!out) ctx.Fail("no such resource \"" + j.get<std::string>() + "\"");
+  }
+};
+
+template <class T>
+struct FieldCodec<std::vector<T>> {
+  static void Read(const Json& j, std::vector<T>& out, ReadContext& ctx) {
+    if (!j.is_array()) ctx.Fail("expected a list, got " + JsonTypeName(j));
+    // Deferred references point into the vector: size it once, never reallocate after.
+    out.clear();
+    out.resize(j.size());
+    for (size_t i = 0; i < j.size(); ++i) {
+      ReadContext item = ctx;
+      item.field = ctx.field + "[" + std::to_string(i) + "]";
+      item.fixups.clear();
+      FieldCodec<T>::Read(j[i], out[i], item);
+      for (auto& f : item.fixups) ctx.fixups.push_back(std::move(f));
+    }
+  }
+};
+
+template <class S>
+struct FieldCodec<S, std::enable_if_t<std::is_class_v<S> && requires(StructBuilder<S>& b) { S::Describe(b); }>> {
+  static void Read(const Json& j, S& out, ReadContext& ctx) {
+    if (!j.is_object()) ctx.Fail("expected an object of fields, got " + JsonTypeName(j));
+    static const std::vector<FieldInfo<S>> fields = [] {
+      StructBuilder<S> b;
+      S::Describe(b);
+      return b.fields;
+    }();
+    for (auto it = j.begin(); it != j.end(); ++it) {
+      const FieldInfo<S>* f = nullptr;
+      for (auto& fi : fields)
+        if (fi.name == it.key()) f = &fi;
+      if (!f) ctx.Fail("unknown field \"" + it.key() + "\"");
+      ReadContext sub = ctx;
+      sub.field = ctx.field + "." + it.key();
+      sub.fixups.clear();
+      f->read(out, it.value(), sub);
+      for (auto& fx : sub.fixups) ctx.fixups.push_back(std::move(fx));
+    }
+  }
+};
+
+template <class S>
+template <class V>
+StructBuilder<S>& StructBuilder<S>::field(const std::string& name, V S::*member) {
+  fields.push_back({name, [member](S& self, const Json& value, ReadContext& ctx) {
+                      FieldCodec<V>::Read(value, self.*member, ctx);
+                    }});
+  return *this;
+}
+
+template <class T>
+template <class V>
+TypeBuilder<T>& TypeBuilder<T>::field(const std::string& name, V T::*member) {
+  info_.fields.push_back({name, [member](Component& self, const Json& value, ReadContext& ctx) {
+                            FieldCodec<V>::Read(value, static_cast<T&>(self).*member, ctx);
+                          }});
+  return *this;
+}
+
+template <class A>
+A ArgAs(const std::any& arg) {
+  if (!arg.has_value()) return A{};
+  if (auto* p = std::any_cast<A>(&arg)) return *p;
+  if constexpr (std::is_arithmetic_v<A>) {
+    if (auto* p = std::any_cast<int>(&arg)) return A(*p);
+    if (auto* p = std::any_cast<float>(&arg)) return A(*p);
+    if (auto* p = std::any_cast<double>(&arg)) return A(*p);
+    if (auto* p = std::any_cast<bool>(&arg)) return A(*p);
+  }
+  if constexpr (std::is_same_v<A, std::string>) {
+    if (auto* p = std::any_cast<const char*>(&arg)) return std::string(*p);
+  }
+  return A{};
+}
+
+}  // namespace eng
+
+/// Names an enum's values for content files: FT_ENUM(StoreChannel, {"GoogleFree", 0}, {"GooglePaid", 1})
+#define FT_ENUM(E, ...)                                                   \
+  template <>                                                             \
+  struct eng::EnumTraits<E> {                                             \
+    static const std::vector<eng::EnumEntry>& Entries() {                 \
+      static const std::vector<eng::EnumEntry> entries = {__VA_ARGS__};   \
+      return entries;                                                     \
+    }                                                                     \
+  };

@@ -1,0 +1,152 @@
+#include "engine/core/Scene.h"
+
+#include <filesystem>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Engine.h"
+#include "engine/core/FieldCodec.h"
+#include "engine/core/Log.h"
+#include "engine/core/Template.h"
+#include "engine/core/Trace.h"
+
+namespace eng {
+
+SceneManager::SceneManager(std::string scenesDir) : dir_(std::move(scenesDir)) {}
+
+bool SceneManager::ReadSource(const std::string& name, std::string& text, std::string& file, std::string& err) const {
+  auto it = sources_.find(name);
+  if (it != sources_.end()) {
+    text = it->second.first;
+    file = it->second.second;
+    return true;
+  }
+  if (name.empty() || name.find('/') != std::string::npos || name.find("..") != std::string::npos) {
+    err = "no scene \"" + name + "\"";
+    return false;
+  }
+  file = dir_ + "/" + name + ".scene.json";
+  if (!ReadTextFile(file, text)) {
+    err = "no scene \"" + name + "\" (" + file + ")";
+    return false;
+  }
+  return true;
+}
+
+bool SceneManager::Exists(const std::string& name) const {
+  if (sources_.count(name)) return true;
+  if (name.empty() || name.find('/') != std::string::npos) return false;
+  std::error_code ec;
+  return std::filesystem::is_regular_file(dir_ + "/" + name + ".scene.json", ec);
+}
+
+bool SceneManager::LoadScene(const std::string& name) {
+  if (!Exists(name)) {
+    lastError_ = "no scene \"" + name + "\"";
+    Log::Error(lastError_);
+    return false;
+  }
+  pendingSync_ = name;
+  return true;
+}
+
+bool SceneManager::LoadSceneNow(const std::string& name) {
+  std::string text, file, err;
+  if (!ReadSource(name, text, file, err)) {
+    lastError_ = err;
+    Log::Error(err);
+    return false;
+  }
+  return Activate(name, text, file);
+}
+
+SceneLoadPtr SceneManager::LoadSceneAsync(const std::string& name) {
+  auto op = std::make_shared<SceneLoadOperation>();
+  op->sceneName = name;
+  async_.push_back({op, "", "", 0, false});
+  return op;
+}
+
+void SceneManager::UpdateAsync() {
+  for (auto& p : async_) {
+    if (p.read) {
+      ++p.framesWaited;
+      continue;
+    }
+    std::string err;
+    p.read = true;
+    if (!ReadSource(p.op->sceneName, p.text, p.file, err)) {
+      lastError_ = err;
+      Log::Error(err);
+      p.op->failed = true;
+      p.op->Finish();
+      continue;
+    }
+    p.op->SetProgress(0.9f);
+  }
+  std::erase_if(async_, [](const Pending& p) { return p.op->isDone(); });
+}
+
+void SceneManager::ProcessPending() {
+  for (size_t i = 0; i < async_.size(); ++i) {
+    auto p = async_[i];
+    if (!p.read || p.framesWaited < 1 || !p.op->allowSceneActivation || p.op->isDone()) continue;
+    bool ok = Activate(p.op->sceneName, p.text, p.file);
+    p.op->failed = !ok;
+    p.op->Finish();
+    // Only one activation per frame, like a real loader.
+    break;
+  }
+  std::erase_if(async_, [](const Pending& p) { return p.op->isDone(); });
+  if (!pendingSync_.empty()) {
+    std::string name = std::move(pendingSync_);
+    pendingSync_.clear();
+    LoadSceneNow(name);
+  }
+}
+
+bool SceneManager::Activate(const std::string& name, const std::string& text, const std::string& file) {
+  auto doc = nlohmann::json::parse(text, nullptr, false);
+  if (doc.is_discarded()) {
+    lastError_ = file + ": not valid JSON";
+    Log::Error(lastError_);
+    return false;
+  }
+  Engine& engine = Engine::Get();
+  World& world = engine.world();
+  std::vector<Object*> roots;
+  try {
+    roots = BuildSceneObjects(doc, file);
+  } catch (const ContentError& e) {
+    world.DiscardAllStaged();
+    lastError_ = e.what();
+    Log::Error(lastError_);
+    return false;
+  }
+  for (auto* s : engine.orderedServices()) s->SceneUnloading();
+  world.DestroyNonPersistent();
+  for (Object* r : roots) world.CommitStaged(r, nullptr);
+  active_ = name;
+  lastError_.clear();
+  Trace::Event("scene.loaded", name);
+  auto callbacks = loaded_;
+  for (auto& [id, fn] : callbacks) fn(name);
+  return true;
+}
+
+void SceneManager::AddSceneSource(const std::string& name, std::string jsonText, std::string origin) {
+  sources_[name] = {std::move(jsonText), std::move(origin)};
+}
+
+void SceneManager::RemoveSceneSource(const std::string& name) { sources_.erase(name); }
+
+int SceneManager::OnSceneLoaded(std::function<void(const std::string&)> fn) {
+  loaded_.emplace_back(nextId_, std::move(fn));
+  return nextId_++;
+}
+
+void SceneManager::RemoveSceneLoaded(int id) {
+  std::erase_if(loaded_, [id](auto& p) { return p.first == id; });
+}
+
+}  // namespace eng

@@ -1,0 +1,75 @@
+#pragma once
+// Scenes by name: "content/scenes/<name>.scene.json" in the content folder, or scene
+// text registered by a loaded bundle. Loading replaces every non-persistent object;
+// a scene that fails to load leaves the running one as it was.
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Async.h"
+
+namespace eng {
+
+/// Asynchronous scene load: progress rises to 0.9 while reading; activation waits
+/// until `allowSceneActivation` is true, then the scene replaces the old one.
+class SceneLoadOperation : public AsyncOperation {
+ public:
+  bool allowSceneActivation = true;
+  std::string sceneName;
+  bool failed = false;
+};
+using SceneLoadPtr = std::shared_ptr<SceneLoadOperation>;
+
+class SceneManager {
+ public:
+  explicit SceneManager(std::string scenesDir);
+
+  /// Replaces the scene at the end of this frame. False (and an error) if it cannot be found.
+  bool LoadScene(const std::string& name);
+  SceneLoadPtr LoadSceneAsync(const std::string& name);
+  /// Loads now (start-up, tests). False, with the error logged, if missing or broken.
+  bool LoadSceneNow(const std::string& name);
+
+  bool Exists(const std::string& name) const;
+  const std::string& activeScene() const { return active_; }
+
+  /// Scene text from a bundle; it wins over the content folder while registered.
+  void AddSceneSource(const std::string& name, std::string jsonText, std::string origin);
+  void RemoveSceneSource(const std::string& name);
+
+  /// Called after every completed load with the scene's name.
+  int OnSceneLoaded(std::function<void(const std::string&)> fn);
+  void RemoveSceneLoaded(int id);
+
+  /// Frame hooks (Engine): advances asynchronous loads, performs pending ones.
+  void UpdateAsync();
+  void ProcessPending();
+
+  const std::string& scenesDir() const { return dir_; }
+  void setScenesDir(std::string d) { dir_ = std::move(d); }
+  /// Last load error text (empty after a good load).
+  const std::string& lastError() const { return lastError_; }
+
+ private:
+  bool ReadSource(const std::string& name, std::string& text, std::string& file, std::string& err) const;
+  bool Activate(const std::string& name, const std::string& text, const std::string& file);
+
+  std::string dir_;
+  std::string active_;
+  std::string lastError_;
+  std::map<std::string, std::pair<std::string, std::string>> sources_;  // name -> (text, origin)
+  std::vector<std::pair<int, std::function<void(const std::string&)>>> loaded_;
+  int nextId_ = 1;
+  std::string pendingSync_;
+  struct Pending {
+    SceneLoadPtr op;
+    std::string text, file;
+    int framesWaited = 0;
+    bool read = false;
+  };
+  std::vector<Pending> async_;
+};
+
+}  // namespace eng

@@ -1,0 +1,285 @@
+#include "engine/core/Template.h"
+
+#include <map>
+
+#include "engine/core/Engine.h"
+#include "engine/core/FieldCodec.h"
+#include "engine/core/Log.h"
+#include "engine/core/Trace.h"
+
+namespace eng {
+
+namespace {
+std::map<std::string, std::vector<FieldOverride>>& GlobalOverrides() {
+  static std::map<std::string, std::vector<FieldOverride>> o;
+  return o;
+}
+}  // namespace
+
+bool ParseOverrideKey(const std::string& key, FieldOverride& out) {
+  std::string path, rest = key;
+  size_t colon = key.find(':');
+  if (colon != std::string::npos) {
+    path = key.substr(0, colon);
+    rest = key.substr(colon + 1);
+  }
+  size_t dot = rest.rfind('.');
+  if (dot == std::string::npos || dot + 1 >= rest.size()) return false;
+  out.path = path;
+  out.component = rest.substr(0, dot);
+  out.field = rest.substr(dot + 1);
+  return true;
+}
+
+void AddGlobalOverride(const std::string& templateName, FieldOverride o) {
+  GlobalOverrides()[templateName].push_back(std::move(o));
+}
+void ClearGlobalOverrides() { GlobalOverrides().clear(); }
+
+/// Builds staged object trees from scene and template JSON.
+class Instantiator {
+ public:
+  Instantiator(World& w, std::string file) : world_(w), file_(std::move(file)) {}
+
+  Object* BuildTemplate(const Template& t) {
+    ReadContext ctx;
+    ctx.file = t.file.empty() ? t.name() : t.file;
+    Object* root = BuildNode(t.doc, nullptr, "", ctx);
+    ctx.resolver = [root](const std::string& path) -> Object* {
+      return (path.empty() || path == ".") ? root : root->Find(path);
+    };
+    RunFixups(ctx);
+    ApplyGlobalOverrides(t.name(), root, ctx.file);
+    return root;
+  }
+
+  std::vector<Object*> BuildScene(const Json& doc) {
+    ReadContext ctx;
+    ctx.file = file_;
+    if (!doc.is_object() || !doc.contains("objects") || !doc["objects"].is_array())
+      ctx.Fail("expected {\"objects\": [...]}");
+    std::vector<Object*> roots;
+    for (auto& node : doc["objects"]) roots.push_back(BuildNode(node, nullptr, "", ctx));
+    ctx.resolver = [roots](const std::string& path) -> Object* {
+      size_t slash = path.find('/');
+      std::string first = path.substr(0, slash);
+      for (Object* r : roots)
+        if (r->name() == first) return slash == std::string::npos ? r : r->Find(path.substr(slash + 1));
+      return nullptr;
+    };
+    RunFixups(ctx);
+    return roots;
+  }
+
+ private:
+  static void RunFixups(ReadContext& ctx) {
+    auto fixups = std::move(ctx.fixups);
+    ctx.fixups.clear();
+    for (auto& f : fixups) f();
+  }
+
+  Object* BuildNode(const Json& node, Object* parent, const std::string& parentPath, ReadContext& ctx) {
+    ReadContext here = ctx;
+    here.component.clear();
+    here.field.clear();
+    if (!node.is_object()) {
+      here.objectPath = parentPath;
+      here.Fail("expected an object description, got " + JsonTypeName(node));
+    }
+    std::string name = node.value("name", std::string());
+    if (node.contains("name") && !node["name"].is_string()) here.Fail("\"name\" must be a text");
+    here.objectPath = parentPath.empty() ? name : parentPath + "/" + name;
+
+    Object* obj = nullptr;
+    if (node.contains("template")) {
+      if (!node["template"].is_string()) here.Fail("\"template\" must be a resource path");
+      std::string tpath = node["template"].get<std::string>();
+      auto t = Engine::Get().resources().Load<Template>(tpath);
+      if (!t) here.Fail("no template \"" + tpath + "\"");
+      if (++depth_ > 32) here.Fail("templates nest too deeply (a template that contains itself?)");
+      Instantiator nested(world_, t->file);
+      obj = nested.BuildTemplate(*t);
+      --depth_;
+      if (parent) {
+        obj->SetParent(parent, false);
+      }
+      if (!name.empty()) obj->setName(name);
+    } else {
+      if (name.empty()) here.Fail("an object needs a \"name\"");
+      obj = parent ? world_.CreateObject(name, parent) : world_.CreateStaged(name);
+    }
+
+    for (auto it = node.begin(); it != node.end(); ++it) {
+      const std::string& key = it.key();
+      const Json& v = it.value();
+      if (key == "name" || key == "template" || key == "components" || key == "children" || key == "overrides") continue;
+      here.field = key;
+      if (key == "tag") {
+        std::string tag;
+        FieldCodec<std::string>::Read(v, tag, here);
+        obj->setTag(tag);
+      } else if (key == "layer") {
+        int layer = 0;
+        FieldCodec<int>::Read(v, layer, here);
+        if (layer < 0 || layer > 31) here.Fail("expected a layer 0..31, got " + v.dump());
+        obj->layer_ = layer;
+      } else if (key == "active") {
+        bool a = true;
+        FieldCodec<bool>::Read(v, a, here);
+        obj->activeSelf_ = a;
+      } else if (key == "position") {
+        Vec3 p;
+        FieldCodec<Vec3>::Read(v, p, here);
+        obj->transform().setLocalPosition(p);
+      } else if (key == "rotation") {
+        Vec3 r;
+        if (v.is_number()) r = {0, 0, v.get<float>()};
+        else FieldCodec<Vec3>::Read(v, r, here);
+        obj->transform().setLocalEulerAngles(r);
+      } else if (key == "scale") {
+        Vec3 s;
+        if (v.is_number()) s = {v.get<float>(), v.get<float>(), v.get<float>()};
+        else FieldCodec<Vec3>::Read(v, s, here);
+        obj->transform().setLocalScale(s);
+      } else {
+        here.Fail("unknown key (expected name, tag, layer, active, position, rotation, scale, components, children, template, overrides)");
+      }
+    }
+    here.field.clear();
+
+    if (node.contains("components")) {
+      const Json& comps = node["components"];
+      if (!comps.is_array()) here.Fail("\"components\" must be a list");
+      for (auto& spec : comps) BuildComponent(*obj, spec, here, ctx);
+    }
+    if (node.contains("children")) {
+      const Json& kids = node["children"];
+      if (!kids.is_array()) here.Fail("\"children\" must be a list");
+      for (auto& k : kids) BuildNode(k, obj, here.objectPath, ctx);
+    }
+    if (node.contains("overrides")) {
+      const Json& ov = node["overrides"];
+      if (!ov.is_object()) here.Fail("\"overrides\" must be an object of \"path:Component.field\": value");
+      for (auto it = ov.begin(); it != ov.end(); ++it) {
+        FieldOverride o;
+        if (!ParseOverrideKey(it.key(), o)) here.Fail("malformed override key \"" + it.key() + "\"");
+        o.value = it.value();
+        ApplyOverride(obj, o, here, ctx);
+      }
+    }
+    return obj;
+  }
+
+  void BuildComponent(Object& obj, const Json& spec, const ReadContext& where, ReadContext& ctx) {
+    ReadContext here = where;
+    if (!spec.is_object() || !spec.contains("type") || !spec["type"].is_string())
+      here.Fail("a component needs a \"type\"");
+    std::string typeName = spec["type"].get<std::string>();
+    here.component = typeName;
+    const TypeInfo* type = TypeRegistry::Find(typeName);
+    if (!type) here.Fail("unknown component type");
+    if (!type->create) here.Fail("component type cannot be created");
+    Component* c = obj.GetComponent(*type);
+    // A template's component is configured again rather than doubled.
+    if (!c || spec.value("add", false)) c = obj.AddComponent(*type);
+    for (auto it = spec.begin(); it != spec.end(); ++it) {
+      if (it.key() == "type" || it.key() == "add") continue;
+      here.field = it.key();
+      if (it.key() == "enabled") {
+        bool on = true;
+        FieldCodec<bool>::Read(it.value(), on, here);
+        c->enabled_ = on;
+        continue;
+      }
+      const FieldInfo<Component>* f = type->FindField(it.key());
+      if (!f) here.Fail("unknown field");
+      here.fixups.clear();
+      f->read(*c, it.value(), here);
+      for (auto& fx : here.fixups) ctx.fixups.push_back(std::move(fx));
+    }
+  }
+
+  static Component* OverrideTarget(Object* target, const FieldOverride& o, ReadContext& here) {
+    if (!o.component.empty() && TypeRegistry::Find(o.component)) {
+      Component* c = target->GetComponent(*TypeRegistry::Find(o.component));
+      if (!c) here.Fail("no component " + o.component + " to override");
+      return c;
+    }
+    // "App._ExportType" from the command line names the template, not the component.
+    for (auto& c : target->components())
+      if (c->type().FindField(o.field)) return c.get();
+    here.Fail("no component with field \"" + o.field + "\" to override");
+  }
+
+  static void ApplyOverride(Object* root, const FieldOverride& o, const ReadContext& where, ReadContext& ctx) {
+    ReadContext here = where;
+    Object* target = o.path.empty() ? root : root->Find(o.path);
+    here.objectPath = where.objectPath + (o.path.empty() ? "" : "/" + o.path);
+    if (!target) here.Fail("override names no object \"" + o.path + "\"");
+    here.field = o.field;
+    Component* c = OverrideTarget(target, o, here);
+    here.component = c->type().name;
+    const FieldInfo<Component>* f = c->type().FindField(o.field);
+    if (!f) here.Fail("unknown field");
+    here.fixups.clear();
+    f->read(*c, o.value, here);
+    for (auto& fx : here.fixups) ctx.fixups.push_back(std::move(fx));
+  }
+
+  static void ApplyGlobalOverrides(const std::string& templateName, Object* root, const std::string& file) {
+    auto it = GlobalOverrides().find(templateName);
+    if (it == GlobalOverrides().end()) return;
+    ReadContext ctx;
+    ctx.file = "--set " + templateName;
+    ctx.objectPath = root->name();
+    for (auto& o : it->second) ApplyOverride(root, o, ctx, ctx);
+    ctx.resolver = [root](const std::string& path) -> Object* {
+      return (path.empty() || path == ".") ? root : root->Find(path);
+    };
+    RunFixups(ctx);
+  }
+
+  World& world_;
+  std::string file_;
+  int depth_ = 0;
+};
+
+Object* Instantiate(const Template& t, Object* parent) {
+  World& w = Engine::Get().world();
+  Instantiator inst(w, t.file);
+  Object* root = nullptr;
+  try {
+    root = inst.BuildTemplate(t);
+  } catch (const ContentError& e) {
+    Log::Error(e.what());
+    // Anything built so far is still staged: drop it without callbacks.
+    w.DiscardAllStaged();
+    return nullptr;
+  }
+  w.CommitStaged(root, parent);
+  Trace::Event("object.created", root->name());
+  return root;
+}
+
+Object* Instantiate(const Template& t, Vec3 position, Object* parent) {
+  Object* o = Instantiate(t, parent);
+  if (o) o->transform().setPosition(position);
+  return o;
+}
+
+Object* Instantiate(const std::string& templatePath, Object* parent) {
+  auto t = Engine::Get().resources().Load<Template>(templatePath);
+  if (!t) {
+    Log::Error("no template \"" + templatePath + "\"");
+    return nullptr;
+  }
+  return Instantiate(*t, parent);
+}
+
+std::vector<Object*> BuildSceneObjects(const nlohmann::json& doc, const std::string& file) {
+  World& w = Engine::Get().world();
+  Instantiator inst(w, file);
+  return inst.BuildScene(doc);
+}
+
+}  // namespace eng

@@ -1,0 +1,45 @@
+#include "engine/core/Trace.h"
+
+#include <cstdio>
+
+#include "engine/core/Time.h"
+
+namespace eng {
+
+namespace {
+std::FILE* g_file = nullptr;
+void (*g_hook)(std::string_view) = nullptr;
+}  // namespace
+
+void Trace::Open(const std::string& path) {
+  Close();
+  g_file = std::fopen(path.c_str(), "w");
+}
+
+void Trace::Close() {
+  if (g_file) std::fclose(g_file);
+  g_file = nullptr;
+}
+
+bool Trace::IsOpen() { return g_file != nullptr || g_hook != nullptr; }
+
+void Trace::Event(std::string_view event, std::string_view args) {
+  if (!g_file && !g_hook) return;
+  char stamp[32];
+  std::snprintf(stamp, sizeof stamp, "%.3f ", Time::time());
+  std::string line = stamp;
+  line += event;
+  if (!args.empty()) {
+    line += ' ';
+    line += args;
+  }
+  if (g_file) {
+    std::fprintf(g_file, "%s\n", line.c_str());
+    std::fflush(g_file);
+  }
+  if (g_hook) g_hook(line);
+}
+
+void Trace::SetHook(void (*hook)(std::string_view)) { g_hook = hook; }
+
+}  // namespace eng

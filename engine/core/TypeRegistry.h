@@ -1,0 +1,124 @@
+#pragma once
+// Component types by name, their fields by exact code name, and a per-type method
+// table for calls by name (delayed calls, messages, animation events).
+//
+//   class CarMove : public eng::Component {
+//     FT_COMPONENT(CarMove, eng::Component)
+//    public:
+//     float MaxSpeed = 8;
+//     void JumpImpulse();
+//     static void Describe(eng::TypeBuilder<CarMove>& t) {
+//       t.field("MaxSpeed", &CarMove::MaxSpeed);
+//       t.method("JumpImpulse", &CarMove::JumpImpulse);
+//     }
+//   };
+//   // in CarMove.cpp, inside the same namespace:
+//   FT_REGISTER_COMPONENT(CarMove)
+//
+// Field values come from JSON (see FieldCodec.h for the accepted forms).
+#include <any>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json_fwd.hpp>
+
+namespace eng {
+
+class Component;
+class ReadContext;
+
+/// One bindable field of a type. `read` sets the field of `self` from JSON or throws ContentError.
+template <class Self>
+struct FieldInfo {
+  std::string name;
+  std::function<void(Self& self, const nlohmann::json& value, ReadContext& ctx)> read;
+};
+
+/// Calls a method by name with an optional argument (empty std::any = none).
+using MethodCall = std::function<void(Component& self, const std::any& arg)>;
+
+class TypeInfo {
+ public:
+  std::string name;
+  const TypeInfo* base = nullptr;
+  std::function<std::unique_ptr<Component>()> create;  // null for abstract types
+  std::vector<FieldInfo<Component>> fields;            // own fields
+  std::map<std::string, MethodCall> methods;           // own methods
+
+  /// Searches this type, then its bases.
+  const FieldInfo<Component>* FindField(const std::string& field) const;
+  const MethodCall* FindMethod(const std::string& method) const;
+  bool IsA(const TypeInfo& other) const;
+};
+
+class TypeRegistry {
+ public:
+  static const TypeInfo* Find(const std::string& name);
+  static void Add(TypeInfo* type);
+  static std::vector<std::string> Names();
+};
+
+/// Converts a call argument to the parameter type of a method taking one.
+template <class A>
+A ArgAs(const std::any& arg);
+
+template <class T>
+class TypeBuilder {
+ public:
+  explicit TypeBuilder(TypeInfo& info) : info_(info) {}
+
+  template <class V>
+  TypeBuilder& field(const std::string& name, V T::*member);
+
+  TypeBuilder& method(const std::string& name, void (T::*fn)()) {
+    info_.methods[name] = [fn](Component& self, const std::any&) { (static_cast<T&>(self).*fn)(); };
+    return *this;
+  }
+  template <class A>
+  TypeBuilder& method(const std::string& name, void (T::*fn)(A)) {
+    using Arg = std::decay_t<A>;
+    info_.methods[name] = [fn](Component& self, const std::any& arg) {
+      (static_cast<T&>(self).*fn)(ArgAs<Arg>(arg));
+    };
+    return *this;
+  }
+
+ private:
+  TypeInfo& info_;
+};
+
+namespace detail {
+template <class T>
+TypeInfo& DefineType(const char* name, const TypeInfo* base) {
+  static TypeInfo info;
+  if (info.name.empty()) {
+    info.name = name;
+    info.base = base;
+    if constexpr (!std::is_abstract_v<T>) info.create = [] { return std::unique_ptr<Component>(new T()); };
+    TypeBuilder<T> builder(info);
+    if constexpr (requires { T::Describe(builder); }) T::Describe(builder);
+    TypeRegistry::Add(&info);
+  }
+  return info;
+}
+}  // namespace detail
+
+}  // namespace eng
+
+/// Inside a component class: declares its type information. Leaves the class `public:`.
+#define FT_COMPONENT(T, Base)                                         \
+ public:                                                              \
+  using Super = Base;                                                 \
+  static const ::eng::TypeInfo& StaticType();                         \
+  const ::eng::TypeInfo& type() const override { return StaticType(); }
+
+/// In the component's source file, in its namespace: registers the type by its name.
+#define FT_REGISTER_COMPONENT(T)                                                        \
+  const ::eng::TypeInfo& T::StaticType() {                                              \
+    static const ::eng::TypeInfo& info = ::eng::detail::DefineType<T>(#T, &Super::StaticType()); \
+    return info;                                                                        \
+  }                                                                                     \
+  [[maybe_unused]] static const ::eng::TypeInfo& ft_registered_##T = T::StaticType();

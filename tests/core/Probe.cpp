@@ -1,0 +1,5 @@
+#include "tests/core/Probe.h"
+
+namespace ft::test {
+FT_REGISTER_COMPONENT(Probe)
+}

@@ -1,0 +1,57 @@
+#pragma once
+// A component that records its lifecycle calls, for the core tests.
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+
+namespace ft::test {
+
+inline std::vector<std::string>& Calls() {
+  static std::vector<std::string> calls;
+  return calls;
+}
+
+class Probe : public eng::Component {
+  FT_COMPONENT(Probe, eng::Component)
+  std::string label = "p";
+  int count = 0;
+  float speed = 1;
+  bool flag = false;
+  eng::Vec3 where;
+  eng::Ref<eng::Object> target;
+  eng::Ref<Probe> other;
+  std::vector<int> numbers;
+  int pinged = 0;
+  // Hooks a test can set to act inside a callback.
+  std::function<void(Probe&)> onAwake, onStart, onUpdate, onDestroy;
+
+  void Awake() override { Log("Awake"); if (onAwake) onAwake(*this); }
+  void OnEnable() override { Log("OnEnable"); }
+  void Start() override { Log("Start"); if (onStart) onStart(*this); }
+  void FixedUpdate() override { Log("FixedUpdate"); }
+  void Update() override { Log("Update"); if (onUpdate) onUpdate(*this); }
+  void LateUpdate() override { Log("LateUpdate"); }
+  void OnDisable() override { Log("OnDisable"); }
+  void OnDestroy() override { Log("OnDestroy"); if (onDestroy) onDestroy(*this); }
+  void Ping() { ++pinged; }
+  void PingBy(int n) { pinged += n; }
+
+  static void Describe(eng::TypeBuilder<Probe>& t) {
+    t.field("label", &Probe::label);
+    t.field("count", &Probe::count);
+    t.field("speed", &Probe::speed);
+    t.field("flag", &Probe::flag);
+    t.field("where", &Probe::where);
+    t.field("target", &Probe::target);
+    t.field("other", &Probe::other);
+    t.field("numbers", &Probe::numbers);
+    t.method("Ping", &Probe::Ping);
+    t.method("PingBy", &Probe::PingBy);
+  }
+
+ private:
+  void Log(const char* what) { Calls().push_back(label + "." + what); }
+};
+
+}  // namespace ft::test
