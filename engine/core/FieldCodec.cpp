@@ -24,7 +24,7 @@ std::string ReadContext::Where() const {
 void ReadContext::Fail(const std::string& what) const { throw ContentError(Where() + ": " + what); }
 
 Object* ReadContext::ResolveObject(const std::string& path) const {
-  Object* o = resolver ? resolver(path) : nullptr;
+  Object* o = (resolver && *resolver) ? (*resolver)(path) : nullptr;
   if (!o) Fail("reference \"" + path + "\" names no object of this file");
   return o;
 }

@@ -51,7 +51,9 @@ class ReadContext {
   Object* ResolveObject(const std::string& path) const;
 
   std::vector<std::function<void()>> fixups;
-  std::function<Object*(const std::string&)> resolver;
+  /// Shared by every copy made while reading one file; set once all its objects exist.
+  using Resolver = std::function<Object*(const std::string&)>;
+  std::shared_ptr<Resolver> resolver = std::make_shared<Resolver>();
 };
 
 struct EnumEntry {

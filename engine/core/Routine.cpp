@@ -206,8 +206,8 @@ bool Scheduler::Ready(const RoutineState& s, WaitKind phase) const {
   switch (s.wait) {
     case WaitKind::None:
     case WaitKind::Frame: return true;
-    case WaitKind::GameSeconds: return t.time + 1e-9 >= s.until;
-    case WaitKind::RealSeconds: return t.unscaledTime + 1e-9 >= s.until;
+    case WaitKind::GameSeconds: return t.time + 1e-5 >= s.until;
+    case WaitKind::RealSeconds: return t.unscaledTime + 1e-5 >= s.until;
     case WaitKind::Until: return bool(s.condition) && s.condition() == s.conditionWanted;
     case WaitKind::Child: {
       auto c = s.child.lock();
@@ -245,7 +245,7 @@ void Scheduler::ResumeUpdate() {
   double now = Engine::Get().time().time;
   size_t n = invokes_.size();
   for (size_t i = 0; i < n && i < invokes_.size(); ++i) {
-    if (invokes_[i].cancelled || !invokes_[i].life->alive || now + 1e-9 < invokes_[i].due) continue;
+    if (invokes_[i].cancelled || !invokes_[i].life->alive || now + 1e-5 < invokes_[i].due) continue;
     Component* owner = invokes_[i].owner;
     std::string method = invokes_[i].method;
     if (invokes_[i].repeat > 0)

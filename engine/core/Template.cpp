@@ -45,7 +45,7 @@ class Instantiator {
     ReadContext ctx;
     ctx.file = t.file.empty() ? t.name() : t.file;
     Object* root = BuildNode(t.doc, nullptr, "", ctx);
-    ctx.resolver = [root](const std::string& path) -> Object* {
+    *ctx.resolver = [root](const std::string& path) -> Object* {
       return (path.empty() || path == ".") ? root : root->Find(path);
     };
     RunFixups(ctx);
@@ -60,7 +60,7 @@ class Instantiator {
       ctx.Fail("expected {\"objects\": [...]}");
     std::vector<Object*> roots;
     for (auto& node : doc["objects"]) roots.push_back(BuildNode(node, nullptr, "", ctx));
-    ctx.resolver = [roots](const std::string& path) -> Object* {
+    *ctx.resolver = [roots](const std::string& path) -> Object* {
       size_t slash = path.find('/');
       std::string first = path.substr(0, slash);
       for (Object* r : roots)
@@ -233,7 +233,7 @@ class Instantiator {
     ctx.file = "--set " + templateName;
     ctx.objectPath = root->name();
     for (auto& o : it->second) ApplyOverride(root, o, ctx, ctx);
-    ctx.resolver = [root](const std::string& path) -> Object* {
+    *ctx.resolver = [root](const std::string& path) -> Object* {
       return (path.empty() || path == ".") ? root : root->Find(path);
     };
     RunFixups(ctx);

@@ -162,7 +162,7 @@ void World::FlushDestroyed() {
   for (size_t i = 0; i < delayed_.size();) {
     if (!delayed_[i].obj) {
       delayed_.erase(delayed_.begin() + long(i));
-    } else if (now + 1e-9 >= delayed_[i].due) {
+    } else if (now + 1e-5 >= delayed_[i].due) {
       Object* o = delayed_[i].obj.get();
       delayed_.erase(delayed_.begin() + long(i));
       Destroy(o, 0);

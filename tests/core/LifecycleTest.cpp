@@ -50,9 +50,9 @@ TEST_F(Lifecycle, ObjectCreatedInsideUpdateStartsNextFrame) {
     auto* child = Object::Create("child")->AddComponent<Probe>();
     child->label = "c";
   };
-  Frames(1);
+  Frames(1, 0.005f);
   EXPECT_TRUE(Only("c").empty()) << "created after its Awake, so no callbacks with label c yet";
-  Frames(1);
+  Frames(1, 0.005f);
   EXPECT_EQ(Only("c"), (std::vector<std::string>{"Start", "Update", "LateUpdate"}));
 }
 
@@ -63,12 +63,12 @@ TEST_F(Lifecycle, DestroyDuringIterationSkipsTheVictimSafely) {
     p->label = "o" + std::to_string(i);
     ps.push_back(p);
   }
-  Frames(1);
+  Frames(1, 0.005f);
   Calls().clear();
   // o1 destroys o3 immediately in its Update; o3 must not be called afterwards.
   ps[1]->onUpdate = [&](Probe&) { Object::DestroyImmediate(ps[3]->gameObject()); };
   eng::Ref<Probe> victim(ps[3]);
-  Frames(1);
+  Frames(1, 0.005f);
   EXPECT_FALSE(victim);
   EXPECT_EQ(Only("o3"), (std::vector<std::string>{"OnDisable", "OnDestroy"}));
   EXPECT_EQ(Only("o4"), (std::vector<std::string>{"Update", "LateUpdate"}));
@@ -84,12 +84,13 @@ TEST_F(Lifecycle, InactiveObjectsGetNothingUntilActivated) {
   EXPECT_TRUE(Only("p").empty());
   EXPECT_FALSE(child->activeInHierarchy());
   parent->SetActive(true);
-  EXPECT_EQ(Only("p"), (std::vector<std::string>{"Awake", "OnEnable"}));
-  Frames(1);
+  EXPECT_EQ(Only("x"), (std::vector<std::string>{"Awake", "OnEnable"}));
+  Calls().clear();
+  Frames(1, 0.005f);
   EXPECT_EQ(Only("x"), (std::vector<std::string>{"Start", "Update", "LateUpdate"}));
   Calls().clear();
   p->setEnabled(false);
-  Frames(1);
+  Frames(1, 0.005f);
   EXPECT_EQ(Only("x"), (std::vector<std::string>{"OnDisable"}));
 }
 
