@@ -5,6 +5,7 @@
 // blocks a frame.
 #include <cstddef>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/net/WebRequest.h"
@@ -16,6 +17,7 @@ struct WebLimits {
   double timeoutSeconds = 30;              // whole transfer, per request unless it sets its own
   std::size_t maxBodyBytes = 32u << 20;    // larger answers fail with an error
   long maxRedirects = 5;
+  std::string caFile;  // PEM file of trusted authorities instead of the system's; "" = the system's
 };
 
 class WebClient {
