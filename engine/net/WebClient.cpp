@@ -7,6 +7,7 @@
 #include <mutex>
 #include <string>
 
+#include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Trace.h"
 #include "engine/net/WebService.h"
@@ -105,9 +106,15 @@ WebClient::~WebClient() {
   curl_multi_cleanup(static_cast<CURLM*>(multi_));
 }
 
+bool WebClient::reachable() const {
+  if (!reachable_) return false;
+  if (this != &Default() || !Engine::Exists()) return true;
+  return Application::internetReachability() != NetworkReachability::NotReachable;
+}
+
 void WebClient::Start(const std::shared_ptr<WebRequest>& req) {
   Trace::Event("web.request", std::string(req->method() == WebRequest::Method::Post ? "POST " : "GET ") + req->url());
-  if (!reachable_) {
+  if (!reachable()) {
     req->Complete(WebRequest::Result::ConnectionError, "network unreachable", 0);
     return;
   }

@@ -35,8 +35,9 @@ class WebClient {
   /// Waits up to `maxMilliseconds` for network activity (headless loops and tests).
   void Wait(int maxMilliseconds);
 
-  /// When false every new request fails at once with "network unreachable".
-  bool reachable() const { return reachable_; }
+  /// When false every new request fails at once with "network unreachable". The default
+  /// client is also unreachable while the running engine's application is offline (--offline).
+  bool reachable() const;
   void setReachable(bool on) { reachable_ = on; }
 
   const WebLimits& limits() const { return limits_; }
