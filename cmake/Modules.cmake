@@ -44,3 +44,9 @@ function(ft_test name)
   gtest_discover_tests(${name} PROPERTIES LABELS "${T_LABELS}" DISCOVERY_TIMEOUT 60
     WORKING_DIRECTORY "${CMAKE_BINARY_DIR}")
 endfunction()
+
+# ft_game_module(name ...): a module of the game itself; the program links every one.
+function(ft_game_module name)
+  ft_module(${name} ${ARGN})
+  set_property(GLOBAL APPEND PROPERTY FT_GAME_LIBRARIES ${name})
+endfunction()

@@ -1,0 +1,171 @@
+#include "engine/app/Options.h"
+
+#include <charconv>
+#include <sstream>
+
+#include "engine/core/Resources.h"
+
+namespace eng {
+
+namespace {
+bool ToLong(const std::string& s, long& out) {
+  auto r = std::from_chars(s.data(), s.data() + s.size(), out);
+  return r.ec == std::errc() && r.ptr == s.data() + s.size();
+}
+bool ToDouble(const std::string& s, double& out) {
+  try {
+    size_t used = 0;
+    out = std::stod(s, &used);
+    return used == s.size();
+  } catch (...) {
+    return false;
+  }
+}
+}  // namespace
+
+std::string UsageText() {
+  return "usage: firetruck [options]\n"
+         "  --headless            no window and no sound device; manual clock, as fast as it can\n"
+         "  --scene NAME          start in that scene instead of the first one\n"
+         "  --frames N            stop after N frames\n"
+         "  --seconds S           stop after S seconds of game time\n"
+         "  --input FILE          scripted input: 'TIME down X Y', 'TIME move X Y', 'TIME up', 'TIME key escape'\n"
+         "  --size WxH            window or headless screen size (default 1024x768)\n"
+         "  --set T.field=value   override a template field, e.g. --set App._ExportType=HuaWeiFree\n"
+         "  --lang NAME           the system language the game sees (French, ChineseTraditional, ...)\n"
+         "  --platform NAME       the platform the game sees (LinuxPlayer, Android, IPhonePlayer)\n"
+         "  --data-dir DIR        the per-user data folder (preferences, promotion cache)\n"
+         "  --content DIR         the content folder to load from\n"
+         "  --offline             the network is unreachable\n"
+         "  --log FILE            the runtime log's lines, each prefixed by game time\n"
+         "  --trace FILE          engine events worth asserting, one per line\n"
+         "  --screenshot FILE     save the last rendered frame as PNG at the end\n"
+         "  --autoplay            a bot plays: it chooses, drives to the building and sprays\n"
+         "  --help                this text\n";
+}
+
+bool ParseOptions(int argc, char** argv, RunOptions& o, std::string& error) {
+  for (int i = 1; i < argc; ++i) {
+    std::string a = argv[i];
+    auto value = [&](std::string& out) {
+      if (i + 1 >= argc) {
+        error = a + " needs a value";
+        return false;
+      }
+      out = argv[++i];
+      return true;
+    };
+    std::string v;
+    if (a == "--headless") o.headless = true;
+    else if (a == "--autoplay") o.autoplay = true;
+    else if (a == "--offline") o.offline = true;
+    else if (a == "--help" || a == "-h") o.help = true;
+    else if (a == "--scene") { if (!value(o.scene)) return false; }
+    else if (a == "--input") { if (!value(o.inputFile)) return false; }
+    else if (a == "--lang") { if (!value(o.lang)) return false; }
+    else if (a == "--platform") { if (!value(o.platform)) return false; }
+    else if (a == "--data-dir") { if (!value(o.dataDir)) return false; }
+    else if (a == "--content") { if (!value(o.contentDir)) return false; }
+    else if (a == "--log") { if (!value(o.logFile)) return false; }
+    else if (a == "--trace") { if (!value(o.traceFile)) return false; }
+    else if (a == "--screenshot") { if (!value(o.screenshot)) return false; }
+    else if (a == "--frames") {
+      long n;
+      if (!value(v)) return false;
+      if (!ToLong(v, n) || n < 0) { error = "--frames expects a whole number, got \"" + v + "\""; return false; }
+      o.frames = n;
+    } else if (a == "--seconds") {
+      double s;
+      if (!value(v)) return false;
+      if (!ToDouble(v, s) || s < 0) { error = "--seconds expects a number of seconds, got \"" + v + "\""; return false; }
+      o.seconds = s;
+    } else if (a == "--size") {
+      if (!value(v)) return false;
+      size_t x = v.find('x');
+      long w = 0, h = 0;
+      if (x == std::string::npos || !ToLong(v.substr(0, x), w) || !ToLong(v.substr(x + 1), h) || w < 64 || h < 64 ||
+          w > 8192 || h > 8192) {
+        error = "--size expects WxH, for example 1280x720, got \"" + v + "\"";
+        return false;
+      }
+      o.width = int(w);
+      o.height = int(h);
+    } else if (a == "--set") {
+      if (!value(v)) return false;
+      size_t eq = v.find('=');
+      size_t dot = eq == std::string::npos ? std::string::npos : v.rfind('.', eq);
+      if (eq == std::string::npos || dot == std::string::npos || dot == 0 || dot + 1 == eq) {
+        error = "--set expects Template.field=value, got \"" + v + "\"";
+        return false;
+      }
+      o.sets.emplace_back(v.substr(0, eq), v.substr(eq + 1));
+    } else {
+      error = "unknown option \"" + a + "\" (see --help)";
+      return false;
+    }
+  }
+  return true;
+}
+
+bool ParseInputScript(const std::string& text, const std::string& name, std::vector<ScriptedInput>& out,
+                      std::string& error) {
+  std::istringstream in(text);
+  std::string line;
+  int number = 0;
+  double last = 0;
+  while (std::getline(in, line)) {
+    ++number;
+    auto hash = line.find('#');
+    if (hash != std::string::npos) line.erase(hash);
+    std::istringstream words(line);
+    std::vector<std::string> w;
+    for (std::string s; words >> s;) w.push_back(s);
+    if (w.empty()) continue;
+    auto fail = [&](const std::string& what) {
+      error = name + ":" + std::to_string(number) + ": " + what;
+      return false;
+    };
+    ScriptedInput e;
+    if (!ToDouble(w[0], e.time) || e.time < 0) return fail("expected a time in seconds first, got \"" + w[0] + "\"");
+    if (e.time < last) return fail("times must not go backwards");
+    last = e.time;
+    if (w.size() < 2) return fail("expected down, move, up or key after the time");
+    const std::string& verb = w[1];
+    auto finger = [&](size_t at) {
+      long f = 0;
+      if (w.size() > at && (!ToLong(w[at], f) || f < 0 || f > 9)) return false;
+      e.finger = int(f);
+      return true;
+    };
+    if (verb == "down" || verb == "move") {
+      double x, y;
+      if (w.size() < 4 || w.size() > 5 || !ToDouble(w[2], x) || !ToDouble(w[3], y) || !finger(4))
+        return fail("expected 'TIME " + verb + " X Y [FINGER]'");
+      e.kind = verb == "down" ? ScriptedInput::Down : ScriptedInput::Move;
+      e.x = float(x);
+      e.y = float(y);
+    } else if (verb == "up") {
+      if (w.size() > 3 || !finger(2)) return fail("expected 'TIME up [FINGER]'");
+      e.kind = ScriptedInput::Up;
+    } else if (verb == "key") {
+      if (w.size() != 3) return fail("expected 'TIME key NAME'");
+      e.kind = ScriptedInput::Key;
+      e.key = w[2];
+    } else {
+      return fail("unknown event \"" + verb + "\" (expected down, move, up or key)");
+    }
+    out.push_back(e);
+  }
+  return true;
+}
+
+bool ReadInputScript(const std::string& file, std::vector<ScriptedInput>& out, std::string& error) {
+  std::string text;
+  if (!ReadTextFile(file, text)) {
+    error = file + ": cannot be read";
+    return false;
+  }
+  return ParseInputScript(text, file, out, error);
+}
+
+}  // namespace eng

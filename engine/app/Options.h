@@ -1,0 +1,47 @@
+#pragma once
+// The command line of the game program.
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace eng {
+
+struct RunOptions {
+  bool headless = false;
+  bool autoplay = false;
+  bool offline = false;
+  bool help = false;
+  std::string scene;
+  std::optional<long> frames;
+  std::optional<double> seconds;
+  std::string inputFile;
+  int width = 1024, height = 768;
+  std::vector<std::pair<std::string, std::string>> sets;  // "App._ExportType", "HuaWeiFree"
+  std::string lang;
+  std::string platform;  // "Android", "IPhonePlayer" ... (tests pose as a phone)
+  std::string dataDir;
+  std::string contentDir;
+  std::string logFile;
+  std::string traceFile;
+  std::string screenshot;
+};
+
+/// Parses argv; false with `error` set on a bad option.
+bool ParseOptions(int argc, char** argv, RunOptions& out, std::string& error);
+std::string UsageText();
+
+/// One scripted input event: "TIME down X Y [FINGER]", "TIME move X Y [FINGER]", "TIME up [FINGER]", "TIME key NAME".
+struct ScriptedInput {
+  double time = 0;  // seconds of real time since start
+  enum Kind { Down, Move, Up, Key } kind = Down;
+  float x = 0, y = 0;
+  int finger = 0;
+  std::string key;
+};
+
+/// Reads a whole input script; false with "FILE:LINE: what" in `error`.
+bool ReadInputScript(const std::string& file, std::vector<ScriptedInput>& out, std::string& error);
+bool ParseInputScript(const std::string& text, const std::string& name, std::vector<ScriptedInput>& out,
+                      std::string& error);
+
+}  // namespace eng

@@ -1,0 +1,227 @@
+#include "engine/app/Runner.h"
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <thread>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Application.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Template.h"
+#include "engine/core/Trace.h"
+
+#ifndef FT_CONTENT_DIR
+#define FT_CONTENT_DIR "content"
+#endif
+#ifndef FT_GENERATED_DIR
+#define FT_GENERATED_DIR "generated"
+#endif
+
+namespace eng {
+
+namespace {
+BackendFactory& Factory() {
+  static BackendFactory f;
+  return f;
+}
+std::vector<StartupHook>& Hooks() {
+  static std::vector<StartupHook> h;
+  return h;
+}
+
+bool ParsePlatform(const std::string& name, RuntimePlatform& out) {
+  static const std::pair<const char*, RuntimePlatform> names[] = {
+      {"LinuxPlayer", RuntimePlatform::LinuxPlayer}, {"WindowsPlayer", RuntimePlatform::WindowsPlayer},
+      {"OSXPlayer", RuntimePlatform::OSXPlayer},     {"Android", RuntimePlatform::Android},
+      {"IPhonePlayer", RuntimePlatform::IPhonePlayer}};
+  for (auto& [n, p] : names)
+    if (name == n) {
+      out = p;
+      return true;
+    }
+  return false;
+}
+
+/// A --set value is JSON when it reads as JSON (numbers, true, "text"), otherwise plain text.
+nlohmann::json SetValue(const std::string& text) {
+  auto j = nlohmann::json::parse(text, nullptr, false);
+  if (j.is_discarded()) return text;
+  return j;
+}
+
+std::string FirstScene(const std::string& contentDir, std::string& error) {
+  std::string file = contentDir + "/build.json", text;
+  if (!ReadTextFile(file, text)) {
+    error = file + ": cannot be read";
+    return "";
+  }
+  auto j = nlohmann::json::parse(text, nullptr, false);
+  if (j.is_discarded() || !j.contains("scenes") || !j["scenes"].is_array() || j["scenes"].empty() ||
+      !j["scenes"][0].is_string()) {
+    error = file + ": field \"scenes\": expected a list of scene names, the first one starts the game";
+    return "";
+  }
+  return j["scenes"][0].get<std::string>();
+}
+
+void PostScripted(Engine& engine, const ScriptedInput& s) {
+  InputEvent e{InputEvent::FingerDown};
+  switch (s.kind) {
+    case ScriptedInput::Down: e.kind = InputEvent::FingerDown; break;
+    case ScriptedInput::Move: e.kind = InputEvent::FingerMove; break;
+    case ScriptedInput::Up: e.kind = InputEvent::FingerUp; break;
+    case ScriptedInput::Key: e.kind = InputEvent::KeyDown; break;
+  }
+  e.finger = s.finger;
+  e.x = s.x;
+  e.y = s.y;
+  e.key = s.key;
+  engine.PostInput(e);
+  if (s.kind == ScriptedInput::Key) {
+    e.kind = InputEvent::KeyUp;
+    engine.PostInput(e);
+  }
+}
+}  // namespace
+
+void SetBackendFactory(BackendFactory f) { Factory() = std::move(f); }
+void AddStartupHook(StartupHook hook) { Hooks().push_back(std::move(hook)); }
+
+int RunGame(int argc, char** argv) {
+  RunOptions opt;
+  std::string error;
+  if (!ParseOptions(argc, argv, opt, error)) {
+    std::cerr << "firetruck: " << error << "\n";
+    return 2;
+  }
+  if (opt.help) {
+    std::cout << UsageText();
+    return 0;
+  }
+  std::vector<ScriptedInput> script;
+  if (!opt.inputFile.empty() && !ReadInputScript(opt.inputFile, script, error)) {
+    std::cerr << "firetruck: " << error << "\n";
+    return 2;
+  }
+
+  std::string content = opt.contentDir.empty() ? FT_CONTENT_DIR : opt.contentDir;
+  std::string generated = FT_GENERATED_DIR;
+  EngineConfig cfg;
+  cfg.resourceRoots = {content + "/resources", generated + "/resources"};
+  cfg.scenesDir = content + "/scenes";
+  cfg.headless = opt.headless;
+  cfg.screenWidth = opt.width;
+  cfg.screenHeight = opt.height;
+  cfg.app.persistentDataPath = opt.dataDir;
+  cfg.app.streamingAssetsPath = generated + "/StreamingAssets";
+  cfg.app.systemLanguage = opt.lang;
+  cfg.app.offline = opt.offline;
+  if (!opt.platform.empty() && !ParsePlatform(opt.platform, cfg.app.platform)) {
+    std::cerr << "firetruck: --platform expects LinuxPlayer, WindowsPlayer, OSXPlayer, Android or IPhonePlayer\n";
+    return 2;
+  }
+
+  std::string first = opt.scene;
+  if (first.empty()) first = FirstScene(content, error);
+  if (first.empty()) {
+    std::cerr << "firetruck: " << error << "\n";
+    return 1;
+  }
+
+  // The log file gets every line the game lets through, stamped with game time.
+  std::ofstream logFile;
+  int logSub = 0;
+  if (!opt.logFile.empty()) {
+    logFile.open(opt.logFile);
+    if (!logFile) {
+      std::cerr << "firetruck: cannot write the log file " << opt.logFile << "\n";
+      return 2;
+    }
+  }
+  if (!opt.traceFile.empty()) {
+    Trace::Open(opt.traceFile);
+    if (!Trace::IsOpen()) {
+      std::cerr << "firetruck: cannot write the trace file " << opt.traceFile << "\n";
+      return 2;
+    }
+  }
+  for (auto& [key, value] : opt.sets) {
+    size_t dot = key.rfind('.');
+    FieldOverride o;
+    o.field = key.substr(dot + 1);
+    o.value = SetValue(value);
+    AddGlobalOverride(key.substr(0, dot), o);
+  }
+
+  int code = 0;
+  {
+    Engine engine(cfg);
+    if (logFile.is_open()) {
+      logSub = Log::Subscribe([&logFile](LogLevel level, const std::string& line) {
+        char stamp[32];
+        std::snprintf(stamp, sizeof stamp, "%.3f ", Engine::Exists() ? Engine::Get().time().time : 0.0);
+        logFile << stamp << (level == LogLevel::Warning ? "warning: " : level == LogLevel::Error ? "error: " : "")
+                << line << "\n";
+        logFile.flush();
+      });
+    }
+    std::unique_ptr<Backend> backend;
+    if (Factory()) backend = Factory()(engine, opt, error);
+    if (!backend) {
+      if (!opt.headless && !error.empty()) Log::Warning(error + "; running headless");
+      backend = std::make_unique<Backend>();
+    }
+    for (auto& hook : Hooks()) hook(engine, opt);
+    if (opt.autoplay) Log::Warning("--autoplay is not yet available; the game runs without the bot");
+
+    if (!engine.scenes().LoadSceneNow(first)) {
+      std::cerr << "firetruck: " << engine.scenes().lastError() << "\n";
+      code = 1;
+    } else {
+      const float manualStep = 1.f / 60.f;
+      auto last = std::chrono::steady_clock::now();
+      size_t nextInput = 0;
+      double realElapsed = 0;
+      for (long frame = 0;; ++frame) {
+        if (opt.frames && frame >= *opt.frames) break;
+        if (opt.seconds && engine.time().time + 1e-9 >= *opt.seconds) break;
+        if (!backend->Pump(engine)) break;
+        float dt = manualStep;
+        if (backend->realTime()) {
+          auto now = std::chrono::steady_clock::now();
+          dt = std::min(std::chrono::duration<float>(now - last).count(), 0.1f);
+          last = now;
+        }
+        realElapsed += dt;
+        while (nextInput < script.size() && script[nextInput].time <= realElapsed + 1e-9)
+          PostScripted(engine, script[nextInput++]);
+        engine.Frame(dt);
+        backend->Present(engine);
+        if (engine.quitRequested()) break;
+        if (backend->realTime()) {
+          int fps = engine.targetFrameRate > 0 ? engine.targetFrameRate : 60;
+          auto budget = std::chrono::duration<double>(1.0 / fps);
+          auto spent = std::chrono::steady_clock::now() - last;
+          if (spent < budget) std::this_thread::sleep_for(budget - spent);
+        }
+      }
+      std::printf("firetruck: ran %llu frames, %.2f s of game time, ended in scene \"%s\"\n",
+                  (unsigned long long)engine.time().frameCount, engine.time().time,
+                  engine.scenes().activeScene().c_str());
+      if (!opt.screenshot.empty() && !backend->SaveScreenshot(engine, opt.screenshot)) {
+        std::cerr << "firetruck: no frame was rendered, no screenshot written to " << opt.screenshot << "\n";
+        code = 1;
+      }
+    }
+    if (logSub) Log::Unsubscribe(logSub);
+  }
+  Trace::Close();
+  return code;
+}
+
+}  // namespace eng

@@ -1,0 +1,73 @@
+#include <gtest/gtest.h>
+
+#include "engine/app/Options.h"
+
+namespace eng {
+namespace {
+
+bool Parse(std::vector<std::string> args, RunOptions& o, std::string& err) {
+  std::vector<char*> argv{const_cast<char*>("firetruck")};
+  for (auto& a : args) argv.push_back(a.data());
+  return ParseOptions(int(argv.size()), argv.data(), o, err);
+}
+
+TEST(CommandLine, TakesEveryOptionTogether) {
+  RunOptions o;
+  std::string err;
+  ASSERT_TRUE(Parse({"--headless", "--scene", "title", "--frames", "10", "--seconds", "2.5", "--size", "1280x720",
+                     "--set", "App._ExportType=HuaWeiFree", "--set", "Lock/NumLockView.x=1", "--lang", "French",
+                     "--data-dir", "/tmp/d", "--log", "L", "--trace", "T", "--screenshot", "s.png", "--autoplay"},
+                    o, err))
+      << err;
+  EXPECT_TRUE(o.headless && o.autoplay);
+  EXPECT_EQ(o.scene, "title");
+  EXPECT_EQ(*o.frames, 10);
+  EXPECT_DOUBLE_EQ(*o.seconds, 2.5);
+  EXPECT_EQ(o.width, 1280);
+  EXPECT_EQ(o.sets[0], (std::pair<std::string, std::string>{"App._ExportType", "HuaWeiFree"}));
+  EXPECT_EQ(o.sets[1].first, "Lock/NumLockView.x");
+}
+
+TEST(CommandLine, RefusesMalformedValues) {
+  struct Case {
+    std::vector<std::string> args;
+    const char* message;
+  } cases[] = {{{"--frames", "ten"}, "--frames expects a whole number"},
+               {{"--size", "big"}, "--size expects WxH"},
+               {{"--set", "App=1"}, "--set expects Template.field=value"},
+               {{"--scene"}, "--scene needs a value"},
+               {{"--bogus"}, "unknown option \"--bogus\""}};
+  for (auto& c : cases) {
+    RunOptions o;
+    std::string err;
+    EXPECT_FALSE(Parse(c.args, o, err));
+    EXPECT_NE(err.find(c.message), std::string::npos) << err;
+  }
+}
+
+TEST(InputScript, ReadsEventsAndNamesTheBadLine) {
+  std::vector<ScriptedInput> events;
+  std::string err;
+  ASSERT_TRUE(ParseInputScript("# drive right\n0.5 down 900 400\n0.6 move 910 400\n2 up\n3 key escape\n", "drive.txt",
+                               events, err))
+      << err;
+  ASSERT_EQ(events.size(), 4u);
+  EXPECT_EQ(events[0].kind, ScriptedInput::Down);
+  EXPECT_FLOAT_EQ(events[0].x, 900);
+  EXPECT_EQ(events[3].key, "escape");
+  struct Case {
+    const char* text;
+    const char* message;
+  } cases[] = {{"0.5 down 900\n", "drive.txt:1: expected 'TIME down X Y [FINGER]'"},
+               {"1 up\n0.5 up\n", "drive.txt:2: times must not go backwards"},
+               {"\n\nsoon down 1 2\n", "drive.txt:3: expected a time"},
+               {"1 jump\n", "drive.txt:1: unknown event \"jump\""}};
+  for (auto& c : cases) {
+    events.clear();
+    EXPECT_FALSE(ParseInputScript(c.text, "drive.txt", events, err));
+    EXPECT_NE(err.find(c.message), std::string::npos) << err;
+  }
+}
+
+}  // namespace
+}  // namespace eng
