@@ -100,7 +100,7 @@ void StartAtZeroCrossing(Buf& b, double searchSeconds) {
     float prev = b[(i + n - 1) % n];
     float cur = b[i];
     if (prev < 0 && cur >= 0) {
-      double score = std::fabs(prev) + std::fabs(cur);
+      double score = std::max(std::fabs(prev), std::fabs(cur));
       if (score < bestScore) {
         bestScore = score;
         best = i;
