@@ -45,8 +45,23 @@ function(ft_test name)
     WORKING_DIRECTORY "${CMAKE_BINARY_DIR}")
 endfunction()
 
-# ft_game_module(name ...): a module of the game itself; the program links every one.
+# ft_game_module(name SOURCES ... PUBLIC_DEPS ...): one subsystem of the game.
+# The subsystems call each other both ways (the root and its services, the truck and
+# the mechanisms that drive it), so they are built into one library, `game`; each
+# subsystem's name is an interface target that stands for it.
 function(ft_game_module name)
-  ft_module(${name} ${ARGN})
-  set_property(GLOBAL APPEND PROPERTY FT_GAME_LIBRARIES ${name})
+  cmake_parse_arguments(M "" "" "SOURCES;DEPS;PUBLIC_DEPS" ${ARGN})
+  set(abs)
+  foreach(src ${M_SOURCES})
+    get_filename_component(full "${src}" ABSOLUTE BASE_DIR "${CMAKE_CURRENT_SOURCE_DIR}")
+    list(APPEND abs "${full}")
+  endforeach()
+  set_property(GLOBAL APPEND PROPERTY FT_GAME_SOURCES ${abs})
+  foreach(dep ${M_PUBLIC_DEPS} ${M_DEPS})
+    if(NOT dep MATCHES "^game")
+      set_property(GLOBAL APPEND PROPERTY FT_GAME_DEPS ${dep})
+    endif()
+  endforeach()
+  add_library(${name} INTERFACE)
+  target_link_libraries(${name} INTERFACE game)
 endfunction()
