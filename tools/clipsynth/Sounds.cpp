@@ -426,8 +426,11 @@ Buf BridgeCreak(double s, Rng& r) {
   c.BandPass(1450, 5);
   Buf b(src.size());
   for (size_t i = 0; i < b.size(); ++i) b[i] = float(a.Run(src[i]) * 6 + c.Run(src[i]) * 4);
-  MixAt(b, Strike(0.35, 92, {{1, 1, 0.08}, {3.1, 0.6, 0.04}, {5.4, 0.3, 0.02}}), 0.9, 0.8f);
-  MixAt(b, NoiseHit(0.05, 800, 1, 0.01, r), 0.9, 0.4f);
+  Normalize(b, 1.f);  // the creak carries the sound; the clunk only closes it
+  Buf clunk = Strike(0.35, 92, {{1, 1, 0.08}, {3.1, 0.6, 0.04}, {5.4, 0.3, 0.02}});
+  MixAt(clunk, NoiseHit(0.05, 800, 1, 0.01, r), 0, 0.4f);
+  Normalize(clunk, 0.7f);
+  MixAt(b, clunk, 0.9);
   return b;
 }
 

@@ -48,7 +48,9 @@ void Put16(std::vector<unsigned char>& o, std::uint16_t v) {
   o.push_back(v & 0xFF);
   o.push_back(v >> 8);
 }
-void PutTag(std::vector<unsigned char>& o, const char* tag) { o.insert(o.end(), tag, tag + 4); }
+void PutTag(std::vector<unsigned char>& o, const char* tag) {
+  for (int i = 0; i < 4; ++i) o.push_back((unsigned char)tag[i]);
+}
 }  // namespace
 
 std::vector<unsigned char> EncodeWav(const std::vector<std::int16_t>& pcm) {
