@@ -5,10 +5,13 @@
 #include <AL/alext.h>
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace eng {
 
 std::unique_ptr<OpenALBackend> OpenALBackend::Open(std::string& why) {
+  // OpenAL Soft reports its own failures on stderr; the one warning of the device says enough.
+  setenv("ALSOFT_LOGLEVEL", "0", 0);
   ALCdevice* device = alcOpenDevice(nullptr);
   if (!device) {
     why = "alcOpenDevice found no output";

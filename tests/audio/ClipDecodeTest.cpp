@@ -37,7 +37,9 @@ void Put16(Bytes& b, unsigned v) {
 void Put32(Bytes& b, unsigned long v) {
   for (int i = 0; i < 4; ++i) b.push_back((v >> (8 * i)) & 0xFF);
 }
-void Tag(Bytes& b, const char* t) { b.insert(b.end(), t, t + 4); }
+void Tag(Bytes& b, const char* t) {
+  for (int i = 0; i < 4; ++i) b.push_back((unsigned char)t[i]);
+}
 
 Bytes MakeWav(const WavSpec& s) {
   Bytes body;
@@ -267,6 +269,36 @@ TEST_F(ClipResources, LoadersFindClipsByPathWithoutExtension) {
   EXPECT_FALSE(db.Load<AudioClip>("Audios/broken"));
   EXPECT_TRUE(log_->Contains("broken.wav: missing fmt chunk")) << "the log names the file and the fault";
   EXPECT_FALSE(db.Load<AudioClip>("Audios/none"));
+}
+
+}  // namespace
+}  // namespace ft::test
+
+namespace ft::test {
+namespace {
+
+/// Damaged files (bytes flipped, cut anywhere) are refused or decoded, never a crash.
+TEST(ClipDecode, DamagedFilesNeverCrash) {
+  WavSpec w;
+  w.channels = 2;
+  w.data = Pcm16({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12});
+  const Bytes originals[] = {MakeWav(w), ToneOgg(0.3)};
+  clipsynth::Rng rng(42);
+  for (const Bytes& original : originals) {
+    for (int round = 0; round < 600; ++round) {
+      Bytes b = original;
+      int flips = rng.Int(1, 8);
+      for (int f = 0; f < flips; ++f) b[size_t(rng.Int(0, int(b.size()) - 1))] = (unsigned char)rng.Int(0, 255);
+      if (round % 3 == 0) b.resize(size_t(rng.Int(0, int(b.size()))));
+      std::string error;
+      auto clip = AudioClip::Decode(b, error);
+      if (clip) {
+        EXPECT_EQ(clip->samples.size() % size_t(clip->channels), 0u);
+      } else {
+        EXPECT_FALSE(error.empty());
+      }
+    }
+  }
 }
 
 }  // namespace
