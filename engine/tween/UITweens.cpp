@@ -1,0 +1,85 @@
+#include "engine/tween/UITweens.h"
+
+#include "engine/tween/Appearance.h"
+
+namespace eng {
+
+FT_REGISTER_COMPONENT(TweenPosition)
+FT_REGISTER_COMPONENT(TweenScale)
+FT_REGISTER_COMPONENT(TweenRotation)
+FT_REGISTER_COMPONENT(TweenAlpha)
+FT_REGISTER_COMPONENT(TweenColor)
+
+Vec3 TweenPosition::value() const { return worldSpace ? transform().position() : transform().localPosition(); }
+
+void TweenPosition::setValue(Vec3 v) {
+  if (worldSpace)
+    transform().setPosition(v);
+  else
+    transform().setLocalPosition(v);
+}
+
+TweenPosition* TweenPosition::Begin(Object* obj, float duration, Vec3 pos, bool worldSpace) {
+  auto* t = BeginOn<TweenPosition>(obj, duration);
+  t->worldSpace = worldSpace;
+  t->from = t->value();
+  t->to = pos;
+  t->BeginDone();
+  return t;
+}
+
+TweenScale* TweenScale::Begin(Object* obj, float duration, Vec3 scale) {
+  auto* t = BeginOn<TweenScale>(obj, duration);
+  t->from = t->value();
+  t->to = scale;
+  t->BeginDone();
+  return t;
+}
+
+TweenRotation* TweenRotation::Begin(Object* obj, float duration, Vec3 euler) {
+  auto* t = BeginOn<TweenRotation>(obj, duration);
+  t->from = t->value();
+  t->to = euler;
+  t->BeginDone();
+  return t;
+}
+
+float TweenAlpha::value() const {
+  float a = last_;
+  Appearance::GetAlpha(object(), a);
+  return a;
+}
+
+void TweenAlpha::setValue(float a) {
+  last_ = a;
+  if (!Appearance::SetAlpha(object(), a) && onAlpha) onAlpha(a);
+}
+
+TweenAlpha* TweenAlpha::Begin(Object* obj, float duration, float alpha) {
+  auto* t = BeginOn<TweenAlpha>(obj, duration);
+  t->from = t->value();
+  t->to = alpha;
+  t->BeginDone();
+  return t;
+}
+
+Color TweenColor::value() const {
+  Color c = last_;
+  Appearance::GetColor(object(), c);
+  return c;
+}
+
+void TweenColor::setValue(Color c) {
+  last_ = c;
+  if (!Appearance::SetColor(object(), c) && onColor) onColor(c);
+}
+
+TweenColor* TweenColor::Begin(Object* obj, float duration, Color color) {
+  auto* t = BeginOn<TweenColor>(obj, duration);
+  t->from = t->value();
+  t->to = color;
+  t->BeginDone();
+  return t;
+}
+
+}  // namespace eng
