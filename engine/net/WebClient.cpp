@@ -56,11 +56,31 @@ std::string FormBody(CURL* easy, const FormFields& fields) {
   return body;
 }
 
+/// Escapes what may not stand in an address as it is (spaces, control and non-ASCII bytes,
+/// a few symbols), so that a file:// address of a folder with such a name still works.
+/// Existing escapes are left alone.
+std::string EscapeUnsafe(const std::string& url) {
+  static const char* hex = "0123456789ABCDEF";
+  std::string out;
+  for (char ch : url) {
+    auto c = static_cast<unsigned char>(ch);
+    if (c <= 0x20 || c >= 0x7F || std::strchr("\"<>\\^`{|}", ch)) {
+      out += '%';
+      out += hex[c >> 4];
+      out += hex[c & 15];
+    } else {
+      out += ch;
+    }
+  }
+  return out;
+}
+
 }  // namespace
 
 struct WebClient::Transfer {
   std::shared_ptr<WebRequest> request;
   CURL* easy = nullptr;
+  std::string url;
   std::string postBody;
   std::string statusLine;  // the last one seen (redirects send several)
   std::size_t limit = 0;
@@ -131,7 +151,8 @@ void WebClient::Start(const std::shared_ptr<WebRequest>& req) {
   req->bytes_.clear();
 
   double total = req->timeoutSeconds > 0 ? req->timeoutSeconds : limits_.timeoutSeconds;
-  curl_easy_setopt(easy, CURLOPT_URL, req->url().c_str());
+  t->url = EscapeUnsafe(req->url());
+  curl_easy_setopt(easy, CURLOPT_URL, t->url.c_str());
   curl_easy_setopt(easy, CURLOPT_PRIVATE, t.get());
   curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, t->errorBuffer);
   curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
@@ -215,13 +236,13 @@ void WebClient::Finish(std::size_t index, int curlCode) {
     error = t->errorBuffer[0] ? Trim(t->errorBuffer) : curl_easy_strerror(cc);
   } else if (code >= 400) {
     result = WebRequest::Result::ProtocolError;
-    error = t->statusLine;
+    error = t->statusLine.empty() ? "HTTP status " + std::to_string(code) : t->statusLine;
     // HTTP/2 status lines carry no reason phrase.
-    if (error.find(' ', error.find(' ') + 1) == std::string::npos && *ReasonPhrase(code)) {
+    std::size_t space = error.find(' ');
+    if (space != std::string::npos && error.find(' ', space + 1) == std::string::npos && *ReasonPhrase(code)) {
       error += ' ';
       error += ReasonPhrase(code);
     }
-    if (error.empty()) error = "HTTP status " + std::to_string(code);
   }
   if (result != WebRequest::Result::Success && result != WebRequest::Result::ProtocolError) t->request->bytes_.clear();
   curl_easy_cleanup(t->easy);

@@ -146,7 +146,8 @@ TEST_P(WebFailureTest, EndsWithTheExpectedError) {
   EXPECT_EQ(req->result(), c.result) << req->error();
   EXPECT_EQ(req->responseCode(), c.responseCode);
   EXPECT_NE(req->error().find(c.errorPart), std::string::npos) << "error: " << req->error();
-  if (c.result != Result::ProtocolError) EXPECT_TRUE(req->bytes().empty());
+  // An error page's body is kept for the caller; a failed transfer leaves nothing half-read.
+  EXPECT_EQ(req->bytes().empty(), c.result != Result::ProtocolError);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -219,6 +220,31 @@ TEST_F(WebRequestTest, AbortEndsARunningRequest) {
   server.release();
 }
 
+TEST_F(WebRequestTest, ARequestsOwnTimeOutWinsOverTheClients) {
+  auto req = WebRequest::Get(server.url("/slow"));
+  req->timeoutSeconds = 0.2;
+  req->Send(client);
+  RunUntilDone(client, req);
+  EXPECT_NE(req->error().find("timed out after 2"), std::string::npos) << req->error();
+}
+
+TEST(WebClientLifetime, AClientGoingAwayEndsItsRequests) {
+  TestHttpServer server{[&server](const HttpRequest&) {
+    server.waitForRelease(10);
+    return Reply(200, "OK", "late");
+  }};
+  auto req = WebRequest::Get(server.url("/"));
+  {
+    WebClient client;
+    req->Send(client);
+    client.Poll();
+  }
+  EXPECT_TRUE(req->isDone());
+  EXPECT_EQ(req->error(), "aborted");
+  req->Abort();  // no client any more: nothing happens
+  server.release();
+}
+
 TEST_F(WebRequestTest, UnreachableFailsAtOnceWithoutTouchingTheNetwork) {
   client.setReachable(false);
   auto get = WebRequest::Get(server.url("/echo"));
@@ -254,7 +280,8 @@ TEST_F(WebRequestTest, SendingTwiceStartsOneTransfer) {
 
 TEST(WebFileTest, ReadsPresentFilesAndReportsMissingOnes) {
   namespace fs = std::filesystem;
-  fs::path dir = fs::temp_directory_path() / ("ft_web_file_" + std::to_string(::getpid()));
+  fs::path root = fs::temp_directory_path() / ("ft_web_file_" + std::to_string(::getpid()));
+  fs::path dir = root / "Fire Truck" / "donn\xC3\xA9" "es";  // folders named the way people name them
   fs::create_directories(dir);
   std::string content = std::string("bundle\0bytes", 12) + std::string(3000, 'z');
   std::ofstream(dir / "present.bin", std::ios::binary) << content;
@@ -285,7 +312,7 @@ TEST(WebFileTest, ReadsPresentFilesAndReportsMissingOnes) {
       EXPECT_NE(req->error().find(c.errorPart), std::string::npos) << req->error();
     }
   }
-  fs::remove_all(dir);
+  fs::remove_all(root);
 }
 
 }  // namespace

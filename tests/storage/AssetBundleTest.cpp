@@ -273,6 +273,14 @@ TEST_F(DamagedBundle, EveryKindOfDamageGivesAnErrorWithTheBundleName) {
   }
 }
 
+TEST_F(DamagedBundle, EveryShorterFileIsRefused) {
+  for (std::size_t n = 0; n < good_.size(); ++n) {
+    std::string error;
+    EXPECT_FALSE(AssetBundle::FromBytes(name_, Bytes(good_.begin(), good_.begin() + n), error)) << n << " bytes";
+    EXPECT_EQ(error.rfind("bundle " + name_ + ": ", 0), 0u) << n << " bytes: " << error;
+  }
+}
+
 TEST_F(DamagedBundle, AnyFlippedByteIsCaughtOrHarmless) {
   std::string error;
   auto original = AssetBundle::FromBytes(name_, good_, error);
