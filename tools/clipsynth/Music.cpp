@@ -57,7 +57,7 @@ Buf Note(Wave wave, double hz, double len) {
     double ph = p.Step(f);
     double w = wave == Wave::Triangle ? TriWave(ph) : SquareWave(ph, f / kRate, duty);
     double env = std::min(1.0, t / 0.004);
-    if (wave != Wave::Triangle) env *= 0.7 + 0.3 * std::exp(-t / 0.08);
+    if (wave != Wave::Triangle) env *= (0.7 + 0.3 * std::exp(-t / 0.08)) * std::exp(-t / 1.5);  // long notes fade like a plucked chip voice
     if (t > len) env *= std::max(0.0, 1 - (t - len) / release);
     b[i] = float(w * env);
   }
