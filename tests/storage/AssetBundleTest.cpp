@@ -99,6 +99,13 @@ TEST_F(PackedBundles, OneBundlePerSceneTemplateAndClip) {
   EXPECT_EQ(files, (std::vector<std::string>{"Ad2fAdView.bundle", "Audios2fbutton_press.bundle",
                                              "Lock2fNumLockView.bundle", "cheer20up.bundle",
                                              "fire-extinguish_loop.bundle", "mini.bundle", "title.bundle"}));
+  // Fixed entry times keep builds byte-identical: 2020-01-01 00:00 in the local header's DOS fields.
+  for (const auto& f : files) {
+    Bytes b = ReadBytes(out_ / f);
+    ASSERT_GT(b.size(), 14u);
+    EXPECT_EQ(b[10] | b[11] << 8, 0) << f;
+    EXPECT_EQ(b[12] | b[13] << 8, (40 << 9) | (1 << 5) | 1) << f;
+  }
 }
 
 TEST_F(PackedBundles, TemplatesLoadByTheirPlainNames) {
@@ -173,16 +180,20 @@ TEST_F(PackedBundles, AMissingBundleFileIsARequestError) {
 }
 
 TEST(BundlePackTest, OutputIsTheSameEveryTimeAndUnchangedFilesStay) {
-  fs::path a = TempDir("det_a"), b = TempDir("det_b");
+  fs::path src = TempDir("det_src"), a = TempDir("det_a"), b = TempDir("det_b");
+  fs::copy(kFixture, src, fs::copy_options::recursive);
+  auto input = [&](const fs::path& out) {
+    return bundlepack::PackInput{(src / "content/scenes").string(),
+                                 {(src / "content/resources").string(), (src / "generated/resources").string()},
+                                 out.string()};
+  };
   std::string error;
   bundlepack::PackReport first, second, again;
-  ASSERT_TRUE(bundlepack::Pack(FixtureInput(a), first, error)) << error;
+  ASSERT_TRUE(bundlepack::Pack(input(a), first, error)) << error;
   // Source times must not reach the archives.
-  fs::path probe = kFixture / "content/scenes/mini.scene.json";
-  auto was = fs::last_write_time(probe);
-  fs::last_write_time(probe, was + std::chrono::hours(30));
-  ASSERT_TRUE(bundlepack::Pack(FixtureInput(b), second, error)) << error;
-  fs::last_write_time(probe, was);
+  for (const auto& e : fs::recursive_directory_iterator(src))
+    if (e.is_regular_file()) fs::last_write_time(e.path(), fs::last_write_time(e.path()) + std::chrono::hours(30));
+  ASSERT_TRUE(bundlepack::Pack(input(b), second, error)) << error;
 
   ASSERT_EQ(first.bundles, second.bundles);
   for (const auto& name : first.bundles) {
@@ -191,13 +202,12 @@ TEST(BundlePackTest, OutputIsTheSameEveryTimeAndUnchangedFilesStay) {
   }
 
   std::ofstream(a / "Stale.bundle") << "left from an earlier build";
-  ASSERT_TRUE(bundlepack::Pack(FixtureInput(a), again, error)) << error;
+  ASSERT_TRUE(bundlepack::Pack(input(a), again, error)) << error;
   EXPECT_EQ(again.written, 0);
   EXPECT_EQ(again.unchanged, static_cast<int>(first.bundles.size()));
   EXPECT_EQ(again.removed, 1);
   EXPECT_FALSE(fs::exists(a / "Stale.bundle"));
-  fs::remove_all(a);
-  fs::remove_all(b);
+  for (const auto& d : {src, a, b}) fs::remove_all(d);
 }
 
 TEST(BundlePackTest, BadInputNamesTheFile) {
