@@ -108,8 +108,10 @@ TEST(ClipSet, LevelsLengthsAndLoopSeamsAreClean) {
       EXPECT_LT(std::fabs(across - (before + after) / 2), 2 * typical + 0.01)
           << "slope across the seam " << across << " vs " << before << " / " << after;
     } else {
-      EXPECT_LT(std::fabs(first), 0.01) << "one-shot starts with a click";
-      EXPECT_LT(std::fabs(last), 0.01) << "one-shot ends with a click";
+      // Vorbis leaves a little coding noise where the PCM is exactly faded to zero.
+      const double tolerance = c.format == clipsynth::ClipFormat::Ogg ? 0.03 : 0.01;
+      EXPECT_LT(std::fabs(first), tolerance) << c.name << ": one-shot starts with a click";
+      EXPECT_LT(std::fabs(last), tolerance) << c.name << ": one-shot ends with a click";
     }
   }
 }
