@@ -26,7 +26,8 @@ class Component {
  public:
   virtual ~Component() = default;
   static const TypeInfo& StaticType();
-  virtual const TypeInfo& type() const { return StaticType(); }
+  /// The registered type of this component (named so that a game field may be called `type`).
+  virtual const TypeInfo& typeInfo() const { return StaticType(); }
 
   Object& object() const { return *object_; }
   Object* gameObject() const { return object_; }

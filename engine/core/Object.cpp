@@ -271,7 +271,7 @@ void Object::AttachComponent(std::unique_ptr<Component> c, bool runLifecycle) {
 
 Component* Object::GetComponent(const TypeInfo& type) const {
   for (auto& c : components_)
-    if (!c->destroyed() && c->type().IsA(type)) return c.get();
+    if (!c->destroyed() && c->typeInfo().IsA(type)) return c.get();
   return nullptr;
 }
 
@@ -334,7 +334,7 @@ bool Component::IsInvoking(const std::string& method) const {
 }
 
 bool Component::CallMethod(const std::string& method, const std::any& arg) {
-  const MethodCall* m = type().FindMethod(method);
+  const MethodCall* m = typeInfo().FindMethod(method);
   if (!m) return false;
   (*m)(*this, arg);
   return true;

@@ -207,7 +207,7 @@ class Instantiator {
     }
     // "App._ExportType" from the command line names the template, not the component.
     for (auto& c : target->components())
-      if (c->type().FindField(o.field)) return c.get();
+      if (c->typeInfo().FindField(o.field)) return c.get();
     here.Fail("no component with field \"" + o.field + "\" to override");
   }
 
@@ -218,8 +218,8 @@ class Instantiator {
     if (!target) here.Fail("override names no object \"" + o.path + "\"");
     here.field = o.field;
     Component* c = OverrideTarget(target, o, here);
-    here.component = c->type().name;
-    const FieldInfo<Component>* f = c->type().FindField(o.field);
+    here.component = c->typeInfo().name;
+    const FieldInfo<Component>* f = c->typeInfo().FindField(o.field);
     if (!f) here.Fail("unknown field");
     here.fixups.clear();
     f->read(*c, o.value, here);

@@ -113,7 +113,7 @@ TypeInfo& DefineType(const char* name, const TypeInfo* base) {
  public:                                                              \
   using Super = Base;                                                 \
   static const ::eng::TypeInfo& StaticType();                         \
-  const ::eng::TypeInfo& type() const override { return StaticType(); }
+  const ::eng::TypeInfo& typeInfo() const override { return StaticType(); }
 
 /// In the component's source file, in its namespace: registers the type by its name.
 #define FT_REGISTER_COMPONENT(T)                                                        \
