@@ -97,7 +97,7 @@ TEST_F(PackedBundles, OneBundlePerSceneTemplateAndClip) {
   std::sort(files.begin(), files.end());
   // No "App" (always from the build) and no plain texts.
   EXPECT_EQ(files, (std::vector<std::string>{"Ad2fAdView.bundle", "Audios2fbutton_press.bundle",
-                                             "Lock2fNumLockView.bundle", "cheer20up.bundle",
+                                             "Confirm2fConfirmView.bundle", "Lock2fNumLockView.bundle", "cheer20up.bundle",
                                              "fire-extinguish_loop.bundle", "mini.bundle", "title.bundle"}));
   // Fixed entry times keep builds byte-identical: 2020-01-01 00:00 in the local header's DOS fields.
   for (const auto& f : files) {
@@ -108,8 +108,9 @@ TEST_F(PackedBundles, OneBundlePerSceneTemplateAndClip) {
   }
 }
 
-TEST_F(PackedBundles, TemplatesLoadByTheirPlainNames) {
-  for (std::string name : {"Lock/NumLockView", "Ad/AdView"}) {
+TEST_F(PackedBundles, ViewTemplatesLoadByTheirNamesWithoutPrefabs) {
+  // Lock/NumLockView exists twice in the fixture; the bundle holds the Prefabs/ one.
+  for (std::string name : {"Lock/NumLockView", "Ad/AdView", "Confirm/ConfirmView"}) {
     auto req = Fetch(eng::BundleNameFor(name));
     ASSERT_EQ(req->error(), "") << name;
     const auto& bundle = req->bundle();
@@ -122,7 +123,7 @@ TEST_F(PackedBundles, TemplatesLoadByTheirPlainNames) {
     auto tpl = bundle->LoadAsset<eng::Template>(name);
     ASSERT_TRUE(tpl) << name;
     EXPECT_EQ(tpl->name(), name);
-    EXPECT_EQ(tpl->doc, nlohmann::json::parse(ReadText(kFixture / "content/resources" / (name + ".prefab.json"))));
+    EXPECT_EQ(tpl->doc, nlohmann::json::parse(ReadText(kFixture / "content/resources/Prefabs" / (name + ".prefab.json"))));
     EXPECT_EQ(bundle->LoadAsset(name), tpl) << "a second load hands out the same asset";
   }
 }

@@ -20,6 +20,7 @@ namespace {
 
 constexpr std::string_view kScene = ".scene.json";
 constexpr std::string_view kPrefab = ".prefab.json";
+constexpr std::string_view kPrefabsFolder = "Prefabs/";
 // 2020-01-01 00:00 in MS-DOS form; the zip format has no "no time".
 constexpr zip_uint16_t kDosDate = ((2020 - 1980) << 9) | (1 << 5) | 1;
 constexpr zip_uint16_t kDosTime = 0;
@@ -104,6 +105,12 @@ bool Plan(const PackInput& in, std::vector<BundlePlan>& out, std::string& error)
       if (!planner.Add(scene, leaf, file, error)) return false;
     }
   }
+  struct TemplateFile {
+    std::string asset;
+    fs::path file;
+    bool underPrefabs;
+  };
+  std::vector<TemplateFile> templates;
   for (const auto& dir : in.resourceDirs) {
     files.clear();
     if (!ListFiles(dir, files, error)) return false;
@@ -112,8 +119,10 @@ bool Plan(const PackInput& in, std::vector<BundlePlan>& out, std::string& error)
       if (EndsWith(rel, kPrefab)) {
         std::string asset = rel.substr(0, rel.size() - kPrefab.size());
         if (asset == "App") continue;  // the application root always comes from the build
+        bool underPrefabs = asset.starts_with(kPrefabsFolder);
+        if (underPrefabs) asset.erase(0, kPrefabsFolder.size());
         if (!CheckJson(file, error)) return false;
-        if (!planner.Add(eng::BundleNameFor(asset), rel, file, error)) return false;
+        templates.push_back({asset, file, underPrefabs});
       } else if (rel.starts_with("Audios/") && IsClip(rel)) {
         if (!planner.Add(eng::BundleNameFor(WithoutExtension(rel)), rel, file, error)) return false;
       } else if (rel.starts_with("BundleAudios/") && IsClip(rel)) {
@@ -122,6 +131,15 @@ bool Plan(const PackInput& in, std::vector<BundlePlan>& out, std::string& error)
       }
     }
   }
+  std::stable_sort(templates.begin(), templates.end(),
+                   [](const TemplateFile& a, const TemplateFile& b) { return a.underPrefabs > b.underPrefabs; });
+  std::set<std::string> viewAssets;
+  for (const auto& t : templates) {
+    if (t.underPrefabs) viewAssets.insert(t.asset);
+    else if (viewAssets.count(t.asset)) continue;  // the Prefabs/ copy is the one views use
+    if (!planner.Add(eng::BundleNameFor(t.asset), t.asset + std::string(kPrefab), t.file, error)) return false;
+  }
+
   out.clear();
   for (auto& [name, plan] : planner.bundles) out.push_back(std::move(plan));
   return true;

@@ -1,10 +1,13 @@
 #pragma once
 // Packs content into bundles for the streaming folder:
 //   scenes/<name>.scene.json              -> <name>.bundle            entry "<name>.scene.json"
+//   <res>/Prefabs/<path>.prefab.json       -> BundleNameFor(path)      entry "<path>.prefab.json"
 //   <res>/<path>.prefab.json (not "App")   -> BundleNameFor(path)      entry "<path>.prefab.json"
 //   <res>/Audios/<clip>.wav|.ogg           -> BundleNameFor("Audios/<clip>")  entry "Audios/<clip>.<ext>"
 //   <res>/BundleAudios/<clip>.wav|.ogg     -> BundleNameFor(clip)      entry "<clip>.<ext>"
-// A bundle clip is asked for by its bare clip name, so that is its asset name inside.
+// Views are asked for by the name without "Prefabs/" (that folder is the build's copy of
+// them), so a template under Prefabs/ wins over one of the same name outside it. A bundle
+// clip is asked for by its bare clip name, so that is its asset name inside.
 // Output is byte-for-byte the same for the same input (fixed times, sorted entries), and
 // files that would not change are left alone.
 #include <string>
