@@ -51,7 +51,7 @@ void UITweener::Update() {
   }
   factor_ += amountPerDelta() * delta;
   if (style == TweenStyle::Loop) {
-    if (factor_ > 1 || factor_ < 0) factor_ -= std::floor(factor_);
+    if (factor_ >= 1 || factor_ < 0) factor_ -= std::floor(factor_);
   } else if (style == TweenStyle::PingPong) {
     if (factor_ > 1) {
       factor_ = 1 - (factor_ - std::floor(factor_));
@@ -62,7 +62,7 @@ void UITweener::Update() {
       sign_ = -sign_;
     }
   }
-  if (style == TweenStyle::Once && (duration <= 0 || factor_ > 1 || factor_ < 0)) {
+  if (style == TweenStyle::Once && (duration <= 0 || (sign_ > 0 && factor_ >= 1) || (sign_ < 0 && factor_ <= 0))) {
     factor_ = mathf::Clamp01(factor_);
     Sample(factor_, true);
     setEnabled(false);  // before the callbacks: they may play it again

@@ -16,6 +16,12 @@ namespace eng {
 enum class TweenStyle { Once, Loop, PingPong };
 enum class TweenDirection { Reverse = -1, Toggle = 0, Forward = 1 };
 
+}  // namespace eng
+
+FT_ENUM(eng::TweenStyle, {"Once", 0}, {"Loop", 1}, {"PingPong", 2})
+
+namespace eng {
+
 class UITweener : public Component {
   FT_COMPONENT(UITweener, Component)
   TweenStyle style = TweenStyle::Once;
@@ -100,4 +106,3 @@ class UITweener : public Component {
 
 }  // namespace eng
 
-FT_ENUM(eng::TweenStyle, {"Once", 0}, {"Loop", 1}, {"PingPong", 2})
