@@ -1,0 +1,92 @@
+#pragma once
+// The application root: created on first use from the resource "App", kept across
+// scenes, owner of exactly one instance of each service. Everyone reaches a
+// service through the class-wide accessors below, never by searching the scene.
+#include <memory>
+#include <string>
+
+#include "engine/core/Component.h"
+#include "engine/core/Template.h"
+
+namespace ft {
+
+class MgrTool;
+class MgrData;
+class MgrLanguage;
+class MgrResource;
+class MgrBundle;
+class MgrAudio;
+class MgrPrefab;
+class MgrLevel;
+class MgrScene;
+
+enum class StoreChannel { GoogleFree = 0, GooglePaid = 1, AmazonFree = 2, AmazonPaid = 3, HuaWeiFree = 4, HuaWeiPaid = 5, ApplePay = 6 };
+enum class AssetSource { Resource = 0, Bundle = 1 };
+enum class BuildModel { Release = 0, Debug = 1 };
+
+class App : public eng::Component {
+  FT_COMPONENT(App, eng::Component)
+  // Build-wide configuration, set on the "App" template.
+  eng::TemplatePtr _FingerGesture;
+  eng::TemplatePtr _DebugConsole;
+  StoreChannel _ExportType = StoreChannel::GoogleFree;
+  AssetSource _AssetType = AssetSource::Resource;
+  BuildModel _ExportModel = BuildModel::Release;
+  int _AppID = 0;
+  bool _UseKidLock = true;
+  std::string _RateUrlApplePay, _RateUrlGoogleFree, _RateUrlAmazonFree, _RateUrlHuaWeiFree, _RateUrlGooglePaid,
+      _RateUrlAmazonPaid, _RateUrlHuaWeiPaid;
+
+  static App* Instance();
+  static MgrTool* GetTool();
+  static MgrData* GetData();
+  static MgrLanguage* GetLanguage();
+  static MgrResource* GetResource();
+  static MgrBundle* GetBundle();
+  static MgrAudio* GetAudio();
+  static MgrPrefab* GetPrefab();
+  static MgrLevel* GetLevel();
+
+  /// Registers the current scene's controller; an empty one is refused with "MgrScene Error!".
+  static void SetScene(MgrScene* controller);
+  /// The current scene's controller, or a fresh empty one named "MgrScene".
+  static MgrScene* GetScene();
+  /// True when this launch is the first one on the device.
+  static bool FirstRun();
+
+  /// The component T on the root's object or a descendant, or a new child named after T of `host`.
+  template <class T>
+  static T* FindOrAddManager(eng::Object& host);
+
+  /// The live root, or null before the first accessor call (no root is made).
+  static App* Peek();
+
+  void Awake() override;
+
+  static void Describe(eng::TypeBuilder<App>& t);
+
+ private:
+  void StartUp();
+  static eng::Object* AddManagerObject(const std::string& typeName, eng::Object& host);
+};
+
+template <class T>
+T* App::FindOrAddManager(eng::Object& host) {
+  if (App* root = Peek())
+    if (T* found = root->gameObject()->GetComponentInChildren<T>(true)) return found;
+  if (T* found = host.GetComponentInChildren<T>(true)) return found;
+  return AddManagerObject(T::StaticType().name, host)->template AddComponent<T>();
+}
+
+/// Base of per-scene controllers; registers itself with the root when created.
+class MgrScene : public eng::Component {
+  FT_COMPONENT(MgrScene, eng::Component)
+  void Awake() override;
+};
+
+}  // namespace ft
+
+FT_ENUM(ft::StoreChannel, {"GoogleFree", 0}, {"GooglePaid", 1}, {"AmazonFree", 2}, {"AmazonPaid", 3},
+        {"HuaWeiFree", 4}, {"HuaWeiPaid", 5}, {"ApplePay", 6})
+FT_ENUM(ft::AssetSource, {"Resource", 0}, {"Bundle", 1})
+FT_ENUM(ft::BuildModel, {"Release", 0}, {"Debug", 1})

@@ -1,0 +1,30 @@
+#include "src/core/FadeScene.h"
+
+#include <algorithm>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Time.h"
+
+namespace ft {
+
+FT_REGISTER_COMPONENT(FadeScene)
+
+FadeScene* FadeScene::GetOrCreate() {
+  eng::Object* o = eng::Engine::Get().world().Find("/Fade Scene");
+  if (o)
+    if (auto* f = o->GetComponent<FadeScene>()) return f;
+  o = eng::Object::Create("Fade Scene");
+  o->DontDestroyOnLoad();
+  return o->AddComponent<FadeScene>();
+}
+
+void FadeScene::Begin(float startAlpha, float newDirection) {
+  alpha = startAlpha;
+  direction = newDirection;
+}
+
+void FadeScene::Step(float gameDeltaTime) { alpha = std::clamp(alpha + direction * 3.f * gameDeltaTime, 0.f, 1.f); }
+
+void FadeScene::OnGUI() { Step(eng::Time::deltaTime()); }
+
+}  // namespace ft

@@ -1,0 +1,5 @@
+#include "tests/game/TestGate.h"
+
+namespace ft::test {
+FT_REGISTER_COMPONENT(TestGate)
+}
