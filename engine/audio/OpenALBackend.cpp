@@ -9,6 +9,16 @@
 
 namespace eng {
 
+namespace {
+/// Continues a paused AL source. One that already ran to its end stays stopped: the
+/// hardware may finish a hair before the tracked position does, and must not start over.
+void Continue(unsigned id) {
+  ALint state = AL_STOPPED;
+  alGetSourcei(id, AL_SOURCE_STATE, &state);
+  if (state == AL_PAUSED || state == AL_INITIAL) alSourcePlay(id);
+}
+}  // namespace
+
 std::unique_ptr<OpenALBackend> OpenALBackend::Open(std::string& why) {
   // OpenAL Soft reports its own failures on stderr; the one warning of the device says enough.
   setenv("ALSOFT_LOGLEVEL", "0", 0);
@@ -81,7 +91,7 @@ void OpenALBackend::Apply(Source& s, const VoiceParams& p) {
     s.held = hold;
     if (!s.paused) {
       if (hold) alSourcePause(s.id);
-      else alSourcePlay(s.id);
+      else Continue(s.id);
     }
   }
 }
@@ -121,7 +131,7 @@ void OpenALBackend::Resume(VoiceId v) {
   auto it = sources_.find(v);
   if (it == sources_.end()) return;
   it->second.paused = false;
-  if (!it->second.held) alSourcePlay(it->second.id);
+  if (!it->second.held) Continue(it->second.id);
 }
 
 void OpenALBackend::Stop(VoiceId v) {

@@ -75,11 +75,20 @@ TEST(OpenALOutput, WhatPlaysReachesTheOutputAtItsPitchAndVolume) {
     dev->SetClip(v, Tone(440, 5));
     dev->SetParams(v, eng::VoiceParams{true, 1.f, 1.f, false});
     dev->Play(v);
-    PlayFor(*dev, 0.6);
-    dev->SetParams(v, eng::VoiceParams{true, 1.f, 2.f, false});  // an octave up
-    PlayFor(*dev, 0.6);
-    dev->SetParams(v, eng::VoiceParams{true, 1.f, 2.f, true});  // muted
-    PlayFor(*dev, 0.6);
+    // Half a second per phase: plain, an octave up, muted, paused, held at pitch 0, going again.
+    PlayFor(*dev, 0.5);
+    dev->SetParams(v, eng::VoiceParams{true, 1.f, 2.f, false});
+    PlayFor(*dev, 0.5);
+    dev->SetParams(v, eng::VoiceParams{true, 1.f, 2.f, true});
+    PlayFor(*dev, 0.5);
+    dev->SetParams(v, eng::VoiceParams{true, 1.f, 1.f, false});
+    dev->Pause(v);
+    PlayFor(*dev, 0.5);
+    dev->SetParams(v, eng::VoiceParams{true, 1.f, 0.f, false});
+    dev->UnPause(v);
+    PlayFor(*dev, 0.5);
+    dev->SetParams(v, eng::VoiceParams{true, 1.f, 1.f, false});
+    PlayFor(*dev, 0.5);
     EXPECT_TRUE(dev->IsPlaying(v));
   }  // closing the device finishes the file
   if (oldConf) setenv("ALSOFT_CONF", saved.c_str(), 1); else unsetenv("ALSOFT_CONF");
@@ -90,16 +99,26 @@ TEST(OpenALOutput, WhatPlaysReachesTheOutputAtItsPitchAndVolume) {
   auto out = AudioClip::DecodeWav(bytes, error);
   ASSERT_TRUE(out) << error;
   ASSERT_EQ(out->channels, 1);
-  ASSERT_GT(out->length(), 1.7);
+  ASSERT_GT(out->length(), 2.9);
   // Compare the middle of each phase, away from the switching moments.
   const int rate = out->frequency;
-  auto part = [&](double a, double b) { return Analyse(*out, size_t(a * rate), size_t(b * rate)); };
-  Analysis normal = part(0.15, 0.45), high = part(0.75, 1.05), muted = part(1.35, 1.65);
-  EXPECT_GT(normal.rms, 0.1);
-  EXPECT_NEAR(normal.hz, 440, 25);
-  EXPECT_GT(high.rms, 0.1);
-  EXPECT_NEAR(high.hz, 880, 40);
-  EXPECT_LT(muted.rms, 0.01);
+  auto phase = [&](int i) { return Analyse(*out, size_t((0.5 * i + 0.1) * rate), size_t((0.5 * i + 0.4) * rate)); };
+  const struct {
+    const char* what;
+    bool sounding;
+    double hz;
+  } expected[] = {{"plain", true, 440}, {"octave up", true, 880}, {"muted", false, 0},
+                  {"paused", false, 0}, {"pitch 0", false, 0},   {"going again", true, 440}};
+  for (int i = 0; i < 6; ++i) {
+    SCOPED_TRACE(expected[i].what);
+    Analysis a = phase(i);
+    if (expected[i].sounding) {
+      EXPECT_GT(a.rms, 0.1);
+      EXPECT_NEAR(a.hz, expected[i].hz, expected[i].hz * 0.05);
+    } else {
+      EXPECT_LT(a.rms, 0.01);
+    }
+  }
   std::filesystem::remove_all(dir);
 }
 
