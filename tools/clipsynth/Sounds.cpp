@@ -163,7 +163,7 @@ Buf Squeal(double len, double f0, double f1, Rng& r) {
     double ph = p.Step(hz);
     double tone = SineWave(ph) + 0.25 * SineWave(std::fmod(ph * 2, 1.0));
     double env = Gate(t, len, 0.03, len * 0.35);
-    b[i] = float(tone * 0.45 * env + skid.Run(r.Noise()) * 0.9 * env * (1 - 0.6 * x));
+    b[i] = float(tone * 0.5 * env + skid.Run(r.Noise()) * 0.45 * env * (1 - 0.6 * x));  // squeal first, tyre hiss under it
   }
   return b;
 }
