@@ -1,0 +1,34 @@
+#pragma once
+// Sound for animation events of a sprite object: each operation takes the clip name
+// (or names) as one text and hands it to the audio service. The "IfVisible" forms play
+// only while the object's renderer is seen by a camera; the renderer tells the object's
+// components through OnBecameVisible / OnBecameInvisible.
+#include <string>
+
+#include "engine/core/Component.h"
+
+namespace ft {
+
+class AE_Audio : public eng::Component {
+  FT_COMPONENT(AE_Audio, eng::Component)
+ public:
+  void PlayKeyed(const std::string& name);
+  void PlayKeyedLoop(const std::string& name);
+  void PlayOneShot(const std::string& name);
+  void PlayKeyedIfVisible(const std::string& name);
+  void PlayOneShotIfVisible(const std::string& name);
+  /// `names` is split at spaces; one part, chosen uniformly, plays as a one-shot.
+  void PlayRandomIfVisible(const std::string& names);
+  void StopKeyed(const std::string& name);
+
+  bool visible() const { return visible_; }
+  void OnBecameVisible() override { visible_ = true; }
+  void OnBecameInvisible() override { visible_ = false; }
+
+  static void Describe(eng::TypeBuilder<AE_Audio>& t);
+
+ private:
+  bool visible_ = false;
+};
+
+}  // namespace ft

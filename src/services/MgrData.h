@@ -1,0 +1,69 @@
+#pragma once
+// The state the screens hand to each other during a run, the local promotion-cache
+// folders, and typed access to every preference key of the game.
+#include <string>
+
+#include "engine/core/Component.h"
+#include "src/services/Selection.h"
+
+namespace ft {
+
+class MgrData : public eng::Component {
+  FT_COMPONENT(MgrData, eng::Component)
+ public:
+  // Selection state: memory only, back to these defaults on every start.
+  std::string SceneName = "Title";  // what the loading screen opens next
+  TruckColor SelectCarType = TruckColor::BlueCar;
+  SceneNumber SelecrScene = SceneNumber::Scene1;
+  bool IsSelectCar = false;
+
+  bool isCachaAD = false;
+  /// Persistent data folder + "/".
+  std::string LocalCachaUrl;
+  /// The same folder for the web loader: "file://" + LocalCachaUrl.
+  std::string LocalDownloadUrl;
+
+  void Awake() override;
+
+  char16_t listSeparator() const { return separator_; }
+
+  // ---- preference keys ----
+  static constexpr const char* kFirstRun = "FirstRun";
+  static constexpr const char* kPrivacyView = "PrivacyView";
+  static constexpr const char* kCenterRateInterval = "CenterRateInterval";
+  static constexpr const char* kAppleNum = "AppleNum";
+  static constexpr const char* kGoogleNum = "GoogleNum";
+  static constexpr const char* kADMissingTexturePathCollection = "ADMissingTexturePathCollection";
+  static constexpr const char* kAIADMissingTexturePathCollection = "AIADMissingTexturePathCollection";
+
+  /// "FirstRun" is present once the app has started before; it holds "false".
+  static bool HasRunBefore();
+  static void MarkRunBefore();
+
+  /// "PrivacyView" is present once the privacy notice was accepted; it holds "true".
+  static bool HasPrivacyConsent();
+  static void SetPrivacyConsent();
+
+  /// Counts towards the centre rating prompt; 0 when never written.
+  static int CenterRateInterval();
+  static void SetCenterRateInterval(int value);
+
+  /// Taps on the rating character per store; 1 when never written.
+  static int AppleNum();
+  static void SetAppleNum(int value);
+  static int GoogleNum();
+  static void SetGoogleNum(int value);
+
+  /// Texture names that failed to download, each followed by '|'; "" when never written.
+  static std::string ADMissingTexturePathCollection();
+  static void SetADMissingTexturePathCollection(const std::string& value);
+  static std::string AIADMissingTexturePathCollection();
+  static void SetAIADMissingTexturePathCollection(const std::string& value);
+
+  static void Describe(eng::TypeBuilder<MgrData>& t);
+
+ private:
+  char16_t separator_ = u'|';
+};
+
+}  // namespace ft
