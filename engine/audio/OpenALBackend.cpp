@@ -4,7 +4,11 @@
 #include <AL/alc.h>
 #include <AL/alext.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 
 namespace eng {
@@ -17,11 +21,34 @@ void Continue(unsigned id) {
   alGetSourcei(id, AL_SOURCE_STATE, &state);
   if (state == AL_PAUSED || state == AL_INITIAL) alSourcePlay(id);
 }
+
+/// Keeps the sound libraries' own complaints (ALSA, OpenAL Soft) off the terminal while
+/// the device opens: the one warning of the device says enough.
+class QuietStderr {
+ public:
+  QuietStderr() {
+    std::fflush(stderr);
+    saved_ = dup(2);
+    int null = open("/dev/null", O_WRONLY);
+    if (saved_ >= 0 && null >= 0) dup2(null, 2);
+    if (null >= 0) close(null);
+  }
+  ~QuietStderr() {
+    std::fflush(stderr);
+    if (saved_ >= 0) {
+      dup2(saved_, 2);
+      close(saved_);
+    }
+  }
+
+ private:
+  int saved_ = -1;
+};
 }  // namespace
 
 std::unique_ptr<OpenALBackend> OpenALBackend::Open(std::string& why) {
-  // OpenAL Soft reports its own failures on stderr; the one warning of the device says enough.
   setenv("ALSOFT_LOGLEVEL", "0", 0);
+  QuietStderr quiet;
   ALCdevice* device = alcOpenDevice(nullptr);
   if (!device) {
     why = "alcOpenDevice found no output";
