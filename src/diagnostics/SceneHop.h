@@ -1,0 +1,34 @@
+#pragma once
+// A scene that moves on by itself: after `after` seconds it asks for `next` with the
+// given transition. For trying transitions and for scripted runs of the program.
+#include <string>
+
+#include "engine/core/Component.h"
+#include "src/core/MgrLevel.h"
+
+namespace ft {
+
+class SceneHop : public eng::Component {
+  FT_COMPONENT(SceneHop, eng::Component)
+  std::string next;
+  TransitionKind kind = TransitionKind::Default;
+  float after = 1;
+  float delay = 0;
+
+  void Start() override;
+  static void Describe(eng::TypeBuilder<SceneHop>& t) {
+    t.field("next", &SceneHop::next);
+    t.field("kind", &SceneHop::kind);
+    t.field("after", &SceneHop::after);
+    t.field("delay", &SceneHop::delay);
+  }
+
+ private:
+  eng::Routine Hop();
+};
+
+}  // namespace ft
+
+FT_ENUM(ft::TransitionKind, {"Default", 0}, {"FadeAsync", 1}, {"StreamAsync", 2}, {"StreamFadeAsync", 3},
+        {"LoadingFadeAsync", 4}, {"LoadingStreamFadeAsync", 5}, {"LoadingCacheStreamFadeAsync", 6},
+        {"LoadingCacheStreamFadeInAsync", 7})
