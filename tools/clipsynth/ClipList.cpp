@@ -17,7 +17,7 @@ const std::vector<ClipSpec>& AllClips() {
       // start-up screens
       {"welcome",                    A, O, 5.2,  false, 0.70f, WelcomeJingle},
       {"logo_braking",               A, W, 1.4,  false, 0.80f, LogoBraking},
-      {"logo_horn",                  A, W, 0.9,  false, 0.80f, LogoHorn},
+      {"logo_horn",                  A, W, 0.55, false, 0.80f, LogoHorn},
       {"kolvanir_idea",              A, W, 0.7,  false, 0.75f, IdeaDing},
       {"kolvanir_aha",               A, W, 0.6,  false, 0.85f, Aha},
       {"kolvanir_water",             A, W, 0.6,  false, 0.75f, SmallSplash},

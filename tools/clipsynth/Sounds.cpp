@@ -145,8 +145,9 @@ Buf HornAir(double s, Rng&) {
 
 Buf LogoHorn(double s, Rng&) {
   Buf b = Silence(s);
-  MixAt(b, Honk(0.22, {523, 659}, 2600), 0);
-  MixAt(b, Honk(0.4, {523, 659}, 2600), 0.32);
+  // Short enough to finish before the logo screen moves on half a second later.
+  MixAt(b, Honk(0.16, {523, 659}, 2600), 0);
+  MixAt(b, Honk(0.24, {523, 659}, 2600), 0.22);
   return b;
 }
 
