@@ -66,6 +66,16 @@ TEST(ClipSet, FilesAreDeterministicAndMatchTheBuild) {
   }
 }
 
+TEST(ClipSet, StaysSmall) {
+  // Music is Ogg and one-shots are short: the whole set ships in a few megabytes.
+  std::uintmax_t total = 0;
+  for (const ClipSpec& c : AllClips()) {
+    total += std::filesystem::file_size(GeneratedFile(c));
+    if (c.format == clipsynth::ClipFormat::Wav) EXPECT_LE(c.seconds, 3.0) << c.name << ": long sounds belong in Ogg";
+  }
+  EXPECT_LT(total, 3u << 20);
+}
+
 TEST(ClipSet, LevelsLengthsAndLoopSeamsAreClean) {
   for (const ClipSpec& c : AllClips()) {
     SCOPED_TRACE(c.RelativePath());
