@@ -118,6 +118,14 @@ Buf Cheers(double s, Rng& r) {
     v.formantScale = r.Range(1.1, 1.3);
     MixAt(b, Voice(v, r), at, 0.3f);
   }
+  // A bright major chord swells under the voices.
+  for (int note : {72, 76, 79, 84}) {
+    Phase p;
+    for (size_t i = 0; i < b.size(); ++i) {
+      double t = Seconds(i);
+      b[i] += float(TriWave(p.Step(NoteHz(note))) * 0.05 * Gate(t, s, 0.3, 1.2));
+    }
+  }
   for (int k = 0; k < 28; ++k) {
     double at = r.Range(0.2, s - 0.3);
     Buf clap = Silence(0.05);
