@@ -17,7 +17,7 @@ using eng::AudioClip;
 using eng::Bytes;
 
 /// A WAV file with every header field under the test's control.
-struct WavSpec {
+struct WavLayout {
   int format = 1;
   int channels = 1;
   int rate = 22050;
@@ -41,7 +41,7 @@ void Tag(Bytes& b, const char* t) {
   for (int i = 0; i < 4; ++i) b.push_back((unsigned char)t[i]);
 }
 
-Bytes MakeWav(const WavSpec& s) {
+Bytes MakeWav(const WavLayout& s) {
   Bytes body;
   Tag(body, "WAVE");
   if (s.chunkBeforeFmt) {
@@ -90,22 +90,22 @@ std::vector<unsigned char> Pcm16(std::initializer_list<int> samples) {
 TEST(WavDecode, ReadsTheSupportedLayouts) {
   struct Case {
     const char* what;
-    WavSpec spec;
+    WavLayout wav;
     std::vector<std::int16_t> samples;
     int channels;
   };
-  WavSpec mono;
+  WavLayout mono;
   mono.data = Pcm16({0, 1000, -1000, 32767, -32768});
-  WavSpec stereo = mono;
+  WavLayout stereo = mono;
   stereo.channels = 2;
   stereo.data = Pcm16({1, 2, 3, 4, 5});  // the odd last sample is half a frame and dropped
-  WavSpec eight;
+  WavLayout eight;
   eight.bits = 8;
   eight.rate = 11025;
   eight.data = {128, 255, 0};
-  WavSpec ext = mono;
+  WavLayout ext = mono;
   ext.extensible = true;
-  WavSpec listFirst = mono;
+  WavLayout listFirst = mono;
   listFirst.chunkBeforeFmt = true;
 
   const Case cases[] = {
@@ -118,20 +118,20 @@ TEST(WavDecode, ReadsTheSupportedLayouts) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     std::string error;
-    auto clip = AudioClip::DecodeWav(MakeWav(c.spec), error);
+    auto clip = AudioClip::DecodeWav(MakeWav(c.wav), error);
     ASSERT_TRUE(clip) << error;
     EXPECT_EQ(clip->samples, c.samples);
     EXPECT_EQ(clip->channels, c.channels);
-    EXPECT_EQ(clip->frequency, c.spec.rate);
-    EXPECT_DOUBLE_EQ(clip->length(), double(c.samples.size() / c.channels) / c.spec.rate);
+    EXPECT_EQ(clip->frequency, c.wav.rate);
+    EXPECT_DOUBLE_EQ(clip->length(), double(c.samples.size() / c.channels) / c.wav.rate);
   }
 }
 
 TEST(WavDecode, BadFilesNameWhatIsWrong) {
-  WavSpec ok;
+  WavLayout ok;
   ok.data = Pcm16({1, 2, 3, 4});
   auto with = [&](auto change) {
-    WavSpec s = ok;
+    WavLayout s = ok;
     change(s);
     return MakeWav(s);
   };
@@ -150,16 +150,16 @@ TEST(WavDecode, BadFilesNameWhatIsWrong) {
       {"garbage", Bytes(64, 0x5A), "not a RIFF/WAVE file"},
       {"RIFF but not WAVE", [] { Bytes b{'R', 'I', 'F', 'F', 4, 0, 0, 0, 'A', 'V', 'I', ' '}; return b; }(),
        "not a RIFF/WAVE file"},
-      {"float samples", with([](WavSpec& s) { s.format = 3; s.bits = 32; }), "unsupported format 3"},
-      {"extensible float", with([](WavSpec& s) { s.format = 3; s.extensible = true; }), "unsupported format 3"},
-      {"24-bit", with([](WavSpec& s) { s.bits = 24; }), "unsupported bits per sample 24"},
-      {"six channels", with([](WavSpec& s) { s.channels = 6; }), "unsupported channel count 6"},
-      {"zero rate", with([](WavSpec& s) { s.rate = 0; }), "unsupported sample rate 0"},
-      {"no fmt", with([](WavSpec& s) { s.writeFmt = false; }), "missing fmt chunk"},
-      {"no data", with([](WavSpec& s) { s.writeData = false; }), "missing data chunk"},
+      {"float samples", with([](WavLayout& s) { s.format = 3; s.bits = 32; }), "unsupported format 3"},
+      {"extensible float", with([](WavLayout& s) { s.format = 3; s.extensible = true; }), "unsupported format 3"},
+      {"24-bit", with([](WavLayout& s) { s.bits = 24; }), "unsupported bits per sample 24"},
+      {"six channels", with([](WavLayout& s) { s.channels = 6; }), "unsupported channel count 6"},
+      {"zero rate", with([](WavLayout& s) { s.rate = 0; }), "unsupported sample rate 0"},
+      {"no fmt", with([](WavLayout& s) { s.writeFmt = false; }), "missing fmt chunk"},
+      {"no data", with([](WavLayout& s) { s.writeData = false; }), "missing data chunk"},
       {"cut in the header", truncatedHeader, "fmt chunk too short"},
       {"cut in the data", cutData, "data chunk truncated: header says 8 bytes, file has 5"},
-      {"data size beyond the file", with([](WavSpec& s) { s.declaredData = 1 << 30; }), "data chunk truncated"},
+      {"data size beyond the file", with([](WavLayout& s) { s.declaredData = 1 << 30; }), "data chunk truncated"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -205,7 +205,7 @@ TEST(OggDecode, BrokenStreamsAreRefusedWithAReason) {
   };
   const Case cases[] = {
       {"garbage", Bytes(100, 7), "not an Ogg Vorbis file"},
-      {"WAV bytes", MakeWav(WavSpec{}), "not an Ogg Vorbis file"},
+      {"WAV bytes", MakeWav(WavLayout{}), "not an Ogg Vorbis file"},
       {"cut in half", cut, "truncated Ogg stream"},
       {"last bytes missing", cutEnd, "truncated Ogg stream"},
       {"corrupt pages", flipped, ""},
@@ -222,7 +222,7 @@ TEST(OggDecode, BrokenStreamsAreRefusedWithAReason) {
 
 TEST(ClipDecode, PicksTheDecoderBySignature) {
   std::string error;
-  WavSpec w;
+  WavLayout w;
   w.data = Pcm16({5, 6});
   EXPECT_TRUE(AudioClip::Decode(MakeWav(w), error)) << error;
   EXPECT_TRUE(AudioClip::Decode(ToneOgg(0.2), error)) << error;
@@ -235,7 +235,7 @@ class ClipResources : public EngineTest {
   eng::EngineConfig Config() override {
     root_ = MakeTempDir("ft-audio-res");
     std::filesystem::create_directories(root_ + "/Audios");
-    WavSpec w;
+    WavLayout w;
     w.data = Pcm16({1, 2, 3});
     Write("Audios/beep.wav", MakeWav(w));
     Write("Audios/tune.ogg", ToneOgg(0.5));
@@ -279,7 +279,7 @@ namespace {
 
 /// Damaged files (bytes flipped, cut anywhere) are refused or decoded, never a crash.
 TEST(ClipDecode, DamagedFilesNeverCrash) {
-  WavSpec w;
+  WavLayout w;
   w.channels = 2;
   w.data = Pcm16({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12});
   const Bytes originals[] = {MakeWav(w), ToneOgg(0.3)};

@@ -12,7 +12,7 @@ namespace ft::test {
 namespace {
 
 using clipsynth::AllClips;
-using clipsynth::ClipSpec;
+using clipsynth::ClipEntry;
 
 // Every clip the game asks for by name ("Audios/" + name).
 const char* const kGameClips[] = {
@@ -31,7 +31,7 @@ const char* const kGameLoops[] = {"loop1_2_retro-game", "engine_loop_high", "fir
                                   "loop5_retro-game", "loop6_retro-game", "fire-extinguish_loop",
                                   "loop6_4_5_retro-game"};
 
-std::string GeneratedFile(const ClipSpec& c) {
+std::string GeneratedFile(const ClipEntry& c) {
   return std::string(FT_GENERATED_DIR) + "/resources/" + c.RelativePath();
 }
 
@@ -44,10 +44,10 @@ std::shared_ptr<eng::AudioClip> Decode(const std::vector<unsigned char>& bytes) 
 
 TEST(ClipSet, HasEveryClipTheGamePlaysAndNoDuplicates) {
   std::set<std::string> seen;
-  for (const ClipSpec& c : AllClips())
+  for (const ClipEntry& c : AllClips())
     EXPECT_TRUE(seen.insert(c.RelativePath()).second) << "listed twice: " << c.RelativePath();
   for (const char* name : kGameClips) {
-    const ClipSpec* c = clipsynth::FindClip(name);
+    const ClipEntry* c = clipsynth::FindClip(name);
     ASSERT_TRUE(c) << "no recipe for \"" << name << "\"";
     EXPECT_TRUE(std::filesystem::is_regular_file(GeneratedFile(*c))) << "not generated: " << GeneratedFile(*c);
   }
@@ -55,7 +55,7 @@ TEST(ClipSet, HasEveryClipTheGamePlaysAndNoDuplicates) {
 }
 
 TEST(ClipSet, FilesAreDeterministicAndMatchTheBuild) {
-  for (const ClipSpec& c : AllClips()) {
+  for (const ClipEntry& c : AllClips()) {
     SCOPED_TRACE(c.RelativePath());
     auto first = clipsynth::ClipFile(c);
     auto second = clipsynth::ClipFile(c);
@@ -69,7 +69,7 @@ TEST(ClipSet, FilesAreDeterministicAndMatchTheBuild) {
 TEST(ClipSet, StaysSmall) {
   // Music is Ogg and one-shots are short: the whole set ships in a few megabytes.
   std::uintmax_t total = 0;
-  for (const ClipSpec& c : AllClips()) {
+  for (const ClipEntry& c : AllClips()) {
     total += std::filesystem::file_size(GeneratedFile(c));
     if (c.format == clipsynth::ClipFormat::Wav) EXPECT_LE(c.seconds, 3.0) << c.name << ": long sounds belong in Ogg";
   }
@@ -77,7 +77,7 @@ TEST(ClipSet, StaysSmall) {
 }
 
 TEST(ClipSet, LevelsLengthsAndLoopSeamsAreClean) {
-  for (const ClipSpec& c : AllClips()) {
+  for (const ClipEntry& c : AllClips()) {
     SCOPED_TRACE(c.RelativePath());
     eng::Bytes bytes;
     ASSERT_TRUE(eng::ReadFile(GeneratedFile(c), bytes));

@@ -11,8 +11,8 @@ constexpr const char* B = "BundleAudios";
 
 // Music is Ogg Vorbis (long, kept small); everything else is 16-bit mono WAV.
 // The music loops are also in BundleAudios/ for the bundle-clip path.
-const std::vector<ClipSpec>& AllClips() {
-  static const std::vector<ClipSpec> clips = {
+const std::vector<ClipEntry>& AllClips() {
+  static const std::vector<ClipEntry> clips = {
       // name                      folder fmt  seconds loop   peak  recipe
       // start-up screens
       {"welcome",                    A, O, 5.2,  false, 0.70f, WelcomeJingle},
@@ -80,8 +80,8 @@ const std::vector<ClipSpec>& AllClips() {
   return clips;
 }
 
-const ClipSpec* FindClip(const std::string& name, const std::string& folder) {
-  for (const ClipSpec& c : AllClips())
+const ClipEntry* FindClip(const std::string& name, const std::string& folder) {
+  for (const ClipEntry& c : AllClips())
     if (name == c.name && folder == c.folder) return &c;
   return nullptr;
 }

@@ -13,7 +13,7 @@ enum class ClipFormat { Wav, Ogg };
 /// Makes the raw sound of a clip `seconds` long (before levelling and edge treatment).
 using Recipe = Buf (*)(double seconds, Rng& rng);
 
-struct ClipSpec {
+struct ClipEntry {
   const char* name;    // as the game asks for it: "button_press", "fire-extinguish_loop"
   const char* folder;  // resource folder: "Audios" (looked up by name) or "BundleAudios"
   ClipFormat format;
@@ -27,8 +27,8 @@ struct ClipSpec {
 };
 
 /// The whole set, in a fixed order.
-const std::vector<ClipSpec>& AllClips();
-const ClipSpec* FindClip(const std::string& name, const std::string& folder = "Audios");
+const std::vector<ClipEntry>& AllClips();
+const ClipEntry* FindClip(const std::string& name, const std::string& folder = "Audios");
 
 // Recipes (Sounds.cpp, Voices.cpp, Music.cpp).
 Buf ButtonPress(double s, Rng& r);

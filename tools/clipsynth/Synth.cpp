@@ -17,7 +17,7 @@ std::uint64_t NameHash(const std::string& name) {
   return h;
 }
 
-Buf RenderClip(const ClipSpec& clip) {
+Buf RenderClip(const ClipEntry& clip) {
   // The seed depends on the name only, so a clip copied to another folder is identical.
   Rng rng(NameHash(clip.name));
   Buf b = clip.make(clip.seconds, rng);
@@ -143,7 +143,7 @@ std::vector<unsigned char> EncodeOgg(const Buf& samples, std::uint32_t serial) {
   return out;
 }
 
-std::vector<unsigned char> ClipFile(const ClipSpec& clip) {
+std::vector<unsigned char> ClipFile(const ClipEntry& clip) {
   Buf samples = RenderClip(clip);
   if (clip.format == ClipFormat::Wav) return EncodeWav(Quantize(samples));
   return EncodeOgg(samples, std::uint32_t(NameHash(clip.name)));

@@ -70,14 +70,14 @@ int main(int argc, char** argv) {
     }
   }
   if (list) {
-    for (const ClipSpec& c : AllClips())
+    for (const ClipEntry& c : AllClips())
       std::cout << c.RelativePath() << "\t" << c.seconds << " s" << (c.loop ? "\tloop" : "") << "\n";
     return 0;
   }
   if (outDir.empty()) return Usage("--out is required");
 
   int written = 0;
-  for (const ClipSpec& c : AllClips()) {
+  for (const ClipEntry& c : AllClips()) {
     if (!only.empty() && only != c.name) continue;
     std::string error;
     if (!WriteIfChanged(fs::path(outDir) / c.RelativePath(), ClipFile(c), error)) {
