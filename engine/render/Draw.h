@@ -1,0 +1,27 @@
+#pragma once
+// Small drawing helpers over SDL's renderer, shared by the renderers, the UI and the GUI.
+#include <SDL.h>
+
+#include "engine/core/Math.h"
+#include "engine/render/RenderTypes.h"
+
+namespace eng::draw {
+
+inline Uint8 Byte(float v) { return Uint8(mathf::Clamp01(v) * 255.f + 0.5f); }
+inline SDL_Color ToSDL(Color c) { return {Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)}; }
+
+/// Draws `tex` w x h pixels large with its pivot (normalised, 0 0 = bottom-left) at screen
+/// point (x, y), turned by `degrees` counter-clockwise. Negative w or h mirror the picture
+/// about the pivot.
+void Quad(SDL_Renderer* r, SDL_Texture* tex, float x, float y, float w, float h, Vec2 pivot, float degrees,
+          Color tint, SDL_BlendMode blend = SDL_BLENDMODE_BLEND);
+/// Draws part of `tex` (`src` in texture pixels) into a screen rectangle.
+void Rect(SDL_Renderer* r, SDL_Texture* tex, const SDL_Rect* src, const ScreenRect& dst, Color tint,
+          SDL_BlendMode blend = SDL_BLENDMODE_BLEND);
+/// A plain filled rectangle.
+void Fill(SDL_Renderer* r, const ScreenRect& dst, Color c);
+/// The clip rectangle in effect (the whole target when none).
+ScreenRect CurrentClip(SDL_Renderer* r);
+void SetClip(SDL_Renderer* r, const ScreenRect* clip);
+
+}  // namespace eng::draw

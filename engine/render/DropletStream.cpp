@@ -1,0 +1,73 @@
+#include "engine/render/DropletStream.h"
+
+#include "engine/core/Time.h"
+#include "engine/render/WaterParticle.h"
+
+namespace eng {
+
+FT_REGISTER_COMPONENT(DropletStream)
+
+namespace {
+float Rand(unsigned& s) {
+  s = s * 1664525u + 1013904223u;
+  return float(s >> 8) / float(1u << 24) * 2.f - 1.f;
+}
+}  // namespace
+
+void DropletStream::Start() {
+  seed_ = unsigned(reinterpret_cast<std::uintptr_t>(this) >> 4) | 1u;
+  for (int i = 0; i < poolSize; ++i) {
+    Object* o = Object::Create(name() + " droplet");
+    o->setLayer(8);
+    auto* w = o->AddComponent<WaterParticle>();
+    w->radius = radius;
+    w->color = color;
+    o->SetActive(false);
+    pool_.push_back({Ref<Object>(o), {}, 0, false});
+  }
+  emitting_ = playOnStart;
+}
+
+int DropletStream::liveCount() const {
+  int n = 0;
+  for (auto& d : pool_) n += d.live;
+  return n;
+}
+
+void DropletStream::Update() {
+  float dt = Time::deltaTime();
+  Vec2 g{0, -9.81f * gravityScale};
+  for (auto& d : pool_) {
+    if (!d.live || !d.obj) continue;
+    d.age += dt;
+    if (d.age >= lifetime) {
+      d.live = false;
+      d.obj->SetActive(false);
+      continue;
+    }
+    d.velocity += g * dt;
+    d.obj->transform().Translate(Vec3(d.velocity * dt));
+  }
+  if (!emitting_) return;
+  debt_ += rate * dt;
+  Vec3 from = transform().position();
+  for (auto& d : pool_) {
+    if (debt_ < 1) break;
+    if (d.live || !d.obj) continue;
+    debt_ -= 1;
+    d.live = true;
+    d.age = 0;
+    d.velocity = initialVelocity + Vec2{jitter.x * Rand(seed_), jitter.y * Rand(seed_)};
+    d.obj->transform().setPosition(from);
+    d.obj->SetActive(true);
+  }
+  if (debt_ > 1) debt_ = 1;  // pool exhausted: do not save up a burst
+}
+
+void DropletStream::OnDestroy() {
+  for (auto& d : pool_)
+    if (d.obj) Object::Destroy(d.obj);
+  pool_.clear();
+}
+
+}  // namespace eng

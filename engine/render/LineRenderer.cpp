@@ -1,0 +1,77 @@
+#include "engine/render/LineRenderer.h"
+
+#include <SDL.h>
+
+#include <cmath>
+
+#include "engine/render/Draw.h"
+
+namespace eng {
+
+FT_REGISTER_COMPONENT(LineRenderer)
+
+float LineRenderer::WidthAt(int i) const {
+  if (i < int(widths.size())) return widths[size_t(i)];
+  int n = int(positions.size());
+  float t = n > 1 ? float(i) / float(n - 1) : 0.f;
+  return mathf::LerpUnclamped(startWidth, endWidth, t);
+}
+
+Vec2 LineRenderer::WorldPoint(int i) const {
+  Vec3 p = positions[size_t(i)];
+  return useWorldSpace ? p.xy() : transform().TransformPoint(p).xy();
+}
+
+Bounds2D LineRenderer::bounds() const {
+  Bounds2D b;
+  if (positions.size() < 2) return b;
+  for (int i = 0; i < int(positions.size()); ++i) b.Add(WorldPoint(i), WidthAt(i) * 0.5f);
+  return b;
+}
+
+void LineRenderer::Draw(const View& view) {
+  int n = int(positions.size());
+  if (n < 2) return;
+  thread_local std::vector<SDL_Vertex> verts;
+  thread_local std::vector<int> idx;
+  verts.clear();
+  idx.clear();
+  std::vector<Vec2> pts(static_cast<size_t>(n));
+  for (int i = 0; i < n; ++i) pts[size_t(i)] = view.ToScreen(WorldPoint(i));
+  auto colourAt = [&](int i) { return draw::ToSDL(Color::Lerp(startColor, endColor, float(i) / float(n - 1))); };
+  // A quad per segment and a small fan at each inner joint keeps bends round.
+  for (int i = 0; i + 1 < n; ++i) {
+    Vec2 a = pts[size_t(i)], b = pts[size_t(i + 1)];
+    Vec2 d = (b - a).Normalized();
+    if (d.SqrLength() == 0) continue;
+    Vec2 nrm{-d.y, d.x};
+    float wa = WidthAt(i) * 0.5f * view.pixelsPerUnit, wb = WidthAt(i + 1) * 0.5f * view.pixelsPerUnit;
+    int base = int(verts.size());
+    SDL_Color ca = colourAt(i), cb = colourAt(i + 1);
+    Vec2 p0 = a + nrm * wa, p1 = a - nrm * wa, p2 = b + nrm * wb, p3 = b - nrm * wb;
+    verts.push_back({{p0.x, p0.y}, ca, {0, 0}});
+    verts.push_back({{p1.x, p1.y}, ca, {0, 1}});
+    verts.push_back({{p2.x, p2.y}, cb, {1, 0}});
+    verts.push_back({{p3.x, p3.y}, cb, {1, 1}});
+    idx.insert(idx.end(), {base, base + 1, base + 2, base + 2, base + 1, base + 3});
+  }
+  for (int i = 1; i + 1 < n; ++i) {
+    Vec2 c = pts[size_t(i)];
+    float r = WidthAt(i) * 0.5f * view.pixelsPerUnit;
+    if (r < 1) continue;
+    SDL_Color col = colourAt(i);
+    int centre = int(verts.size());
+    verts.push_back({{c.x, c.y}, col, {0.5f, 0.5f}});
+    const int seg = 10;
+    for (int k = 0; k <= seg; ++k) {
+      float a = float(k) / seg * 2 * kPi;
+      verts.push_back({{c.x + std::cos(a) * r, c.y + std::sin(a) * r}, col, {0.5f, 0.5f}});
+      if (k > 0) idx.insert(idx.end(), {centre, centre + k, centre + k + 1});
+    }
+  }
+  if (idx.empty()) return;
+  SDL_SetRenderDrawBlendMode(view.sdl, SDL_BLENDMODE_BLEND);
+  SDL_RenderGeometry(view.sdl, nullptr, verts.data(), int(verts.size()), idx.data(), int(idx.size()));
+}
+
+}  // namespace eng

@@ -1,0 +1,451 @@
+#include "engine/render/RenderSystem.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cctype>
+
+#include "engine/core/Log.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Draw.h"
+#include "engine/render/Gui.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture2D.h"
+
+namespace eng {
+
+RenderSystem::RenderSystem() = default;
+RenderSystem::~RenderSystem() { Close(); }
+
+namespace {
+bool InitVideo(bool needDisplay) {
+  Uint32 want = needDisplay ? SDL_INIT_VIDEO : 0;
+  if (want && !SDL_WasInit(SDL_INIT_VIDEO)) {
+    SDL_SetHint(SDL_HINT_VIDEO_HIGHDPI_DISABLED, "0");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
+  }
+  return true;
+}
+}  // namespace
+
+bool RenderSystem::OpenWindow(int width, int height, const std::string& title) {
+  Close();
+  if (!InitVideo(true)) {
+    Log::Warning(std::string("no display for a window: ") + SDL_GetError());
+    return false;
+  }
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+  window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                             SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  if (!window_) {
+    Log::Warning(std::string("the window could not be opened: ") + SDL_GetError());
+    return false;
+  }
+  SDL_SetWindowMinimumSize(window_, 320, 240);
+  sdl_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
+  if (!sdl_) sdl_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+  if (!sdl_) {
+    Log::Warning(std::string("no renderer for the window: ") + SDL_GetError());
+    SDL_DestroyWindow(window_);
+    window_ = nullptr;
+    return false;
+  }
+  gpu::SetCurrent(sdl_);
+  HandleResize();
+  return true;
+}
+
+bool RenderSystem::OpenHeadless(int width, int height) {
+  Close();
+  width = std::max(1, width);
+  height = std::max(1, height);
+  surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (surface_) sdl_ = SDL_CreateSoftwareRenderer(surface_);
+  if (!sdl_) {
+    Log::Error(std::string("the off-screen renderer could not be made: ") + SDL_GetError());
+    if (surface_) SDL_FreeSurface(surface_);
+    surface_ = nullptr;
+    return false;
+  }
+  gpu::SetCurrent(sdl_);
+  ApplySize(width, height);
+  return true;
+}
+
+void RenderSystem::Close() {
+  if (sdl_) {
+    gui::Reset();
+    if (frame_) SDL_DestroyTexture(frame_);
+    frame_ = nullptr;
+    SDL_DestroyRenderer(sdl_);
+    sdl_ = nullptr;
+    gpu::SetCurrent(nullptr);
+  }
+  if (surface_) SDL_FreeSurface(surface_);
+  surface_ = nullptr;
+  if (window_) SDL_DestroyWindow(window_);
+  window_ = nullptr;
+  framesDrawn_ = 0;
+}
+
+void RenderSystem::ApplySize(int w, int h) {
+  width_ = w;
+  height_ = h;
+  if (Engine::Exists()) Engine::Get().setScreenSize(w, h);
+}
+
+void RenderSystem::HandleResize() {
+  if (!sdl_ || !window_) return;
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(sdl_, &w, &h);
+  w = std::max(1, w);
+  h = std::max(1, h);
+  if (frame_ && w == width_ && h == height_) return;
+  if (frame_) SDL_DestroyTexture(frame_);
+  SDL_SetRenderTarget(sdl_, nullptr);
+  frame_ = SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+  if (!frame_) Log::Warning(std::string("no frame texture; screenshots are off: ") + SDL_GetError());
+  ApplySize(w, h);
+}
+
+void RenderSystem::Resize(int width, int height) {
+  if (window_) {
+    SDL_SetWindowSize(window_, width, height);
+    HandleResize();
+  } else if (surface_) {
+    OpenHeadless(width, height);
+  } else {
+    ApplySize(width, height);
+  }
+}
+
+void RenderSystem::ToggleFullscreen() {
+  if (!window_) return;
+  fullscreen_ = !fullscreen_;
+  SDL_SetWindowFullscreen(window_, fullscreen_ ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+  HandleResize();
+}
+
+namespace {
+std::string KeyName(SDL_Keycode k) {
+  if (k == SDLK_ESCAPE || k == SDLK_AC_BACK) return "escape";
+  std::string n = SDL_GetKeyName(k);
+  for (auto& c : n) c = char(std::tolower((unsigned char)c));
+  return n;
+}
+}  // namespace
+
+bool RenderSystem::PumpEvents() {
+  if (!window_) return true;
+  Engine& eng = Engine::Get();
+  int ww = 1, wh = 1;
+  SDL_GetWindowSize(window_, &ww, &wh);
+  float sx = float(width_) / std::max(1, ww), sy = float(height_) / std::max(1, wh);
+  bool open = true;
+  SDL_Event e;
+  while (SDL_PollEvent(&e)) {
+    switch (e.type) {
+      case SDL_QUIT:
+        eng.RequestQuit();
+        open = false;
+        break;
+      case SDL_WINDOWEVENT:
+        if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_RESIZED) {
+          HandleResize();
+          SDL_GetWindowSize(window_, &ww, &wh);
+          sx = float(width_) / std::max(1, ww);
+          sy = float(height_) / std::max(1, wh);
+        }
+        break;
+      case SDL_MOUSEBUTTONDOWN:
+      case SDL_MOUSEBUTTONUP:
+        if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
+        eng.PostInput({e.type == SDL_MOUSEBUTTONDOWN ? InputEvent::FingerDown : InputEvent::FingerUp, 0,
+                       e.button.x * sx, e.button.y * sy, ""});
+        break;
+      case SDL_MOUSEMOTION:
+        if (e.motion.which == SDL_TOUCH_MOUSEID || !(e.motion.state & SDL_BUTTON_LMASK)) break;
+        eng.PostInput({InputEvent::FingerMove, 0, e.motion.x * sx, e.motion.y * sy, ""});
+        break;
+      case SDL_FINGERDOWN:
+      case SDL_FINGERMOTION:
+      case SDL_FINGERUP: {
+        long long id = (long long)e.tfinger.fingerId;
+        int index = -1;
+        for (size_t i = 0; i < touchIds_.size(); ++i)
+          if (touchIds_[i] == id) index = int(i);
+        if (index < 0) {
+          if (e.type != SDL_FINGERDOWN) break;
+          for (size_t i = 0; i < touchIds_.size() && index < 0; ++i)
+            if (touchIds_[i] == -1) index = int(i);
+          if (index < 0) {
+            index = int(touchIds_.size());
+            touchIds_.push_back(-1);
+          }
+          touchIds_[index] = id;
+        }
+        InputEvent::Kind k = e.type == SDL_FINGERDOWN   ? InputEvent::FingerDown
+                             : e.type == SDL_FINGERUP ? InputEvent::FingerUp
+                                                      : InputEvent::FingerMove;
+        if (k == InputEvent::FingerUp) touchIds_[index] = -1;
+        eng.PostInput({k, index, e.tfinger.x * width_, e.tfinger.y * height_, ""});
+        break;
+      }
+      case SDL_KEYDOWN:
+      case SDL_KEYUP: {
+        if (e.key.repeat) break;
+        std::string name = KeyName(e.key.keysym.sym);
+        if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_F11) ToggleFullscreen();
+        eng.PostInput({e.type == SDL_KEYDOWN ? InputEvent::KeyDown : InputEvent::KeyUp, 0, 0, 0, name});
+        break;
+      }
+      default:
+        break;
+    }
+  }
+  return open;
+}
+
+// ---- registries ----
+
+void RenderSystem::AddCamera(Camera* c) {
+  if (std::find(cameras_.begin(), cameras_.end(), c) == cameras_.end()) cameras_.push_back(c);
+  if (CameraSlot(c) >= 0) return;
+  for (auto& s : slots_)
+    if (!s) {
+      s = c;
+      return;
+    }
+  if (slots_.size() < 64) slots_.push_back(c);
+}
+
+void RenderSystem::RemoveCamera(Camera* c) {
+  std::erase(cameras_, c);
+  for (auto& s : slots_)
+    if (s == c) s = nullptr;
+}
+
+int RenderSystem::CameraSlot(const Camera* c) const {
+  for (size_t i = 0; i < slots_.size(); ++i)
+    if (slots_[i] == c) return int(i);
+  return -1;
+}
+
+std::vector<Camera*> RenderSystem::cameras() const {
+  std::vector<Camera*> out;
+  for (Camera* c : cameras_)
+    if (c->isActiveAndEnabled()) out.push_back(c);
+  std::stable_sort(out.begin(), out.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
+  return out;
+}
+
+void RenderSystem::AddRenderer(Renderer* r) {
+  if (r->slot_ >= 0) return;
+  if (!r->sequence_) r->sequence_ = nextSequence_++;
+  r->slot_ = int(renderers_.size());
+  renderers_.push_back(r);
+}
+
+void RenderSystem::RemoveRenderer(Renderer* r) {
+  if (r->slot_ < 0) return;
+  int slot = r->slot_;
+  renderers_[slot] = renderers_.back();
+  renderers_[slot]->slot_ = slot;
+  renderers_.pop_back();
+  r->slot_ = -1;
+  std::erase(drawList_, r);
+  bool wasVisible = r->visibleMask_ != 0;
+  r->visibleMask_ = r->seenMask_ = 0;
+  if (wasVisible && !r->object().destroyed()) {
+    std::vector<Ref<Component>> comps;
+    for (auto& c : r->object().components()) comps.emplace_back(c.get());
+    for (auto& c : comps)
+      if (c) c->OnBecameInvisible();
+  }
+}
+
+void RenderSystem::AddOverlay(OverlayPass* p) {
+  if (std::find(overlays_.begin(), overlays_.end(), p) == overlays_.end()) overlays_.push_back(p);
+}
+void RenderSystem::RemoveOverlay(OverlayPass* p) { std::erase(overlays_, p); }
+
+// ---- the frame ----
+
+namespace {
+bool Same(const InputEvent& a, const InputEvent& b) {
+  return a.kind == b.kind && a.finger == b.finger && a.x == b.x && a.y == b.y && a.key == b.key;
+}
+}  // namespace
+
+void RenderSystem::FrameBegin(float) {
+  // The GUI sees the frame's events; they stay queued for the input service. Events left
+  // over from a frame without an input service were seen already.
+  Engine& e = Engine::Get();
+  auto events = e.TakeInput();
+  size_t skip = 0;
+  while (skip < unread_.size() && skip < events.size() && Same(unread_[skip], events[skip])) ++skip;
+  gui::BeginFrame(std::vector<InputEvent>(events.begin() + long(skip), events.end()));
+  unread_.clear();
+  for (auto& ev : events) e.PostInput(std::move(ev));
+}
+
+void RenderSystem::PreRender() {
+  Engine& e = Engine::Get();
+  unread_ = e.TakeInput();
+  for (auto& ev : unread_) e.PostInput(ev);
+}
+
+void RenderSystem::BeginTarget() {
+  if (frame_) SDL_SetRenderTarget(sdl_, frame_);
+  SDL_RenderSetClipRect(sdl_, nullptr);
+  SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(sdl_, 0, 0, 0, 255);
+  SDL_RenderClear(sdl_);
+}
+
+void RenderSystem::DrawCamera(Camera& cam, const View& view) {
+  int slot = CameraSlot(&cam);
+  drawList_.clear();
+  for (Renderer* r : renderers_) {
+    if (!cam.DrawsLayer(r->object().layer())) continue;
+    if (!r->bounds().Overlaps(view.world)) continue;
+    if (slot >= 0) r->seenMask_ |= (std::uint64_t(1) << slot);
+    drawList_.push_back(r);
+  }
+  if (!view.sdl) return;
+  std::sort(drawList_.begin(), drawList_.end(), [](Renderer* a, Renderer* b) {
+    int la = a->sortingLayerIndex(), lb = b->sortingLayerIndex();
+    if (la != lb) return la < lb;
+    if (a->sortingOrder != b->sortingOrder) return a->sortingOrder < b->sortingOrder;
+    float za = a->transform().position().z, zb = b->transform().position().z;
+    if (za != zb) return za > zb;
+    return a->sequence_ < b->sequence_;
+  });
+  for (size_t i = 0; i < drawList_.size(); ++i) {
+    drawList_[i]->Draw(view);
+    stats_.renderersDrawn++;
+  }
+}
+
+void RenderSystem::NotifyVisibility() {
+  std::vector<std::pair<Ref<Object>, bool>> changes;
+  for (Renderer* r : renderers_) {
+    bool was = r->visibleMask_ != 0, now = r->seenMask_ != 0;
+    r->visibleMask_ = r->seenMask_;
+    if (was != now) changes.emplace_back(Ref<Object>(r->gameObject()), now);
+  }
+  for (auto& [obj, now] : changes) {
+    if (!obj) continue;
+    std::vector<Ref<Component>> comps;
+    for (auto& c : obj->components()) comps.emplace_back(c.get());
+    for (auto& c : comps) {
+      if (!c) continue;
+      if (now)
+        c->OnBecameVisible();
+      else
+        c->OnBecameInvisible();
+    }
+  }
+}
+
+void RenderSystem::Render() {
+  Sprite::BeginFrame();
+  stats_ = {};
+  Engine& eng = Engine::Get();
+  int w = sdl_ ? width_ : eng.screenWidth(), h = sdl_ ? height_ : eng.screenHeight();
+  if (sdl_) BeginTarget();
+  for (Renderer* r : renderers_) r->seenMask_ = 0;
+  for (Camera* cam : cameras()) {
+    View v = cam->MakeView(w, h);
+    v.sdl = sdl_;
+    if (sdl_ && cam->clearFlags == CameraClearFlags::SolidColor) {
+      SDL_RenderSetClipRect(sdl_, nullptr);
+      draw::Fill(sdl_, {0, 0, float(w), float(h)}, Color{cam->backgroundColor.r, cam->backgroundColor.g, cam->backgroundColor.b, 1});
+    }
+    DrawCamera(*cam, v);
+    stats_.camerasDrawn++;
+  }
+  if (sdl_) {
+    auto passes = overlays_;
+    std::stable_sort(passes.begin(), passes.end(),
+                     [](OverlayPass* a, OverlayPass* b) { return a->overlayOrder() < b->overlayOrder(); });
+    for (OverlayPass* p : passes) {
+      SDL_RenderSetClipRect(sdl_, nullptr);
+      p->DrawOverlay(sdl_, w, h);
+    }
+    SDL_RenderSetClipRect(sdl_, nullptr);
+    framesDrawn_++;
+    presented_ = false;
+  }
+  NotifyVisibility();
+}
+
+void RenderSystem::EndFrame() { Present(); }
+
+void RenderSystem::Present() {
+  if (!sdl_ || presented_) return;
+  presented_ = true;
+  SDL_RenderSetClipRect(sdl_, nullptr);
+  if (window_) {
+    if (frame_) {
+      SDL_SetRenderTarget(sdl_, nullptr);
+      SDL_SetTextureBlendMode(frame_, SDL_BLENDMODE_NONE);
+      SDL_RenderCopy(sdl_, frame_, nullptr, nullptr);
+    }
+    SDL_RenderPresent(sdl_);
+  } else {
+    SDL_RenderFlush(sdl_);
+  }
+}
+
+SDL_Surface* RenderSystem::CaptureFrame() {
+  if (!sdl_ || !framesDrawn_) return nullptr;
+  if (surface_) {
+    SDL_RenderFlush(sdl_);
+    return SDL_ConvertSurfaceFormat(surface_, SDL_PIXELFORMAT_ARGB8888, 0);
+  }
+  SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, width_, height_, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_Texture* old = SDL_GetRenderTarget(sdl_);
+  if (frame_) SDL_SetRenderTarget(sdl_, frame_);
+  int rc = SDL_RenderReadPixels(sdl_, nullptr, SDL_PIXELFORMAT_ARGB8888, out->pixels, out->pitch);
+  SDL_SetRenderTarget(sdl_, old);
+  if (rc != 0) {
+    Log::Warning(std::string("the frame could not be read back: ") + SDL_GetError());
+    SDL_FreeSurface(out);
+    return nullptr;
+  }
+  return out;
+}
+
+Color RenderSystem::PixelAt(int x, int y) {
+  SDL_Surface* s = CaptureFrame();
+  if (!s) return Color{0, 0, 0, 0};
+  Color c{0, 0, 0, 0};
+  if (x >= 0 && y >= 0 && x < s->w && y < s->h) {
+    Uint32 p = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch)[x];
+    c = {((p >> 16) & 255) / 255.f, ((p >> 8) & 255) / 255.f, (p & 255) / 255.f, (p >> 24) / 255.f};
+  }
+  SDL_FreeSurface(s);
+  return c;
+}
+
+bool RenderSystem::SaveScreenshot(const std::string& path) {
+  SDL_Surface* s = CaptureFrame();
+  if (!s) {
+    Log::Warning("no frame has been drawn; no screenshot for " + path);
+    return false;
+  }
+  // The frame is opaque; keep the PNG opaque whatever the blending left in alpha.
+  for (int y = 0; y < s->h; ++y) {
+    Uint32* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch);
+    for (int x = 0; x < s->w; ++x) row[x] |= 0xFF000000u;
+  }
+  bool ok = IMG_SavePNG(s, path.c_str()) == 0;
+  if (!ok) Log::Error("screenshot " + path + " could not be written: " + IMG_GetError());
+  SDL_FreeSurface(s);
+  return ok;
+}
+
+}  // namespace eng

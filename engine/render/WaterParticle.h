@@ -1,0 +1,30 @@
+#pragma once
+// Marks an object as a droplet of water: the MetaballRenderer of the scene draws every live
+// one together as a continuous stream. `radius` is the droplet's size in world units.
+#include <vector>
+
+#include "engine/core/Component.h"
+
+namespace eng {
+
+class WaterParticle : public Component {
+  FT_COMPONENT(WaterParticle, Component)
+  float radius = 0.12f;
+  Color color{0.25f, 0.66f, 0.96f, 1};
+
+  /// Droplets that are active and enabled now.
+  static const std::vector<WaterParticle*>& All();
+
+  void OnEnable() override;
+  void OnDisable() override;
+
+  static void Describe(TypeBuilder<WaterParticle>& t) {
+    t.field("radius", &WaterParticle::radius);
+    t.field("color", &WaterParticle::color);
+  }
+
+ private:
+  int slot_ = -1;
+};
+
+}  // namespace eng

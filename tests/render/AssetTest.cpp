@@ -1,0 +1,101 @@
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include "engine/render/Camera.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture2D.h"
+#include "tests/render/RenderFixture.h"
+
+namespace ft::test {
+namespace {
+
+class AssetTest : public RenderTest {};
+
+TEST_F(AssetTest, SvgSpritesTakeTheirSizeAndPivotFromTheFile) {
+  auto corner = eng::FindSprite("test/corner");
+  ASSERT_NE(corner, nullptr);
+  EXPECT_EQ(corner->size(), (eng::Vec2{2, 1}));  // 100 SVG units per world unit
+  EXPECT_EQ(corner->nativeSize(), (eng::Vec2{200, 100}));
+  EXPECT_EQ(corner->pivot(), (eng::Vec2{0, 0}));
+  EXPECT_EQ(corner->atlasName(), "test");
+  EXPECT_EQ(corner->spriteName(), "corner");
+  EXPECT_EQ(eng::FindSprite("test/red")->pivot(), (eng::Vec2{0.5f, 0.5f}));
+  EXPECT_EQ(eng::FindSprite("test/none"), nullptr);
+  EXPECT_EQ(eng::FindSprite("nowhere/red"), nullptr);
+}
+
+TEST_F(AssetTest, AtlasListsFramesByPrefixAndReportsBrokenFiles) {
+  auto atlas = eng::SpriteAtlas::Find("test");
+  ASSERT_NE(atlas, nullptr);
+  EXPECT_EQ(atlas->Names("frame_"), (std::vector<std::string>{"frame_0", "frame_1", "frame_2"}));
+  EXPECT_EQ(atlas->Names("red"), (std::vector<std::string>{"red"}));
+  EXPECT_EQ(atlas->Names().size(), 7u);
+  EXPECT_EQ(atlas->Get("broken"), nullptr);
+  EXPECT_TRUE(log_->Contains("broken.svg"));
+}
+
+TEST_F(AssetTest, ScenesNameSpritesByAtlasAndName) {
+  Open(64, 48);
+  ASSERT_TRUE(engine().scenes().LoadSceneNow("sprites")) << engine().scenes().lastError();
+  Frames(1);
+  EXPECT_PRED2(Near, Pixel(32, 24), (eng::Color{1, 0, 0}));  // red has the higher order
+  EXPECT_PRED2(Near, Pixel(41, 24), (eng::Color{0, 1, 0}));  // green shows to its right
+  EXPECT_PRED2(Near, Pixel(2, 2), (eng::Color{0, 0, 1}));
+
+  EXPECT_FALSE(engine().scenes().LoadSceneNow("missing_sprite"));
+  const std::string& err = engine().scenes().lastError();
+  for (const char* part : {"Ghost", "SpriteRenderer", "sprite", "test/nothing_here"})
+    EXPECT_NE(err.find(part), std::string::npos) << part << " not in: " << err;
+}
+
+TEST_F(AssetTest, DownloadedPicturesBecomeTextures) {
+  std::string error;
+  EXPECT_EQ(eng::Texture2D::FromBytes({}, error), nullptr);
+  EXPECT_NE(error.find("empty"), std::string::npos);
+  EXPECT_EQ(eng::Texture2D::FromBytes({'<', 'h', 't', 'm', 'l', '>'}, error), nullptr);
+  EXPECT_NE(error.find("PNG or JPEG"), std::string::npos);
+
+  // A 3 x 2 orange PNG made in memory, as a server would send it.
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 3, 2, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 255, 128, 0, 255));
+  std::vector<unsigned char> png(4096);
+  SDL_RWops* rw = SDL_RWFromMem(png.data(), int(png.size()));
+  ASSERT_EQ(IMG_SavePNG_RW(s, rw, 0), 0);
+  png.resize(size_t(SDL_RWtell(rw)));
+  SDL_RWclose(rw);
+  SDL_FreeSurface(s);
+  auto tex = eng::Texture2D::FromBytes(png, error);
+  ASSERT_NE(tex, nullptr) << error;
+  EXPECT_EQ(tex->width(), 3);
+  EXPECT_EQ(tex->height(), 2);
+
+  Open(30, 20);
+  MakeCamera(0, 0, 1);
+  auto sprite = eng::Sprite::FromTexture(tex, 3);  // 3 pixels a unit: 1 x 0.67 units
+  auto* sr = eng::Object::Create("Picture")->AddComponent<eng::SpriteRenderer>();
+  sr->sprite = sprite;
+  Frames(1);
+  EXPECT_PRED2(Near, Pixel(15, 10), (eng::Color{1, 0.5f, 0}));
+}
+
+TEST_F(AssetTest, SpritesRasteriseAgainOnlyWhenTheZoomChangesALot) {
+  Open(200, 150);
+  eng::Camera* cam = MakeCamera(0, 0, 2);
+  MakeSprite("red", {0, 0});
+  Frames(1);
+  int made = eng::Sprite::rasterCount();
+  cam->orthographicSize = 2.05f;  // a little smaller: within one size step
+  Frames(1);
+  EXPECT_EQ(eng::Sprite::rasterCount(), made);
+  cam->orthographicSize = 1;  // twice as large on screen
+  Frames(1);
+  EXPECT_EQ(eng::Sprite::rasterCount(), made + 1);
+  cam->orthographicSize = 2;  // back: the first raster is still cached
+  Frames(1);
+  EXPECT_EQ(eng::Sprite::rasterCount(), made + 1);
+}
+
+}  // namespace
+}  // namespace ft::test

@@ -1,0 +1,47 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "engine/render/MetaballRenderer.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/ui/UISystem.h"
+#include "tests/render/RenderFixture.h"
+
+namespace ft::test {
+namespace {
+
+// The render demo scene of the game's content, drawn off-screen. Set FT_DEMO_SHOT=file.png to keep the picture.
+class DemoSceneTest : public RenderTest {
+ protected:
+  eng::EngineConfig Config() override {
+    eng::EngineConfig c;
+    c.resourceRoots = {std::string(FT_CONTENT_DIR) + "/resources"};
+    c.scenesDir = std::string(FT_CONTENT_DIR) + "/scenes";
+    return c;
+  }
+};
+
+TEST_F(DemoSceneTest, DrawsSkyFireWaterAndText) {
+  Open(1024, 768);
+  ASSERT_TRUE(engine().scenes().LoadSceneNow("demo_render")) << engine().scenes().lastError();
+  RunSeconds(2.5f);
+  const char* keep = std::getenv("FT_DEMO_SHOT");
+  ASSERT_TRUE(rs().SaveScreenshot(keep ? keep : dataDir_ + "/demo.png"));
+
+  EXPECT_FALSE(log_->Contains("unknown sorting layer"));
+  EXPECT_FALSE(log_->Contains("sprite file"));
+  auto* water = world().FindObjectOfType<eng::MetaballRenderer>();
+  ASSERT_NE(water, nullptr);
+  EXPECT_GT(water->dropletsDrawn(), 40);
+  int burning = 0;
+  for (auto* ps : world().FindObjectsOfType<eng::ParticleSystem>()) burning += ps->particleCount() > 0;
+  EXPECT_GE(burning, 3);
+  EXPECT_GE(engine().Service<eng::UISystem>().widgetsDrawn(), 1);
+  // The top of the picture is sky: bright and blue.
+  eng::Color sky = Pixel(20, 10);
+  EXPECT_GT(sky.b, 0.6f) << Describe(sky);
+  EXPECT_GT(sky.b, sky.r) << Describe(sky);
+}
+
+}  // namespace
+}  // namespace ft::test

@@ -1,0 +1,157 @@
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <filesystem>
+
+#include "engine/render/Camera.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/MetaballRenderer.h"
+#include "engine/render/WaterParticle.h"
+#include "tests/render/RenderFixture.h"
+
+namespace ft::test {
+namespace {
+
+const eng::Color kRed{1, 0, 0}, kGreen{0, 1, 0}, kBlue{0, 0, 1}, kYellow{1, 1, 0};
+
+class DrawTest : public RenderTest {
+ protected:
+  void SetUp() override {
+    RenderTest::SetUp();
+    Open(64, 48);
+    MakeCamera(0, 0, 2);  // 12 pixels per unit, origin at (32, 24)
+  }
+};
+
+TEST_F(DrawTest, RedSpriteOverBlueIsRedWhereItShouldBe) {
+  MakeSprite("red", {0, 0});
+  Frames(1);
+  EXPECT_PRED2(Near, Pixel(32, 24), kRed);
+  EXPECT_PRED2(Near, Pixel(27, 19), kRed);  // inside the 12 x 12 square
+  EXPECT_PRED2(Near, Pixel(24, 24), kBlue);
+  EXPECT_PRED2(Near, Pixel(2, 2), kBlue);
+  EXPECT_PRED2(Near, Pixel(32, 33), kBlue);
+}
+
+TEST_F(DrawTest, SortingLayerThenOrderThenDistanceThenCreation) {
+  struct Case {
+    const char* what;
+    std::string redLayer, greenLayer;
+    int redOrder, greenOrder;
+    float redZ, greenZ;
+    eng::Color top;
+  };
+  const Case cases[] = {
+      {"higher order on top", "Default", "Default", 1, 0, 0, 0, kRed},
+      {"layer beats order", "Default", "Foreground", 10, -5, 0, 0, kGreen},
+      {"background layer below", "Background", "Default", 10, 0, 0, 0, kGreen},
+      {"nearer z on top", "Default", "Default", 0, 0, -1, 0, kRed},
+      {"later one on top", "Default", "Default", 0, 0, 0, 0, kGreen},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto* red = MakeSprite("red", {0, 0}, c.redOrder);
+    auto* green = MakeSprite("green", {0, 0}, c.greenOrder);
+    red->sortingLayer = c.redLayer;
+    green->sortingLayer = c.greenLayer;
+    red->transform().setPosition({0, 0, c.redZ});
+    green->transform().setPosition({0, 0, c.greenZ});
+    Frames(1);
+    EXPECT_PRED2(Near, Pixel(32, 24), c.top);
+    eng::Object::DestroyImmediate(red->gameObject());
+    eng::Object::DestroyImmediate(green->gameObject());
+  }
+}
+
+TEST_F(DrawTest, PivotFlipAndRotation) {
+  // corner.svg: 2 x 1 units, pivot at its bottom-left corner.
+  auto* s = MakeSprite("corner", {0, 0});
+  Frames(1);
+  EXPECT_PRED2(Near, Pixel(44, 18), kYellow);
+  EXPECT_PRED2(Near, Pixel(28, 18), kBlue);
+  s->flipX = true;  // mirrored about the pivot: now to the left
+  Frames(1);
+  EXPECT_PRED2(Near, Pixel(20, 18), kYellow);
+  EXPECT_PRED2(Near, Pixel(44, 18), kBlue);
+  s->flipX = false;
+  s->transform().setRotation(90);  // counter-clockwise: the long side points up
+  Frames(1);
+  EXPECT_PRED2(Near, Pixel(26, 6), kYellow);
+  EXPECT_PRED2(Near, Pixel(44, 18), kBlue);
+  s->color = {1, 1, 1, 0.5f};
+  Frames(1);
+  EXPECT_PRED2(Near, Pixel(26, 6), (eng::Color{0.5f, 0.5f, 0.5f}));
+}
+
+TEST_F(DrawTest, MeshStripAndLineDrawTheirColours) {
+  eng::Object* water = eng::Object::Create("Water");
+  auto* filter = water->AddComponent<eng::MeshFilter>();
+  water->AddComponent<eng::MeshRenderer>();
+  eng::Mesh& m = *filter->mesh;
+  m.MakeStrip(3);
+  m.vertices = {{-2, -2, 0}, {-2, -1, 0}, {0, -2, 0}, {0, -1, 0}, {2, -2, 0}, {2, -1, 0}};
+  m.colors.assign(6, kRed);
+  eng::Object* rope = eng::Object::Create("Rope");
+  auto* line = rope->AddComponent<eng::LineRenderer>();
+  line->positions = {{-1, 1, 0}, {0, 1.2f, 0}, {1, 1, 0}};
+  line->startWidth = line->endWidth = 0.4f;
+  line->startColor = line->endColor = kGreen;
+  Frames(1);
+  EXPECT_PRED2(Near, Pixel(32, 42), kRed);     // world (0, -1.5)
+  EXPECT_PRED2(Near, Pixel(32, 24), kBlue);    // between them
+  EXPECT_PRED2(Near, Pixel(32, 10), kGreen);   // world (0, 1.2)
+  EXPECT_PRED2(Near, Pixel(3, 10), kBlue);     // beyond the line's end
+}
+
+TEST_F(DrawTest, NearbyDropletsMergeIntoOneBodyOfWater) {
+  ASSERT_TRUE(rs().OpenHeadless(128, 96));  // 24 pixels per unit, origin at (64, 48)
+  eng::Camera::main()->backgroundColor = {0, 0, 0, 1};
+  eng::Object::Create("Water")->AddComponent<eng::MetaballRenderer>();
+  auto drop = [](float x) {
+    eng::Object* o = eng::Object::Create("Drop");
+    o->setLayer(8);
+    o->transform().setPosition({x, 0, 0});
+    o->AddComponent<eng::WaterParticle>()->radius = 0.2f;
+    return o;
+  };
+  eng::Object* a = drop(-0.3f);
+  eng::Object* b = drop(0.3f);
+  Frames(1);
+  auto wet = [&](int x, int y) { return Pixel(x, y).b > 0.4f; };
+  EXPECT_TRUE(wet(64 - 7, 48));  // on a droplet
+  EXPECT_TRUE(wet(64, 48));      // between them: the two have merged
+  a->transform().setPosition({-0.8f, 0, 0});
+  b->transform().setPosition({0.8f, 0, 0});
+  Frames(1);
+  EXPECT_TRUE(wet(64 - 19, 48));
+  EXPECT_FALSE(wet(64, 48));     // far apart: separate drops
+  b->SetActive(false);
+  a->SetActive(false);
+  Frames(1);
+  EXPECT_FALSE(wet(64 - 19, 48));
+}
+
+TEST_F(DrawTest, ScreenshotIsThePngOfTheLastFrame) {
+  std::string path = dataDir_ + "/shot.png";
+  EXPECT_FALSE(rs().SaveScreenshot(path));  // nothing drawn yet
+  MakeSprite("red", {0, 0});
+  Frames(2);
+  ASSERT_TRUE(rs().SaveScreenshot(path));
+  SDL_Surface* png = IMG_Load(path.c_str());
+  ASSERT_NE(png, nullptr) << IMG_GetError();
+  EXPECT_EQ(png->w, 64);
+  EXPECT_EQ(png->h, 48);
+  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(png, SDL_PIXELFORMAT_ARGB8888, 0);
+  auto at = [&](int x, int y) { return reinterpret_cast<Uint32*>(static_cast<Uint8*>(rgba->pixels) + y * rgba->pitch)[x]; };
+  EXPECT_EQ(at(32, 24) & 0xFFFFFF, 0xFF0000u);
+  EXPECT_EQ(at(2, 2) & 0xFFFFFF, 0x0000FFu);
+  SDL_FreeSurface(rgba);
+  SDL_FreeSurface(png);
+  EXPECT_FALSE(rs().SaveScreenshot(dataDir_ + "/no/such/folder/shot.png"));
+}
+
+}  // namespace
+}  // namespace ft::test

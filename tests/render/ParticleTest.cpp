@@ -1,0 +1,107 @@
+#include <gtest/gtest.h>
+
+#include "engine/render/Camera.h"
+#include "engine/render/ParticleSystem.h"
+#include "tests/render/RenderFixture.h"
+
+namespace ft::test {
+namespace {
+
+class ParticleTest : public RenderTest {
+ protected:
+  eng::ParticleSystem* MakeFire() {
+    eng::Object* o = eng::Object::Create("Fire");
+    auto* ps = o->AddComponent<eng::ParticleSystem>();
+    ps->rateOverTime = 40;
+    ps->startLifetime = {0.5f, 1.0f};
+    ps->maxParticles = 1000;
+    return ps;
+  }
+};
+
+TEST_F(ParticleTest, RateDroppingToZeroStopsEmittingAndTheFireDiesOut) {
+  eng::ParticleSystem* ps = MakeFire();
+  RunSeconds(2);
+  // About 40 a second living 0.5 to 1 s.
+  EXPECT_GT(ps->particleCount(), 15);
+  EXPECT_LT(ps->particleCount(), 45);
+  int lastRate = 40;
+  for (int rate : {30, 20, 10}) {
+    ps->rateOverTime = float(rate);
+    RunSeconds(1.5f);
+    EXPECT_LT(ps->particleCount(), lastRate + 5) << "at rate " << rate;
+    lastRate = rate;
+  }
+  ps->rateOverTime = 0;
+  Frames(1);
+  int before = ps->particleCount();
+  Frames(5);
+  EXPECT_LE(ps->particleCount(), before);  // nothing new
+  RunSeconds(1.1f);
+  EXPECT_EQ(ps->particleCount(), 0);
+  EXPECT_TRUE(ps->isPlaying());  // a rate of zero is not a stop: raising it relights
+  ps->rateOverTime = 40;
+  RunSeconds(0.5f);
+  EXPECT_GT(ps->particleCount(), 5);
+}
+
+TEST_F(ParticleTest, BurstsStopAndClear) {
+  eng::ParticleSystem* ps = MakeFire();
+  ps->rateOverTime = 0;
+  ps->bursts = {{0.f, 25}, {0.5f, 10}};
+  ps->duration = 1;
+  ps->startLifetime = {3, 3};
+  ps->Stop();
+  ps->Play();
+  Frames(1);
+  EXPECT_EQ(ps->particleCount(), 25);
+  RunSeconds(0.6f);
+  EXPECT_EQ(ps->particleCount(), 35);
+  RunSeconds(0.5f);  // the next cycle starts with its burst again
+  EXPECT_EQ(ps->particleCount(), 60);
+  ps->Stop();
+  RunSeconds(1);
+  EXPECT_EQ(ps->particleCount(), 60);  // stopped: live ones run on, no new ones
+  EXPECT_FALSE(ps->isEmitting());
+  ps->Clear();
+  EXPECT_EQ(ps->particleCount(), 0);
+  Frames(1);
+  EXPECT_FALSE(ps->isPlaying());
+}
+
+TEST_F(ParticleTest, GravityAndWorldSpace) {
+  eng::ParticleSystem* ps = MakeFire();
+  ps->rateOverTime = 0;
+  ps->startSpeed = {0, 0};
+  ps->gravityModifier = 1;
+  ps->radius = 0;
+  ps->startLifetime = {5, 5};
+  ps->Emit(1);
+  ps->transform().setPosition({10, 0, 0});  // world-space particles stay where they were born
+  RunSeconds(1);
+  ASSERT_EQ(ps->particleCount(), 1);
+  const eng::Particle& p = ps->particles()[0];
+  EXPECT_NEAR(p.position.x, 0, 1e-4f);
+  EXPECT_NEAR(p.position.y, -0.5f * 9.81f, 0.3f);
+}
+
+TEST_F(ParticleTest, AdditiveParticlesBrightenWhatIsBehind) {
+  Open(32, 32);
+  MakeCamera(0, 0, 1, {0.2f, 0.2f, 0.2f, 1});
+  eng::ParticleSystem* ps = MakeFire();
+  ps->rateOverTime = 0;
+  ps->startSpeed = {0, 0};
+  ps->startSize = {1.5f, 1.5f};
+  ps->startLifetime = {10, 10};
+  ps->startColor = {1, 0.5f, 0, 1};
+  ps->blend = eng::ParticleBlend::Additive;
+  ps->Emit(3);
+  Frames(1);
+  eng::Color c = Pixel(16, 16);
+  EXPECT_GT(c.r, 0.9f) << Describe(c);
+  EXPECT_GT(c.g, c.b + 0.2f) << Describe(c);
+  EXPECT_PRED2(Near, Pixel(0, 0), (eng::Color{0.2f, 0.2f, 0.2f}));
+}
+
+}  // namespace
+}  // namespace ft::test

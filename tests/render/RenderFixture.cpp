@@ -1,0 +1,54 @@
+#include "tests/render/RenderFixture.h"
+
+#include <cmath>
+#include <sstream>
+
+#include "engine/render/Camera.h"
+#include "engine/render/Sprite.h"
+
+namespace ft::test {
+
+eng::EngineConfig RenderTest::Config() {
+  eng::EngineConfig c;
+  c.resourceRoots = {std::string(FT_TEST_DATA_DIR) + "/render/resources"};
+  c.scenesDir = std::string(FT_TEST_DATA_DIR) + "/render/scenes";
+  return c;
+}
+
+void RenderTest::SetUp() {
+  EngineTest::SetUp();
+  eng::SpriteAtlas::SetSearchRoots({});
+}
+
+void RenderTest::Open(int w, int h) { ASSERT_TRUE(rs().OpenHeadless(w, h)); }
+
+eng::Camera* RenderTest::MakeCamera(float x, float y, float size, eng::Color bg) {
+  eng::Object* o = eng::Object::Create("Main Camera");
+  o->setTag("MainCamera");
+  o->transform().setPosition({x, y, -10});
+  auto* cam = o->AddComponent<eng::Camera>();
+  cam->orthographicSize = size;
+  cam->backgroundColor = bg;
+  return cam;
+}
+
+eng::SpriteRenderer* RenderTest::MakeSprite(const std::string& name, eng::Vec2 at, int order) {
+  eng::Object* o = eng::Object::Create(name);
+  o->transform().setPosition(eng::Vec3(at));
+  auto* sr = o->AddComponent<eng::SpriteRenderer>();
+  sr->sprite = eng::FindSprite("test/" + name);
+  sr->sortingOrder = order;
+  return sr;
+}
+
+bool NearWithin(eng::Color a, eng::Color b, float tol) {
+  return std::fabs(a.r - b.r) <= tol && std::fabs(a.g - b.g) <= tol && std::fabs(a.b - b.b) <= tol;
+}
+
+std::string Describe(eng::Color c) {
+  std::ostringstream s;
+  s << "(" << c.r << ", " << c.g << ", " << c.b << ", " << c.a << ")";
+  return s.str();
+}
+
+}  // namespace ft::test
