@@ -78,7 +78,8 @@ TEST_F(Audio, KeyedClipReplayedAfterStopIsRemovedAtTheFirstPlaysTime) {
 TEST_F(Audio, StaleKeyedEntryIsRecreatedWithTheRequestedSettings) {
   AudioSource* old = audio_->PlayAudio("long", true, 0.3f, 1.5f);
   ASSERT_NE(old, nullptr);
-  Object::DestroyImmediate(old->gameObject());
+  Object::Destroy(old->gameObject());
+  Frames(1);
 
   AudioSource* fresh = audio_->PlayAudio("long", false, 0.7f, 0.8f);
   ASSERT_NE(fresh, nullptr);
