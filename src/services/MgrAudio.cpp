@@ -82,7 +82,7 @@ bool MgrAudio::RemoveEntry(Registry& map, std::vector<std::string>* names, const
   auto it = map.find(name);
   if (it == map.end()) return false;
   if (Source* s = it->second.get()) {
-    // Sources on the game's own objects (object-bound) lose only the component.
+    // An object that no longer carries our name is not ours to destroy: only the source goes.
     if (s->name().rfind(prefix, 0) == 0)
       eng::Object::Destroy(s->gameObject());
     else
@@ -395,9 +395,10 @@ void MgrAudio::PlayBundleAudio(const std::string& name, OnReady onReady, bool lo
   } else {
     MgrResource* resources = App::GetResource();
     eng::AssetPtr asset = resources ? resources->LoadResource("BundleAudios/" + name, ResourceCategory::Root) : nullptr;
-    Later(
-        0.1f, [asset, onReady, name, loop, volume](MgrAudio& self) { self.PlayClipAudio(asset, onReady, name, loop, volume); },
-        true);
+    auto play = [asset, onReady, name, loop, volume](MgrAudio& self) {
+      self.PlayClipAudio(asset, onReady, name, loop, volume);
+    };
+    Later(0.1f, play, true);
   }
 }
 
@@ -510,7 +511,8 @@ void MgrAudio::MuteAllAudio(bool mute, bool withBundle, bool withPersistent) {
 
 void MgrAudio::SyncAudioPitch(bool normal, bool withBundle, bool withPersistent, bool withObject, bool withJoint) {
   float pitch = normal ? 1.f : eng::Time::timeScale();
-  ForEachSource({true, true, withBundle, withPersistent, withObject, withJoint}, [pitch](Source& s) { s.pitch = pitch; });
+  ForEachSource({true, true, withBundle, withPersistent, withObject, withJoint},
+                [pitch](Source& s) { s.pitch = pitch; });
 }
 
 void MgrAudio::ClearAudioRegistry() {

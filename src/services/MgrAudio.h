@@ -103,7 +103,9 @@ class MgrAudio : public eng::Component {
   void PlayBundleAudio(const std::string& name, V volume) {
     PlayBundleAudio(name, nullptr, false, float(volume));
   }
-  void PlayBundleAudio(const std::string& name, bool loop, float volume) { PlayBundleAudio(name, nullptr, loop, volume); }
+  void PlayBundleAudio(const std::string& name, bool loop, float volume) {
+    PlayBundleAudio(name, nullptr, loop, volume);
+  }
   void PlayRandomBundleAudio(const std::vector<std::string>& names, OnReady onReady, bool loop);
   /// Plays a loaded clip asset as the bundle clip `name`.
   Source* PlayClipAudio(const eng::AssetPtr& asset, OnReady onReady, const std::string& name, bool loop,
