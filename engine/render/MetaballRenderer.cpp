@@ -91,10 +91,10 @@ void MetaballRenderer::Draw(const View& view) {
     drawn_++;
   }
 
-  // Cut, shade and colour.
-  pixels_.assign(n, 0u);
-  const float th = threshold, soft = 0.12f;
-  // Light from the upper left, towards the viewer.
+  // Shade each cell from the field's gradient: a highlight facing the light (upper left),
+  // a darker rim near the edge.
+  shade_.assign(n * 3, 0.f);
+  const float th = threshold;
   const float lx = -0.45f, ly = -0.6f, lz = 0.66f;
   const float hx = lx, hy = ly, hz = lz + 1;
   const float hl = std::sqrt(hx * hx + hy * hy + hz * hz);
@@ -102,8 +102,7 @@ void MetaballRenderer::Draw(const View& view) {
     for (int x = 1; x < gw - 1; ++x) {
       size_t i = size_t(y) * gw + x;
       float f = field_[i];
-      if (f < th - soft) continue;
-      float a = Smooth(th - soft, th + soft, f);
+      if (f < th * 0.5f) continue;
       float gx = field_[i + 1] - field_[i - 1], gy = field_[i + gw] - field_[i - gw];
       float nx = -gx * 1.6f, ny = -gy * 1.6f, nz = 1;
       float nl = 1.f / std::sqrt(nx * nx + ny * ny + nz * nz);
@@ -112,27 +111,56 @@ void MetaballRenderer::Draw(const View& view) {
       float diffuse = std::max(0.f, nx * lx + ny * ly + nz * lz);
       float rim = 1 - Smooth(th, th + 0.55f, f);
       float inv = 1.f / f;
-      Color base{red_[i] * inv, green_[i] * inv, blue_[i] * inv, 1};
-      float shade = 0.82f + 0.3f * diffuse;
-      Color c{base.r * shade, base.g * shade, base.b * shade, 1};
+      float k = 0.82f + 0.3f * diffuse;
+      Color c{red_[i] * inv * k, green_[i] * inv * k, blue_[i] * inv * k, 1};
       c = Color::Lerp(c, edgeColor, rim * 0.6f);
       c = Color::Lerp(c, highlightColor, std::min(1.f, spec * 1.1f));
-      float outA = a * alpha;
-      pixels_[i] = (std::uint32_t(draw::Byte(outA)) << 24) | (std::uint32_t(draw::Byte(c.r)) << 16) |
-                   (std::uint32_t(draw::Byte(c.g)) << 8) | draw::Byte(c.b);
+      shade_[i * 3] = c.r, shade_[i * 3 + 1] = c.g, shade_[i * 3 + 2] = c.b;
     }
   }
-  // Transparent cells take the colour of their lit neighbour so filtering adds no dark fringe.
-  for (int y = 1; y < gh - 1; ++y)
-    for (int x = 1; x < gw - 1; ++x) {
-      size_t i = size_t(y) * gw + x;
-      if (pixels_[i] >> 24) continue;
-      for (size_t j : {i - 1, i + 1, i - size_t(gw), i + size_t(gw)})
-        if (pixels_[j] >> 24) {
-          pixels_[i] = pixels_[j] & 0x00FFFFFFu;
-          break;
-        }
+  // The cut is made per screen pixel from the interpolated field, so the outline is smooth
+  // on any renderer; the shading is interpolated between cells.
+  int ox = int(std::floor(x0)), oy = int(std::floor(y0));
+  int pw = std::min(view.screenW, int(std::ceil(x0 + gw * cell))) - std::max(0, ox);
+  int ph = std::min(view.screenH, int(std::ceil(y0 + gh * cell))) - std::max(0, oy);
+  int px0 = std::max(0, ox), py0 = std::max(0, oy);
+  if (pw <= 0 || ph <= 0) return;
+  pixels_.assign(size_t(pw) * size_t(ph), 0u);
+  const float soft = 0.06f;
+  const float invCell = 1.f / cell;
+  for (int py = 0; py < ph; ++py) {
+    float fy = (py0 + py + 0.5f - y0) * invCell - 0.5f;
+    int cy = std::clamp(int(std::floor(fy)), 0, gh - 2);
+    float ty = mathf::Clamp01(fy - cy);
+    const float* r0 = &field_[size_t(cy) * gw];
+    const float* r1 = r0 + gw;
+    std::uint32_t* out = &pixels_[size_t(py) * pw];
+    for (int px = 0; px < pw; ++px) {
+      float fx = (px0 + px + 0.5f - x0) * invCell - 0.5f;
+      int cx = std::clamp(int(std::floor(fx)), 0, gw - 2);
+      float tx = mathf::Clamp01(fx - cx);
+      float f = (r0[cx] * (1 - tx) + r0[cx + 1] * tx) * (1 - ty) + (r1[cx] * (1 - tx) + r1[cx + 1] * tx) * ty;
+      if (f < th - soft) continue;
+      float a = Smooth(th - soft, th + soft, f) * alpha;
+      size_t i00 = (size_t(cy) * gw + cx) * 3, i10 = i00 + 3, i01 = i00 + size_t(gw) * 3, i11 = i01 + 3;
+      float w00 = (1 - tx) * (1 - ty), w10 = tx * (1 - ty), w01 = (1 - tx) * ty, w11 = tx * ty;
+      // Cells outside the water have no shade: weight only the wet ones.
+      float ws = 0, rr = 0, gg = 0, bb = 0;
+      for (auto [idx, w] : {std::pair{i00, w00}, {i10, w10}, {i01, w01}, {i11, w11}}) {
+        if (shade_[idx] + shade_[idx + 1] + shade_[idx + 2] <= 0) continue;
+        ws += w, rr += shade_[idx] * w, gg += shade_[idx + 1] * w, bb += shade_[idx + 2] * w;
+      }
+      if (ws <= 0) continue;
+      rr /= ws, gg /= ws, bb /= ws;
+      out[px] = (std::uint32_t(draw::Byte(a)) << 24) | (std::uint32_t(draw::Byte(rr)) << 16) |
+                (std::uint32_t(draw::Byte(gg)) << 8) | draw::Byte(bb);
     }
+  }
+  gw = pw;
+  gh = ph;
+  x0 = float(px0);
+  y0 = float(py0);
+  cell = 1;
 
   if (texGen_ != gpu::Generation()) {
     tex_ = nullptr;

@@ -2,8 +2,9 @@
 // Draws all droplets (objects with a WaterParticle) as one body of water: each droplet adds
 // a smooth bump to a density field on a low-resolution grid over the droplets' screen area;
 // the field is cut at `threshold`, so nearby droplets merge into a stream, and shaded from
-// its gradient (a bright highlight on the side facing the light, a darker rim). The grid is
-// drawn as one linearly filtered texture, so edges stay smooth. One per scene is enough.
+// its gradient (a bright highlight on the side facing the light, a darker rim). The cut is
+// made per screen pixel from the interpolated field, so edges are smooth on any renderer,
+// and the water goes to the screen as one texture. One per scene is enough.
 #include <vector>
 
 #include "engine/render/Renderer.h"
@@ -41,7 +42,7 @@ class MetaballRenderer : public Renderer {
   }
 
  private:
-  std::vector<float> field_, red_, green_, blue_;
+  std::vector<float> field_, red_, green_, blue_, shade_;
   std::vector<std::uint32_t> pixels_;
   SDL_Texture* tex_ = nullptr;
   unsigned texGen_ = 0;
