@@ -317,6 +317,25 @@ TEST_F(Audio, LoopingBundleClipIsNotStartedTwice) {
   EXPECT_EQ(CountChildren("Audio Root", "Audio:song"), 1);
 }
 
+TEST_F(Audio, BackgroundTrackIsReusedWhileRegisteredAndRemovedByName) {
+  AudioSource* bgm = audio_->PlayBgmAudio("long", 0.6f);
+  ASSERT_NE(bgm, nullptr);
+  EXPECT_EQ(bgm->name(), "PayBGMAudio:long");
+  EXPECT_TRUE(bgm->loop);
+  Frames(5);
+  float at = bgm->time();
+  EXPECT_EQ(audio_->PlayBgmAudio("long", 0.3f), bgm);
+  EXPECT_FLOAT_EQ(bgm->volume, 0.3f);
+  EXPECT_NEAR(bgm->time(), at, 1e-3) << "the music does not restart";
+  EXPECT_EQ(CountChildren("Audio Root", "PayBGMAudio:long"), 1);
+  EXPECT_EQ(audio_->FindBgmAudio("long"), bgm);
+
+  audio_->RemoveAudioLater("long", 0, false);
+  Frames(2);
+  EXPECT_EQ(audio_->FindBgmAudio("long"), nullptr);
+  EXPECT_EQ(CountChildren("Audio Root", "PayBGMAudio:long"), 0);
+}
+
 TEST_F(Audio, GlobalOperationsWalkOneShotsAndKeyedAndTheChosenSets) {
   AudioSource* oneShot = audio_->PlayMultAudio("long");
   AudioSource* keyed = audio_->PlayAudio("long", true, 1.f);
