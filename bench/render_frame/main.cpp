@@ -1,0 +1,188 @@
+// A frame of 300 sprites, 3 particle systems of 200 particles, 300 metaball droplets and a
+// 200-node strip mesh, drawn off-screen through the engine, against the same number of
+// textured quads (and the same strip) drawn with SDL directly in the same run.
+// Prints per-frame times and, last, "render_overhead_ratio: X".
+#include <SDL.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <random>
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Draw.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/MetaballRenderer.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/WaterParticle.h"
+
+using namespace eng;
+using Clock = std::chrono::steady_clock;
+
+namespace {
+
+struct Quad {
+  SDL_Texture* tex;
+  SDL_FRect dst;
+  Color tint;
+  SDL_BlendMode blend;
+};
+
+double Median(std::vector<double> v) {
+  std::sort(v.begin(), v.end());
+  return v[v.size() / 2];
+}
+
+}  // namespace
+
+int main() {
+  Log::SetTerminal(false);
+  EngineConfig cfg;
+  cfg.resourceRoots = {std::string(FT_CONTENT_DIR) + "/resources"};
+  cfg.scenesDir = std::string(FT_CONTENT_DIR) + "/scenes";
+  cfg.quietTerminal = true;
+  Engine engine(cfg);
+  auto& rs = engine.Service<RenderSystem>();
+  const int W = 1024, H = 768;
+  if (!rs.OpenHeadless(W, H)) {
+    std::fprintf(stderr, "bench_render_frame: no off-screen renderer\n");
+    return 1;
+  }
+  Object* camObj = Object::Create("Main Camera");
+  camObj->setTag("MainCamera");
+  camObj->transform().setPosition({0, 0, -10});
+  Camera* cam = camObj->AddComponent<Camera>();
+  cam->orthographicSize = 5;
+
+  std::mt19937 rng(7);
+  std::uniform_real_distribution<float> ux(-6.5f, 6.5f), uy(-4.8f, 4.8f), u01(0, 1);
+  const char* art[] = {"world/bush", "world/cloud_1", "trucks/wheel", "fx/water_drop", "world/tree_2", "ui/star"};
+  for (int i = 0; i < 300; ++i) {
+    Object* o = Object::Create("Sprite");
+    o->transform().setPosition({ux(rng), uy(rng), 0});
+    float s = 0.35f + 0.4f * u01(rng);
+    o->transform().setLocalScale({s, s, 1});
+    auto* sr = o->AddComponent<SpriteRenderer>();
+    sr->sprite = FindSprite(art[i % 6]);
+    sr->sortingOrder = i % 7;
+  }
+  std::vector<ParticleSystem*> fires;
+  for (int i = 0; i < 3; ++i) {
+    Object* o = Object::Create("Fire");
+    o->transform().setPosition({-3.f + 3.f * i, -2, 0});
+    auto* ps = o->AddComponent<ParticleSystem>();
+    ps->maxParticles = 200;
+    ps->rateOverTime = 400;
+    ps->startLifetime = {100, 100};  // keep all 200 alive while timing
+    ps->startSpeed = {0.2f, 0.5f};
+    ps->startSize = {0.4f, 0.7f};
+    ps->startColor = {1, 0.6f, 0.2f, 0.8f};
+    ps->blend = i == 1 ? ParticleBlend::Alpha : ParticleBlend::Additive;
+    ps->radius = 0.6f;
+    fires.push_back(ps);
+  }
+  Object::Create("Water")->AddComponent<MetaballRenderer>();
+  std::vector<Object*> drops;
+  for (int i = 0; i < 300; ++i) {
+    Object* o = Object::Create("Drop");
+    o->setLayer(8);
+    float t = i / 300.f;
+    o->transform().setPosition({-5 + 10 * t, 1 + 3 * std::sin(t * 3.1f), 0});
+    o->AddComponent<WaterParticle>()->radius = 0.1f;
+    drops.push_back(o);
+  }
+  Object* strip = Object::Create("Surface");
+  auto* mf = strip->AddComponent<MeshFilter>();
+  strip->AddComponent<MeshRenderer>();
+  mf->mesh->MakeStrip(200);
+  mf->mesh->colors.assign(400, Color{0.25f, 0.6f, 0.95f, 0.85f});
+  auto updateStrip = [&](float phase) {
+    for (int i = 0; i < 200; ++i) {
+      float x = -6.5f + 13.f * i / 199.f;
+      mf->mesh->vertices[size_t(2 * i)] = {x, -4.5f, 0};
+      mf->mesh->vertices[size_t(2 * i + 1)] = {x, -3.5f + 0.15f * std::sin(x * 2 + phase), 0};
+    }
+  };
+  updateStrip(0);
+  for (int i = 0; i < 60; ++i) engine.Frame(1.f / 60.f);  // fill the particle systems, make the rasters
+  int live = 0;
+  for (auto* ps : fires) live += ps->particleCount();
+
+  // The same work as plain quads: each sprite's texture and screen box, the particles'
+  // soft dots, the droplets as dots of their on-screen size, and the strip's triangles.
+  View view = cam->MakeView(W, H);
+  std::vector<Quad> quads;
+  for (Renderer* r : rs.renderers()) {
+    if (auto* sr = dynamic_cast<SpriteRenderer*>(r)) {
+      Vec2 sz = sr->sprite->size() * view.pixelsPerUnit * sr->transform().lossyScale().x;
+      Vec2 p = view.ToScreen(sr->transform().position().xy());
+      quads.push_back({sr->sprite->TextureFor(sz.x, sz.y), {p.x - sz.x / 2, p.y - sz.y / 2, sz.x, sz.y},
+                       Color::White(), SDL_BLENDMODE_BLEND});
+    }
+  }
+  SDL_Texture* dot = Texture2D::SoftCircle()->Get();
+  for (auto* ps : fires)
+    for (auto& p : ps->particles()) {
+      Vec2 s = view.ToScreen(p.position);
+      float px = p.size * view.pixelsPerUnit;
+      quads.push_back({dot, {s.x - px / 2, s.y - px / 2, px, px}, p.color,
+                       ps->blend == ParticleBlend::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND});
+    }
+  for (Object* d : drops) {
+    Vec2 s = view.ToScreen(d->transform().position().xy());
+    float px = 0.2f * 2.2f * view.pixelsPerUnit;
+    quads.push_back({dot, {s.x - px / 2, s.y - px / 2, px, px}, {0.25f, 0.66f, 0.96f, 1}, SDL_BLENDMODE_BLEND});
+  }
+  std::vector<SDL_Vertex> sv(400);
+  std::vector<int> si(mf->mesh->triangles.begin(), mf->mesh->triangles.end());
+  SDL_Renderer* sdl = rs.sdl();
+  auto plainFrame = [&](float phase) {
+    SDL_SetRenderDrawColor(sdl, 140, 200, 250, 255);
+    SDL_RenderClear(sdl);
+    for (const Quad& q : quads) {
+      SDL_SetTextureColorMod(q.tex, draw::Byte(q.tint.r), draw::Byte(q.tint.g), draw::Byte(q.tint.b));
+      SDL_SetTextureAlphaMod(q.tex, draw::Byte(q.tint.a));
+      SDL_SetTextureBlendMode(q.tex, q.blend);
+      SDL_RenderCopyF(sdl, q.tex, nullptr, &q.dst);
+    }
+    for (int i = 0; i < 400; ++i) {
+      Vec3 v = mf->mesh->vertices[size_t(i)];
+      v.y += (i % 2) ? 0.01f * std::sin(phase) : 0;
+      Vec2 s = view.ToScreen(v.xy());
+      sv[size_t(i)] = {{s.x, s.y}, {64, 153, 242, 217}, {0, 0}};
+    }
+    SDL_RenderGeometry(sdl, nullptr, sv.data(), 400, si.data(), int(si.size()));
+    SDL_RenderFlush(sdl);
+  };
+
+  std::vector<double> engineMs, plainMs;
+  const int rounds = 10, perRound = 20;
+  for (int r = 0; r < rounds; ++r) {
+    for (int i = 0; i < perRound; ++i) {
+      auto t0 = Clock::now();
+      updateStrip(float(i) * 0.1f);
+      engine.Frame(1.f / 60.f);
+      SDL_RenderFlush(sdl);
+      engineMs.push_back(std::chrono::duration<double, std::milli>(Clock::now() - t0).count());
+    }
+    for (int i = 0; i < perRound; ++i) {
+      auto t0 = Clock::now();
+      plainFrame(float(i) * 0.1f);
+      plainMs.push_back(std::chrono::duration<double, std::milli>(Clock::now() - t0).count());
+    }
+  }
+  auto* water = engine.world().FindObjectOfType<MetaballRenderer>();
+  double e = Median(engineMs), p = Median(plainMs);
+  std::printf("scene: %zu quads worth (300 sprites, %d particles, %d droplets, 200-node strip), %dx%d off-screen\n",
+              quads.size(), live, water ? water->dropletsDrawn() : 0, W, H);
+  std::printf("engine_frame_ms: %.3f\n", e);
+  std::printf("plain_sdl_quads_ms: %.3f\n", p);
+  std::printf("render_overhead_ratio: %.3f\n", e / p);
+  return 0;
+}
