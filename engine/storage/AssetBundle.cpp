@@ -6,6 +6,7 @@
 #include <cctype>
 
 #include "engine/core/Log.h"
+#include "engine/core/Scene.h"
 #include "engine/storage/BundleName.h"
 
 namespace eng {
@@ -166,6 +167,16 @@ std::optional<std::string> AssetBundle::SceneText(std::string_view sceneName) co
   const Bytes* b = Entry(std::string(sceneName) + std::string(kSceneExtension));
   if (!b) return std::nullopt;
   return std::string(b->begin(), b->end());
+}
+
+void AssetBundle::AddScenesTo(SceneManager& scenes) const {
+  for (const auto& scene : SceneNames())
+    scenes.AddSceneSource(scene, *SceneText(scene),
+                          name_ + std::string(kBundleExtension) + "/" + scene + std::string(kSceneExtension));
+}
+
+void AssetBundle::RemoveScenesFrom(SceneManager& scenes) const {
+  for (const auto& scene : SceneNames()) scenes.RemoveSceneSource(scene);
 }
 
 std::vector<std::string> AssetBundle::EntryNames() const {

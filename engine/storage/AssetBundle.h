@@ -17,6 +17,8 @@
 
 namespace eng {
 
+class SceneManager;
+
 class AssetBundle {
  public:
   /// Entries bigger than this in total are refused (a damaged or hostile archive).
@@ -40,6 +42,11 @@ class AssetBundle {
   bool isSceneBundle() const { return !SceneNames().empty(); }
   /// The text of the scene "<sceneName>.scene.json", if held.
   std::optional<std::string> SceneText(std::string_view sceneName) const;
+
+  /// Lets `scenes` load this bundle's scenes by name (they win over the content folder);
+  /// errors in them name "<bundle>.bundle/<scene>.scene.json".
+  void AddScenesTo(SceneManager& scenes) const;
+  void RemoveScenesFrom(SceneManager& scenes) const;
 
   /// Every entry's file name inside the archive, sorted.
   std::vector<std::string> EntryNames() const;
