@@ -1,0 +1,30 @@
+#include "engine/physics/CircleCollider2D.h"
+
+#include <box2d/box2d.h>
+
+#include <string>
+
+namespace eng {
+
+FT_REGISTER_COMPONENT(CircleCollider2D)
+
+void CircleCollider2D::setRadius(float r) {
+  radius_ = r;
+  GeometryChanged();
+}
+
+void CircleCollider2D::BuildShapes(const ShapeFrame& f, ShapeSink& out) const {
+  float r = radius_ * f.RadiusScale();
+  if (!(r >= b2_linearSlop)) {
+    ShapeError("radius", "expected a radius of at least " + std::to_string(b2_linearSlop) +
+                             " units once scaled, got " + std::to_string(radius_));
+    return;
+  }
+  b2CircleShape c;
+  Vec2 p = f.Map(offset());
+  c.m_p.Set(p.x, p.y);
+  c.m_radius = r;
+  out.Add(c);
+}
+
+}  // namespace eng

@@ -1,0 +1,78 @@
+#include "engine/physics/HingeJoint2D.h"
+
+#include <box2d/box2d.h>
+
+#include <algorithm>
+
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Rigidbody2D.h"
+
+namespace eng {
+
+FT_REGISTER_COMPONENT(HingeJoint2D)
+
+void HingeJoint2D::Describe(TypeBuilder<HingeJoint2D>& t) {
+  t.field("useMotor", &HingeJoint2D::useMotor_);
+  t.field("motor", &HingeJoint2D::motor_);
+  t.field("useLimits", &HingeJoint2D::useLimits_);
+  t.field("limits", &HingeJoint2D::limits_);
+}
+
+void HingeJoint2D::setUseMotor(bool on) {
+  useMotor_ = on;
+  Refresh();
+}
+
+void HingeJoint2D::setMotor(JointMotor2D m) {
+  motor_ = m;
+  Refresh();
+}
+
+void HingeJoint2D::setUseLimits(bool on) {
+  useLimits_ = on;
+  Refresh();
+}
+
+void HingeJoint2D::setLimits(JointAngleLimits2D l) {
+  limits_ = l;
+  Refresh();
+}
+
+float HingeJoint2D::jointAngle() const {
+  return joint_ ? static_cast<b2RevoluteJoint*>(joint_)->GetJointAngle() * kRad2Deg : 0.f;
+}
+
+float HingeJoint2D::jointSpeed() const {
+  return joint_ ? static_cast<b2RevoluteJoint*>(joint_)->GetJointSpeed() * kRad2Deg : 0.f;
+}
+
+float HingeJoint2D::motorTorque() const {
+  return joint_ ? static_cast<b2RevoluteJoint*>(joint_)->GetMotorTorque(1.f / Engine::Get().time().fixedDeltaTime)
+                : 0.f;
+}
+
+b2Joint* HingeJoint2D::Create(b2Body* own, b2Body* other) {
+  b2RevoluteJointDef d;
+  d.bodyA = other;
+  d.bodyB = own;
+  Anchors(own, other, d.localAnchorB, d.localAnchorA);
+  Rigidbody2D* cb = connectedBody();
+  d.referenceAngle = (transform().rotation() - (cb ? cb->transform().rotation() : 0.f)) * kDeg2Rad;
+  d.collideConnected = enableCollision();
+  return world()->box2d().CreateJoint(&d);
+}
+
+void HingeJoint2D::Refresh() {
+  if (!joint_) return;
+  auto* j = static_cast<b2RevoluteJoint*>(joint_);
+  j->EnableMotor(useMotor_);
+  j->SetMotorSpeed(motor_.motorSpeed * kDeg2Rad);
+  j->SetMaxMotorTorque(std::max(motor_.maxMotorTorque, 0.f));
+  j->EnableLimit(useLimits_);
+  float lo = std::min(limits_.min, limits_.max), hi = std::max(limits_.min, limits_.max);
+  j->SetLimits(lo * kDeg2Rad, hi * kDeg2Rad);
+  j->GetBodyA()->SetAwake(true);
+  j->GetBodyB()->SetAwake(true);
+}
+
+}  // namespace eng

@@ -1,0 +1,774 @@
+#include "engine/physics/PhysicsWorld.h"
+
+#include <algorithm>
+#include <filesystem>
+
+#include "engine/core/Log.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/Collision2D.h"
+#include "engine/physics/Joint2D.h"
+#include "engine/physics/Rigidbody2D.h"
+
+namespace eng {
+
+namespace {
+Collider2D* Owner(b2Fixture* f) { return reinterpret_cast<Collider2D*>(f->GetUserData().pointer); }
+
+detail::PointerPair Key(const Collider2D* a, const Collider2D* b) {
+  return a < b ? detail::PointerPair{a, b} : detail::PointerPair{b, a};
+}
+
+int Depth(const Object& o) {
+  int d = 0;
+  for (const Object* p = o.parent(); p; p = p->parent()) ++d;
+  return d;
+}
+
+Vec2 BodyVelocity(const Collider2D* c) {
+  if (!c || c->fixtures().empty()) return {};
+  b2Vec2 v = c->fixtures().front()->GetBody()->GetLinearVelocity();
+  return {v.x, v.y};
+}
+
+constexpr float kMaxCast = 1e5f;
+}  // namespace
+
+PhysicsWorld& PhysicsWorld::Get() { return Engine::Get().Service<PhysicsWorld>(); }
+
+PhysicsWorld::PhysicsWorld() : world_(b2Vec2(0, -9.81f)) {
+  world_.SetContactListener(this);
+  world_.SetContactFilter(this);
+  b2BodyDef gd;
+  ground_ = world_.CreateBody(&gd);
+  pairs_.reserve(256);
+  begun_.reserve(256);
+  stepExits_.reserve(256);
+
+  Engine& engine = Engine::Get();
+  // The settings live beside the scenes folder (content/physics.json).
+  std::vector<std::filesystem::path> candidates;
+  if (!engine.config().scenesDir.empty())
+    candidates.push_back(std::filesystem::path(engine.config().scenesDir).parent_path() / "physics.json");
+  for (auto& root : engine.config().resourceRoots)
+    candidates.push_back(std::filesystem::path(root).parent_path() / "physics.json");
+  for (auto& c : candidates) {
+    std::error_code ec;
+    if (std::filesystem::is_regular_file(c, ec)) {
+      LoadSettingsFile(c.string());
+      break;
+    }
+  }
+  layerListener_ = engine.world().AddLayerListener([this](Object& o) { LayerChanged(o); });
+}
+
+PhysicsWorld::~PhysicsWorld() {
+  // The scene tree is gone by now (the engine drops it before its services); the
+  // components have already let go of their bodies.
+  world_.SetContactListener(nullptr);
+  world_.SetContactFilter(nullptr);
+}
+
+// ---- settings ----
+
+bool PhysicsWorld::LoadSettingsFile(const std::string& path) {
+  std::string text;
+  if (!ReadTextFile(path, text)) {
+    Log::Error(path + ": cannot be read; physics keeps its defaults");
+    return false;
+  }
+  PhysicsSettings s = settings_;
+  std::string error;
+  if (!PhysicsSettings::Parse(text, path, s, error)) {
+    Log::Error(error + "; physics keeps its defaults");
+    return false;
+  }
+  ApplySettings(s);
+  return true;
+}
+
+void PhysicsWorld::ApplySettings(const PhysicsSettings& s) {
+  bool refilter = s.collides != settings_.collides;
+  settings_ = s;
+  world_.SetGravity(b2Vec2(s.gravity.x, s.gravity.y));
+  if (refilter)
+    for (b2Body* b = world_.GetBodyList(); b; b = b->GetNext())
+      for (b2Fixture* f = b->GetFixtureList(); f; f = f->GetNext()) f->Refilter();
+}
+
+void PhysicsWorld::setGravity(Vec2 g) {
+  settings_.gravity = g;
+  world_.SetGravity(b2Vec2(g.x, g.y));
+  for (b2Body* b = world_.GetBodyList(); b; b = b->GetNext()) b->SetAwake(true);
+}
+
+void PhysicsWorld::setIterations(int velocity, int position) {
+  settings_.velocityIterations = std::clamp(velocity, 1, 100);
+  settings_.positionIterations = std::clamp(position, 1, 100);
+}
+
+void PhysicsWorld::IgnoreLayerCollision(int a, int b, bool ignore) {
+  a = std::clamp(a, 0, 31);
+  b = std::clamp(b, 0, 31);
+  if (settings_.Collide(a, b) == !ignore) return;
+  settings_.SetIgnore(a, b, ignore);
+  for (b2Body* body = world_.GetBodyList(); body; body = body->GetNext())
+    for (b2Fixture* f = body->GetFixtureList(); f; f = f->GetNext())
+      if (Collider2D* c = Owner(f); c && (c->layer_ == a || c->layer_ == b)) f->Refilter();
+}
+
+void PhysicsWorld::LayerChanged(Object& o) {
+  for (auto& comp : o.components()) {
+    auto* c = dynamic_cast<Collider2D*>(comp.get());
+    if (!c || c->destroyed()) continue;
+    c->layer_ = o.layer();
+    for (b2Fixture* f : c->fixtures_) f->Refilter();
+  }
+}
+
+// ---- registry ----
+
+void PhysicsWorld::AddBody(Rigidbody2D* rb) {
+  bodies_.push_back(rb);
+  bodiesUnsorted_ = true;
+}
+
+void PhysicsWorld::RemoveBody(Rigidbody2D* rb) {
+  std::erase(bodies_, rb);
+  std::replace(massQueue_.begin(), massQueue_.end(), rb, static_cast<Rigidbody2D*>(nullptr));
+  std::replace(movers_.begin(), movers_.end(), rb, static_cast<Rigidbody2D*>(nullptr));
+}
+
+void PhysicsWorld::QueueCollider(Collider2D* c) {
+  if (c->queued_) return;
+  c->queued_ = true;
+  colliderQueue_.push_back(c);
+}
+
+void PhysicsWorld::ForgetCollider(Collider2D* c) {
+  std::replace(colliderQueue_.begin(), colliderQueue_.end(), c, static_cast<Collider2D*>(nullptr));
+  c->queued_ = false;
+  RemoveStatic(c);
+  Neutralize(c);
+}
+
+void PhysicsWorld::AddStatic(Collider2D* c) {
+  if (c->staticListed_) return;
+  c->staticListed_ = true;
+  statics_.push_back(c);
+}
+
+void PhysicsWorld::RemoveStatic(Collider2D* c) {
+  if (!c->staticListed_) return;
+  c->staticListed_ = false;
+  std::erase(statics_, c);
+}
+
+void PhysicsWorld::QueueJoint(Joint2D* j) {
+  if (j->queued_) return;
+  j->queued_ = true;
+  jointQueue_.push_back(j);
+}
+
+void PhysicsWorld::AddJoint(Joint2D* j) {
+  if (j->registered_) return;
+  j->registered_ = true;
+  joints_.push_back(j);
+}
+
+void PhysicsWorld::RemoveJoint(Joint2D* j) {
+  std::erase(joints_, j);
+  std::replace(jointQueue_.begin(), jointQueue_.end(), j, static_cast<Joint2D*>(nullptr));
+  j->registered_ = false;
+  j->queued_ = false;
+}
+
+void PhysicsWorld::QueueMass(Rigidbody2D* rb) {
+  if (rb->massDirty_) return;
+  rb->massDirty_ = true;
+  massQueue_.push_back(rb);
+}
+
+void PhysicsWorld::QueueMove(Rigidbody2D* rb) {
+  if (std::find(movers_.begin(), movers_.end(), rb) == movers_.end()) movers_.push_back(rb);
+}
+
+void PhysicsWorld::BodyGoing(Rigidbody2D& rb, bool destroyed) {
+  b2Body* body = rb.body_;
+  for (Joint2D* j : joints_) {
+    bool connected = j->connectedBody_.raw() == &rb;
+    bool touches = connected || j->gameObject() == rb.gameObject();
+    if (j->joint_ && body && (j->joint_->GetBodyA() == body || j->joint_->GetBodyB() == body)) touches = true;
+    if (!touches) continue;
+    if (destroyed && connected) j->ConnectedBodyLost(rb);
+    j->Release();
+    QueueJoint(j);
+  }
+}
+
+void PhysicsWorld::BodyChanged(Rigidbody2D& rb, bool rebuild) {
+  for (Joint2D* j : joints_) {
+    if (j->connectedBody_.raw() != &rb && j->gameObject() != rb.gameObject()) continue;
+    if (rebuild || !j->joint_)
+      QueueJoint(j);
+    else
+      j->Refresh();
+  }
+}
+
+void PhysicsWorld::DestroyBody(b2Body* body) {
+  if (!body) return;
+  if (dispatchDepth_ > 0)
+    graveyard_.push_back(body);
+  else
+    world_.DestroyBody(body);
+}
+
+void PhysicsWorld::SortBodies() {
+  for (Rigidbody2D* rb : bodies_) {
+    rb->depth_ = Depth(rb->object());
+    rb->hasBodyAncestor_ = false;
+    for (Object* p = rb->object().parent(); p && !rb->hasBodyAncestor_; p = p->parent())
+      if (auto* other = p->GetComponent<Rigidbody2D>(); other && other->bodyIfAny()) rb->hasBodyAncestor_ = true;
+  }
+  std::stable_sort(bodies_.begin(), bodies_.end(),
+                   [](const Rigidbody2D* a, const Rigidbody2D* b) { return a->depth_ < b->depth_; });
+  bodiesUnsorted_ = false;
+}
+
+// ---- the step ----
+
+void PhysicsWorld::Flush() {
+  if (flushing_) return;
+  if (colliderQueue_.empty() && massQueue_.empty() && jointQueue_.empty()) return;
+  flushing_ = true;
+  for (size_t i = 0; i < colliderQueue_.size(); ++i) {
+    Collider2D* c = colliderQueue_[i];
+    if (!c) continue;
+    c->queued_ = false;
+    c->Rebuild();
+  }
+  colliderQueue_.clear();
+  for (size_t i = 0; i < massQueue_.size(); ++i) {
+    Rigidbody2D* rb = massQueue_[i];
+    if (!rb) continue;
+    rb->massDirty_ = false;
+    rb->ApplyMass();
+  }
+  massQueue_.clear();
+  for (size_t i = 0; i < jointQueue_.size(); ++i) {
+    Joint2D* j = jointQueue_[i];
+    if (!j) continue;
+    j->queued_ = false;
+    j->Rebuild();
+  }
+  jointQueue_.clear();
+  flushing_ = false;
+}
+
+void PhysicsWorld::SyncTransforms() {
+  Flush();
+  if (bodiesUnsorted_) SortBodies();
+  for (size_t i = 0; i < bodies_.size(); ++i) {
+    Rigidbody2D* rb = bodies_[i];
+    if (!rb->body_) continue;
+    std::uint64_t s = rb->transform().stamp();
+    if (s != rb->stamp_) {
+      rb->PullFromTransform();
+      continue;
+    }
+    if (rb->childColliders_ == 0) continue;
+    // A child collider moved against its body: reshape it (or move it to another body).
+    for (Collider2D* c : rb->colliders_) {
+      if (c->gameObject() == rb->gameObject()) continue;
+      std::uint64_t cs = c->transform().stamp();
+      if (cs == c->stamp_) continue;
+      c->stamp_ = cs;
+      if (c->GetComponentInParent<Rigidbody2D>() != rb)
+        QueueCollider(c);
+      else if (!c->ComputeFrame().Near(c->frame_))
+        c->UpdateShapes();
+    }
+  }
+  for (size_t i = 0; i < statics_.size(); ++i) {
+    Collider2D* c = statics_[i];
+    std::uint64_t s = c->transform().stamp();
+    if (s == c->stamp_) continue;
+    if (c->GetComponentInParent<Rigidbody2D>())
+      QueueCollider(c);
+    else
+      c->PullStaticPose();
+  }
+  Flush();
+}
+
+void PhysicsWorld::StartMoves(float dt) {
+  float inv = dt > 0 ? 1.f / dt : 0.f;
+  for (Rigidbody2D* rb : movers_) {
+    if (!rb || !rb->body_ || !rb->moving_) continue;
+    b2Body* b = rb->body_;
+    if (!rb->restoreVelocity_) {
+      rb->savedVelocity_ = {b->GetLinearVelocity().x, b->GetLinearVelocity().y};
+      rb->savedAngular_ = b->GetAngularVelocity();
+    }
+    if (rb->movePos_) {
+      b2Vec2 d = b2Vec2(rb->moveTarget_.x, rb->moveTarget_.y) - b->GetPosition();
+      b->SetLinearVelocity(inv * d);
+    }
+    if (rb->moveRot_) b->SetAngularVelocity((rb->moveAngle_ * kDeg2Rad - b->GetAngle()) * inv);
+    b->SetAwake(true);
+    rb->restoreVelocity_ = true;
+    rb->moving_ = rb->movePos_ = rb->moveRot_ = false;
+  }
+}
+
+void PhysicsWorld::EndMoves() {
+  for (Rigidbody2D* rb : movers_) {
+    if (!rb || !rb->body_ || !rb->restoreVelocity_) continue;
+    if (rb->moving_) continue;  // moved again inside the step? keep going
+    rb->body_->SetLinearVelocity(b2Vec2(rb->savedVelocity_.x, rb->savedVelocity_.y));
+    rb->body_->SetAngularVelocity(rb->savedAngular_);
+    rb->restoreVelocity_ = false;
+  }
+  std::erase_if(movers_, [](Rigidbody2D* rb) { return !rb || (!rb->moving_ && !rb->restoreVelocity_); });
+}
+
+void PhysicsWorld::FixedStep(float dt) {
+  lastDt_ = dt;
+  SyncTransforms();
+  StartMoves(dt);
+  ++steps_;
+  stepping_ = true;
+  world_.Step(dt, settings_.velocityIterations, settings_.positionIterations);
+  stepping_ = false;
+  EndMoves();
+  WriteBack();
+  Dispatch();
+}
+
+void PhysicsWorld::WriteBack() {
+  for (Rigidbody2D* rb : bodies_) {
+    b2Body* b = rb->body_;
+    if (!b) continue;
+    if (!rb->hasBodyAncestor_ && (!b->IsAwake() || b->GetType() == b2_staticBody)) continue;
+    if (!b->IsEnabled()) continue;
+    rb->WritePose();
+  }
+}
+
+void PhysicsWorld::FrameBegin(float) { unloading_ = false; }
+
+void PhysicsWorld::SceneUnloading() { unloading_ = true; }
+
+// ---- contacts ----
+
+bool PhysicsWorld::ShouldCollide(b2Fixture* a, b2Fixture* b) {
+  Collider2D* ca = Owner(a);
+  Collider2D* cb = Owner(b);
+  if (!ca || !cb) return false;
+  return settings_.Collide(ca->layer_, cb->layer_);
+}
+
+int PhysicsWorld::NewPair() {
+  if (!freePairs_.empty()) {
+    int i = freePairs_.back();
+    freePairs_.pop_back();
+    return i;
+  }
+  pairs_.emplace_back();
+  return int(pairs_.size() - 1);
+}
+
+void PhysicsWorld::BeginContact(b2Contact* contact) {
+  b2Fixture* fa = contact->GetFixtureA();
+  b2Fixture* fb = contact->GetFixtureB();
+  Collider2D* ca = Owner(fa);
+  Collider2D* cb = Owner(fb);
+  if (!ca || !cb) return;
+  auto key = Key(ca, cb);
+  int index;
+  int* found = colliderPair_.Find(key);
+  if (found) {
+    index = *found;
+  } else {
+    index = NewPair();
+    Pair& p = pairs_[index];
+    p = Pair{};
+    p.a = ca;
+    p.b = cb;
+    p.began = steps_;
+    p.trigger = fa->IsSensor() || fb->IsSensor();
+    p.state = PairState::Fresh;
+    colliderPair_.Set(key, index);
+    begun_.push_back(index);
+    ++livePairs_;
+  }
+  Pair& p = pairs_[index];
+  ++p.touching;
+  if (!p.contact) p.contact = contact;
+  contactPair_.Set(contact, index);
+}
+
+void PhysicsWorld::EndContact(b2Contact* contact) {
+  int* found = contactPair_.Find(contact);
+  if (!found) return;
+  int index = *found;
+  contactPair_.Erase(contact);
+  Pair& p = pairs_[index];
+  if (p.state != PairState::Fresh && p.state != PairState::Live) return;
+  --p.touching;
+  if (p.contact == contact) p.contact = p.touching > 0 ? AnotherContact(p, contact) : nullptr;
+  if (p.touching > 0) return;
+  if (!stepping_) {
+    KillPair(index, true);
+    return;
+  }
+  colliderPair_.Erase(Key(p.a, p.b));
+  if (p.state == PairState::Fresh) {
+    p.endedFresh = true;  // the enter still goes out, followed by the exit
+    return;
+  }
+  stepExits_.push_back({p.a, p.b, p.trigger});
+  p.state = PairState::Dead;
+  deadPairs_.push_back(index);
+  --livePairs_;
+}
+
+void PhysicsWorld::ForEachContact(const Pair& p, const std::function<void(b2Contact*)>& fn) const {
+  for (b2Fixture* f : p.a->fixtures_) {
+    for (b2ContactEdge* e = f->GetBody()->GetContactList(); e; e = e->next) {
+      b2Contact* k = e->contact;
+      b2Fixture* other = k->GetFixtureA() == f ? k->GetFixtureB() : (k->GetFixtureB() == f ? k->GetFixtureA() : nullptr);
+      if (other && Owner(other) == p.b && k->IsTouching()) fn(k);
+    }
+  }
+}
+
+b2Contact* PhysicsWorld::AnotherContact(const Pair& p, b2Contact* except) const {
+  b2Contact* found = nullptr;
+  ForEachContact(p, [&](b2Contact* k) {
+    if (!found && k != except) found = k;
+  });
+  return found;
+}
+
+void PhysicsWorld::KillPair(int index, bool sendExit) {
+  Pair& p = pairs_[index];
+  if (p.state != PairState::Fresh && p.state != PairState::Live) return;
+  if (p.state == PairState::Live && sendExit) exits_.push_back({p.a, p.b, p.trigger});
+  ForEachContact(p, [this](b2Contact* k) { contactPair_.Erase(k); });
+  if (int* f = colliderPair_.Find(Key(p.a, p.b)); f && *f == index) colliderPair_.Erase(Key(p.a, p.b));
+  p.state = PairState::Dead;
+  p.contact = nullptr;
+  deadPairs_.push_back(index);
+  --livePairs_;
+}
+
+void PhysicsWorld::EndPairsOf(Collider2D& c) {
+  for (b2Fixture* f : c.fixtures_) {
+    for (b2ContactEdge* e = f->GetBody()->GetContactList(); e; e = e->next) {
+      b2Contact* k = e->contact;
+      if (k->GetFixtureA() != f && k->GetFixtureB() != f) continue;
+      if (int* index = contactPair_.Find(k)) KillPair(*index, true);
+    }
+  }
+}
+
+void PhysicsWorld::EndPairsOf(Rigidbody2D& rb) {
+  for (Collider2D* c : rb.colliders_) EndPairsOf(*c);
+}
+
+void PhysicsWorld::Neutralize(Collider2D* c) {
+  for (auto& e : stepExits_)
+    if (e.a == c || e.b == c) e.a = e.b = nullptr;
+  for (size_t i = exitCursor_; i < exits_.size(); ++i)
+    if (exits_[i].a == c || exits_[i].b == c) exits_[i].a = exits_[i].b = nullptr;
+}
+
+void PhysicsWorld::FreeDeadPairs() {
+  for (int i : deadPairs_) {
+    pairs_[i].state = PairState::Free;
+    freePairs_.push_back(i);
+  }
+  deadPairs_.clear();
+}
+
+template <class Alive, class Call>
+void PhysicsWorld::SendTo(Collider2D& self, Alive&& alive, Call&& call) {
+  Object* own = self.gameObject();
+  Object* bodyObject = self.rb_ ? self.rb_->gameObject() : nullptr;
+  for (int pass = 0; pass < 2; ++pass) {
+    Object* o = pass == 0 ? own : bodyObject;
+    if (!o || (pass == 1 && o == own) || !o->activeInHierarchy()) continue;
+    const auto& comps = o->components();
+    // Components added by a callback wait for the next step.
+    size_t n = comps.size();
+    for (size_t i = 0; i < n && i < comps.size(); ++i) {
+      Component* c = comps[i].get();
+      if (!c->enabled() || c->destroyed()) continue;
+      call(*c);
+      if (!alive()) return;
+    }
+  }
+}
+
+void PhysicsWorld::BuildRecord(const Pair& p, bool sideA, Collision2D& out) const {
+  Collider2D* self = sideA ? p.a : p.b;
+  Collider2D* other = sideA ? p.b : p.a;
+  out.collider = other;
+  out.otherCollider = self;
+  out.rigidbody = other->rb_;
+  out.otherRigidbody = self->rb_;
+  out.relativeVelocity = BodyVelocity(other) - BodyVelocity(self);
+  out.contactCount = 0;
+  b2Contact* k = p.contact;
+  if (!k) return;
+  const b2Manifold* m = k->GetManifold();
+  if (m->pointCount == 0) return;
+  b2WorldManifold wm;
+  k->GetWorldManifold(&wm);
+  // Box2D's normal points from fixture A to fixture B; ours points at the receiver.
+  bool selfIsA = Owner(k->GetFixtureA()) == self;
+  Vec2 n{wm.normal.x, wm.normal.y};
+  if (selfIsA) n = -n;
+  out.contactCount = m->pointCount;
+  for (int i = 0; i < m->pointCount; ++i) {
+    ContactPoint2D& c = out.contacts[i];
+    c.point = {wm.points[i].x, wm.points[i].y};
+    c.normal = n;
+    c.separation = wm.separations[i];
+    c.normalImpulse = m->points[i].normalImpulse;
+    c.tangentImpulse = m->points[i].tangentImpulse;
+  }
+}
+
+void PhysicsWorld::SendEnter(int index) {
+  Pair& p = pairs_[index];
+  if (p.state != PairState::Fresh) return;
+  p.state = PairState::Live;
+  auto alive = [&p] { return p.state == PairState::Live; };
+  if (p.trigger) {
+    Collider2D* a = p.a;
+    Collider2D* b = p.b;
+    SendTo(*a, alive, [b](Component& c) { c.OnTriggerEnter2D(*b); });
+    if (alive()) SendTo(*b, alive, [a](Component& c) { c.OnTriggerEnter2D(*a); });
+  } else {
+    Collision2D rec;
+    BuildRecord(p, true, rec);
+    SendTo(*p.a, alive, [&rec](Component& c) { c.OnCollisionEnter2D(rec); });
+    if (alive()) {
+      BuildRecord(p, false, rec);
+      SendTo(*p.b, alive, [&rec](Component& c) { c.OnCollisionEnter2D(rec); });
+    }
+  }
+  if (p.endedFresh && p.state == PairState::Live) KillPair(index, true);
+}
+
+void PhysicsWorld::SendStay(int index) {
+  Pair& p = pairs_[index];
+  auto alive = [&p] { return p.state == PairState::Live; };
+  if (p.trigger) {
+    Collider2D* a = p.a;
+    Collider2D* b = p.b;
+    SendTo(*a, alive, [b](Component& c) { c.OnTriggerStay2D(*b); });
+    if (alive()) SendTo(*b, alive, [a](Component& c) { c.OnTriggerStay2D(*a); });
+  } else {
+    Collision2D rec;
+    BuildRecord(p, true, rec);
+    SendTo(*p.a, alive, [&rec](Component& c) { c.OnCollisionStay2D(rec); });
+    if (alive()) {
+      BuildRecord(p, false, rec);
+      SendTo(*p.b, alive, [&rec](Component& c) { c.OnCollisionStay2D(rec); });
+    }
+  }
+}
+
+void PhysicsWorld::SendExit(Collider2D* a, Collider2D* b, bool trigger, const Exit* guard) {
+  auto alive = [guard] { return guard->a && guard->b; };
+  if (trigger) {
+    SendTo(*a, alive, [b](Component& c) { c.OnTriggerExit2D(*b); });
+    if (alive()) SendTo(*b, alive, [a](Component& c) { c.OnTriggerExit2D(*a); });
+    return;
+  }
+  Collision2D rec;
+  rec.collider = b;
+  rec.otherCollider = a;
+  rec.rigidbody = b->rb_;
+  rec.otherRigidbody = a->rb_;
+  rec.relativeVelocity = BodyVelocity(b) - BodyVelocity(a);
+  SendTo(*a, alive, [&rec](Component& c) { c.OnCollisionExit2D(rec); });
+  if (!alive()) return;
+  rec.collider = a;
+  rec.otherCollider = b;
+  rec.rigidbody = a->rb_;
+  rec.otherRigidbody = b->rb_;
+  rec.relativeVelocity = -rec.relativeVelocity;
+  SendTo(*b, alive, [&rec](Component& c) { c.OnCollisionExit2D(rec); });
+}
+
+void PhysicsWorld::FlushExits() {
+  ++exitDepth_;
+  while (exitCursor_ < exits_.size()) {
+    Exit& e = exits_[exitCursor_++];
+    if (e.a && e.b && !unloading_ && silent_ == 0) SendExit(e.a, e.b, e.trigger, &e);
+  }
+  if (--exitDepth_ == 0) {
+    exits_.clear();
+    exitCursor_ = 0;
+  }
+}
+
+void PhysicsWorld::Dispatch() {
+  ++dispatchDepth_;
+  if (!unloading_) {
+    for (size_t i = 0; i < stepExits_.size(); ++i) {
+      Exit& e = stepExits_[i];
+      if (e.a && e.b) SendExit(e.a, e.b, e.trigger, &e);
+    }
+    for (size_t i = 0; i < begun_.size(); ++i) SendEnter(begun_[i]);
+    FlushExits();
+    size_t n = pairs_.size();
+    for (size_t i = 0; i < n; ++i) {
+      const Pair& p = pairs_[i];
+      if (p.state == PairState::Live && p.began != steps_) SendStay(int(i));
+    }
+  } else {
+    for (int i : begun_) {
+      if (pairs_[i].state != PairState::Fresh) continue;
+      pairs_[i].state = PairState::Live;
+      if (pairs_[i].endedFresh) KillPair(i, false);
+    }
+  }
+  FlushExits();
+  --dispatchDepth_;
+  stepExits_.clear();
+  begun_.clear();
+  FreeDeadPairs();
+  if (dispatchDepth_ == 0) {
+    for (b2Body* b : graveyard_) world_.DestroyBody(b);
+    graveyard_.clear();
+  }
+}
+
+// ---- queries ----
+
+namespace {
+bool Accept(const Collider2D* c, std::uint32_t mask, bool hitTriggers) {
+  if (!c) return false;
+  if (!((mask >> (c->layer() & 31)) & 1u)) return false;
+  if (c->isTrigger() && !hitTriggers) return false;
+  return true;
+}
+
+void SortByDepth(std::vector<Collider2D*>& v) {
+  std::stable_sort(v.begin(), v.end(), [](Collider2D* a, Collider2D* b) {
+    return a->transform().position().z < b->transform().position().z;
+  });
+}
+
+template <class F>
+class QueryFn : public b2QueryCallback {
+ public:
+  explicit QueryFn(F f) : f_(std::move(f)) {}
+  bool ReportFixture(b2Fixture* fixture) override { return f_(fixture); }
+
+ private:
+  F f_;
+};
+}  // namespace
+
+void PhysicsWorld::OverlapPoint(Vec2 p, std::uint32_t mask, std::vector<Collider2D*>& out, bool firstOnly) {
+  out.clear();
+  b2Vec2 point(p.x, p.y);
+  b2AABB box;
+  box.lowerBound = point - b2Vec2(1e-4f, 1e-4f);
+  box.upperBound = point + b2Vec2(1e-4f, 1e-4f);
+  bool triggers = settings_.queriesHitTriggers;
+  QueryFn q([&](b2Fixture* f) {
+    Collider2D* c = Owner(f);
+    if (Accept(c, mask, triggers) && f->TestPoint(point) && std::find(out.begin(), out.end(), c) == out.end())
+      out.push_back(c);
+    return true;
+  });
+  world_.QueryAABB(&q, box);
+  SortByDepth(out);
+  if (firstOnly && out.size() > 1) out.resize(1);
+}
+
+void PhysicsWorld::OverlapShape(const b2Shape& shape, const b2Transform& xf, std::uint32_t mask,
+                                std::vector<Collider2D*>& out, bool firstOnly) {
+  out.clear();
+  b2AABB box;
+  shape.ComputeAABB(&box, xf, 0);
+  bool triggers = settings_.queriesHitTriggers;
+  QueryFn q([&](b2Fixture* f) {
+    Collider2D* c = Owner(f);
+    if (!Accept(c, mask, triggers) || std::find(out.begin(), out.end(), c) != out.end()) return true;
+    int children = f->GetShape()->GetChildCount();
+    for (int i = 0; i < children; ++i)
+      if (b2TestOverlap(&shape, 0, f->GetShape(), i, xf, f->GetBody()->GetTransform())) {
+        out.push_back(c);
+        break;
+      }
+    return true;
+  });
+  world_.QueryAABB(&q, box);
+  SortByDepth(out);
+  if (firstOnly && out.size() > 1) out.resize(1);
+}
+
+void PhysicsWorld::Raycast(Vec2 origin, Vec2 direction, float distance, std::uint32_t mask,
+                           std::vector<RaycastHit2D>& out, bool firstOnly) {
+  out.clear();
+  Vec2 dir = direction.Normalized();
+  if (dir.SqrLength() == 0) return;
+  float length = distance < 0 ? kMaxCast : std::min(distance, kMaxCast);
+  bool triggers = settings_.queriesHitTriggers;
+
+  // Colliders around the origin are hit at once.
+  std::vector<Collider2D*> inside;
+  OverlapPoint(origin, mask, inside, false);
+  for (Collider2D* c : inside) {
+    RaycastHit2D h;
+    h.collider = c;
+    h.point = origin;
+    h.normal = -dir;
+    out.push_back(h);
+  }
+  if (!(firstOnly && !out.empty()) && length > 0) {
+    struct Cast : b2RayCastCallback {
+      std::vector<RaycastHit2D>* hits;
+      std::uint32_t mask;
+      bool triggers, first;
+      float ReportFixture(b2Fixture* f, const b2Vec2& point, const b2Vec2& normal, float fraction) override {
+        Collider2D* c = Owner(f);
+        if (!Accept(c, mask, triggers)) return -1;
+        RaycastHit2D h;
+        h.collider = c;
+        h.point = {point.x, point.y};
+        h.normal = {normal.x, normal.y};
+        h.fraction = fraction;
+        hits->push_back(h);
+        return first ? fraction : 1.f;
+      }
+    } cast;
+    std::vector<RaycastHit2D> hits;
+    cast.hits = &hits;
+    cast.mask = mask;
+    cast.triggers = triggers;
+    cast.first = firstOnly;
+    b2Vec2 p1(origin.x, origin.y);
+    b2Vec2 p2 = p1 + length * b2Vec2(dir.x, dir.y);
+    world_.RayCast(&cast, p1, p2);
+    std::stable_sort(hits.begin(), hits.end(),
+                     [](const RaycastHit2D& a, const RaycastHit2D& b) { return a.fraction < b.fraction; });
+    for (auto& h : hits) {
+      bool seen = false;
+      for (auto& o : out) seen = seen || o.collider == h.collider;
+      if (!seen) out.push_back(h);
+    }
+  }
+  for (auto& h : out) h.distance = h.fraction * length;
+  if (firstOnly && out.size() > 1) out.resize(1);
+}
+
+}  // namespace eng

@@ -1,0 +1,497 @@
+#include "engine/physics/Rigidbody2D.h"
+
+#include <algorithm>
+
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/PhysicsWorld.h"
+
+namespace eng {
+
+FT_REGISTER_COMPONENT(Rigidbody2D)
+
+namespace {
+b2BodyType ToBox2D(RigidbodyType2D t) {
+  switch (t) {
+    case RigidbodyType2D::Kinematic: return b2_kinematicBody;
+    case RigidbodyType2D::Static: return b2_staticBody;
+    default: return b2_dynamicBody;
+  }
+}
+b2Vec2 B(Vec2 v) { return {v.x, v.y}; }
+Vec2 V(const b2Vec2& v) { return {v.x, v.y}; }
+}  // namespace
+
+void Rigidbody2D::Describe(TypeBuilder<Rigidbody2D>& t) {
+  t.field("bodyType", &Rigidbody2D::bodyType_);
+  t.field("simulated", &Rigidbody2D::simulated_);
+  t.field("useAutoMass", &Rigidbody2D::useAutoMass_);
+  t.field("mass", &Rigidbody2D::mass_);
+  t.field("drag", &Rigidbody2D::drag_);
+  t.field("angularDrag", &Rigidbody2D::angularDrag_);
+  t.field("gravityScale", &Rigidbody2D::gravityScale_);
+  t.field("constraints", &Rigidbody2D::constraints_);
+  t.field("sleepMode", &Rigidbody2D::sleepMode_);
+  t.field("collisionDetectionMode", &Rigidbody2D::detection_);
+  t.method("WakeUp", &Rigidbody2D::WakeUp);
+  t.method("Sleep", &Rigidbody2D::Sleep);
+}
+
+Rigidbody2D::~Rigidbody2D() {
+  if (!world_) return;
+  PhysicsWorld::Silence quiet(*world_);
+  DestroyBody();
+  if (registered_) world_->RemoveBody(this);
+  world_->BodyGoing(*this, false);  // the scene is being torn down: no anchors to keep
+}
+
+void Rigidbody2D::Awake() { world_ = &PhysicsWorld::Get(); }
+
+void Rigidbody2D::OnEnable() {
+  if (!world_) world_ = &PhysicsWorld::Get();
+  if (!registered_) {
+    world_->AddBody(this);
+    registered_ = true;
+  }
+  if (body_) {
+    SetBodyEnabled(simulated_);
+    return;
+  }
+  EnsureBody();
+  // Colliders below (down to the next body) move onto this body.
+  for (Collider2D* c : object().GetComponentsInChildren<Collider2D>()) world_->QueueCollider(c);
+  world_->BodyChanged(*this, true);
+}
+
+void Rigidbody2D::OnDisable() {
+  // A disabled component on an active object keeps its body, out of the simulation.
+  if (!enabled() && object().activeInHierarchy()) {
+    SetBodyEnabled(false);
+    return;
+  }
+  DestroyBody();
+}
+
+void Rigidbody2D::OnDestroy() {
+  if (!world_) return;
+  DestroyBody();
+  if (registered_) world_->RemoveBody(this);
+  registered_ = false;
+  world_->BodyGoing(*this, true);
+}
+
+void Rigidbody2D::EnsureBody() {
+  if (body_ || !world_ || destroyed() || !object().activeInHierarchy()) return;
+  Transform& t = transform();
+  Vec3 p = t.position();
+  b2BodyDef d;
+  d.type = ToBox2D(bodyType_);
+  d.position.Set(p.x, p.y);
+  d.angle = t.rotation() * kDeg2Rad;
+  d.linearVelocity = B(pendingVelocity_);
+  d.angularVelocity = pendingAngular_ * kDeg2Rad;
+  d.linearDamping = drag_;
+  d.angularDamping = angularDrag_;
+  d.gravityScale = gravityScale_;
+  d.fixedRotation = freezeRotation();
+  d.bullet = detection_ == CollisionDetectionMode2D::Continuous;
+  d.allowSleep = sleepMode_ != RigidbodySleepMode2D::NeverSleep;
+  d.awake = sleepMode_ != RigidbodySleepMode2D::StartAsleep;
+  d.enabled = simulated_ && enabled();
+  d.userData.pointer = reinterpret_cast<uintptr_t>(this);
+  body_ = world_->box2d().CreateBody(&d);
+  stamp_ = t.stamp();
+  world_->BodiesChanged();
+  world_->QueueMass(this);
+}
+
+void Rigidbody2D::DestroyBody() {
+  if (!body_) return;
+  world_->BodyGoing(*this, false);
+  DropConstraintJoints();
+  auto attached = colliders_;
+  for (Collider2D* c : attached) {
+    c->Detach();
+    if (!c->destroyed()) world_->QueueCollider(c);
+  }
+  if (!body_) return;  // a message handler got here first
+  b2Body* b = body_;
+  pendingVelocity_ = V(b->GetLinearVelocity());
+  pendingAngular_ = b->GetAngularVelocity() * kRad2Deg;
+  body_ = nullptr;
+  b->GetUserData().pointer = 0;
+  world_->DestroyBody(b);
+  world_->BodiesChanged();
+}
+
+void Rigidbody2D::SetBodyEnabled(bool on) {
+  if (!body_ || body_->IsEnabled() == on) return;
+  if (!on) {
+    world_->EndPairsOf(*this);
+    DropConstraintJoints();
+    body_->SetEnabled(false);
+    world_->FlushExits();
+  } else {
+    body_->SetEnabled(true);
+    world_->QueueMass(this);
+  }
+}
+
+void Rigidbody2D::setSimulated(bool on) {
+  simulated_ = on;
+  if (body_) SetBodyEnabled(on && enabled());
+}
+
+void Rigidbody2D::setBodyType(RigidbodyType2D t) {
+  if (t == bodyType_) return;
+  bodyType_ = t;
+  if (!body_) return;
+  world_->EndPairsOf(*this);
+  DropConstraintJoints();
+  body_->SetType(ToBox2D(t));
+  world_->QueueMass(this);
+  world_->BodyChanged(*this, false);
+  world_->FlushExits();
+}
+
+// ---- mass ----
+
+void Rigidbody2D::ApplyMass() {
+  if (!body_) return;
+  if (body_->GetType() == b2_dynamicBody) {
+    // Box2D's own figures from the solid shapes (triggers have no density).
+    body_->ResetMassData();
+    b2MassData md;
+    body_->GetMassData(&md);
+    float m0 = md.mass;
+    bool shaped = false;
+    for (b2Fixture* f = body_->GetFixtureList(); f; f = f->GetNext()) shaped = shaped || f->GetDensity() > 0;
+    if (!shaped) m0 = 0;
+    b2Vec2 c0 = shaped ? md.center : b2Vec2_zero;
+    float i0 = shaped ? md.I - m0 * b2Dot(c0, c0) : 0;  // about the centroid
+    float m = useAutoMass_ ? (m0 > 0 ? m0 : 1.f) : std::max(mass_, 1e-4f);
+    float ic;
+    if (customInertia_)
+      ic = std::max(inertia_, 0.f);
+    else if (m0 > 0 && i0 > 0)
+      ic = i0 * (m / m0);
+    else
+      ic = m / 6.f;  // unit square
+    b2Vec2 c = customCenter_ ? B(center_) : c0;
+    md.mass = m;
+    md.center = c;
+    md.I = ic + m * b2Dot(c, c);
+    body_->SetMassData(&md);
+  }
+  DropConstraintJoints();
+  ApplyConstraints();
+  world_->BodyChanged(*this, false);
+}
+
+float Rigidbody2D::mass() const {
+  if (world_) world_->Flush();
+  if (useAutoMass_ && body_ && body_->GetType() == b2_dynamicBody) return body_->GetMass();
+  return mass_;
+}
+
+void Rigidbody2D::setMass(float m) {
+  mass_ = std::max(m, 1e-4f);
+  useAutoMass_ = false;
+  if (body_) world_->QueueMass(this);
+}
+
+void Rigidbody2D::setUseAutoMass(bool on) {
+  useAutoMass_ = on;
+  if (body_) world_->QueueMass(this);
+}
+
+Vec2 Rigidbody2D::centerOfMass() const {
+  if (world_) world_->Flush();
+  if (body_ && body_->GetType() == b2_dynamicBody) return V(body_->GetLocalCenter());
+  return customCenter_ ? center_ : Vec2{};
+}
+
+void Rigidbody2D::setCenterOfMass(Vec2 local) {
+  customCenter_ = true;
+  center_ = local;
+  if (body_) {
+    world_->QueueMass(this);
+    world_->Flush();
+  }
+}
+
+void Rigidbody2D::ResetCenterOfMass() {
+  customCenter_ = false;
+  if (body_) world_->QueueMass(this);
+}
+
+Vec2 Rigidbody2D::worldCenterOfMass() const {
+  if (world_) world_->Flush();
+  return body_ ? V(body_->GetWorldCenter()) : Vec2(transform().position().xy());
+}
+
+float Rigidbody2D::inertia() const {
+  if (world_) world_->Flush();
+  if (body_ && body_->GetType() == b2_dynamicBody) {
+    b2MassData md;
+    body_->GetMassData(&md);
+    return md.I - md.mass * b2Dot(md.center, md.center);
+  }
+  return inertia_;
+}
+
+void Rigidbody2D::setInertia(float i) {
+  customInertia_ = true;
+  inertia_ = i;
+  if (body_) world_->QueueMass(this);
+}
+
+// ---- settings ----
+
+void Rigidbody2D::setDrag(float d) {
+  drag_ = std::max(d, 0.f);
+  if (body_) body_->SetLinearDamping(drag_);
+}
+
+void Rigidbody2D::setAngularDrag(float d) {
+  angularDrag_ = std::max(d, 0.f);
+  if (body_) body_->SetAngularDamping(angularDrag_);
+}
+
+void Rigidbody2D::setGravityScale(float g) {
+  gravityScale_ = g;
+  if (body_) {
+    body_->SetGravityScale(g);
+    body_->SetAwake(true);
+  }
+}
+
+void Rigidbody2D::setConstraints(RigidbodyConstraints2D c) {
+  if (c == constraints_) return;
+  constraints_ = c;
+  if (!body_) return;
+  DropConstraintJoints();
+  if (body_->IsFixedRotation() != freezeRotation()) {
+    body_->SetFixedRotation(freezeRotation());  // resets Box2D's mass data: ours goes back on
+    world_->QueueMass(this);
+    world_->Flush();
+  } else {
+    ApplyConstraints();
+  }
+  body_->SetAwake(true);
+}
+
+void Rigidbody2D::setFreezeRotation(bool on) {
+  int c = int(constraints_);
+  c = on ? (c | int(RigidbodyConstraints2D::FreezeRotation)) : (c & ~int(RigidbodyConstraints2D::FreezeRotation));
+  setConstraints(RigidbodyConstraints2D(c));
+}
+
+void Rigidbody2D::setCollisionDetectionMode(CollisionDetectionMode2D m) {
+  detection_ = m;
+  if (body_) body_->SetBullet(m == CollisionDetectionMode2D::Continuous);
+}
+
+void Rigidbody2D::DropConstraintJoints() {
+  if (lockX_) world_->box2d().DestroyJoint(lockX_);
+  lockX_ = nullptr;
+  if (lockY_) world_->box2d().DestroyJoint(lockY_);
+  lockY_ = nullptr;
+}
+
+// Position locks are joints to the ground at the centre of mass: a pin for both axes,
+// a line for one (rotation stays free unless frozen too).
+void Rigidbody2D::ApplyConstraints() {
+  if (!body_ || lockX_ || body_->GetType() != b2_dynamicBody || !body_->IsEnabled()) return;
+  bool fx = HasFlag(constraints_, RigidbodyConstraints2D::FreezePositionX);
+  bool fy = HasFlag(constraints_, RigidbodyConstraints2D::FreezePositionY);
+  if (!fx && !fy) return;
+  b2Vec2 c = body_->GetWorldCenter();
+  if (fx && fy) {
+    b2RevoluteJointDef d;
+    d.Initialize(world_->ground(), body_, c);
+    d.collideConnected = true;
+    lockX_ = world_->box2d().CreateJoint(&d);
+  } else {
+    b2WheelJointDef d;
+    d.Initialize(world_->ground(), body_, c, fx ? b2Vec2(0, 1) : b2Vec2(1, 0));
+    d.stiffness = 0;
+    d.damping = 0;
+    d.collideConnected = true;
+    lockX_ = world_->box2d().CreateJoint(&d);
+  }
+}
+
+// ---- pose and motion ----
+
+Vec2 Rigidbody2D::position() const { return body_ ? V(body_->GetPosition()) : transform().position().xy(); }
+
+float Rigidbody2D::rotation() const { return body_ ? body_->GetAngle() * kRad2Deg : transform().rotation(); }
+
+void Rigidbody2D::setPosition(Vec2 p) {
+  Vec3 now = transform().position();
+  transform().setPosition({p.x, p.y, now.z});
+  if (body_) world_->SyncTransforms();
+}
+
+void Rigidbody2D::setRotation(float degrees) {
+  transform().setRotation(degrees);
+  if (body_) world_->SyncTransforms();
+}
+
+void Rigidbody2D::MovePosition(Vec2 p) {
+  moveTarget_ = p;
+  movePos_ = moving_ = true;
+  if (world_) world_->QueueMove(this);
+}
+
+void Rigidbody2D::MoveRotation(float degrees) {
+  moveAngle_ = degrees;
+  moveRot_ = moving_ = true;
+  if (world_) world_->QueueMove(this);
+}
+
+Vec2 Rigidbody2D::velocity() const {
+  if (body_) return restoreVelocity_ ? savedVelocity_ : V(body_->GetLinearVelocity());
+  return pendingVelocity_;
+}
+
+void Rigidbody2D::setVelocity(Vec2 v) {
+  if (body_) {
+    body_->SetLinearVelocity(B(v));
+    if (restoreVelocity_) savedVelocity_ = v;
+  } else {
+    pendingVelocity_ = v;
+  }
+}
+
+float Rigidbody2D::angularVelocity() const {
+  if (body_) return (restoreVelocity_ ? savedAngular_ : body_->GetAngularVelocity()) * kRad2Deg;
+  return pendingAngular_;
+}
+
+void Rigidbody2D::setAngularVelocity(float dps) {
+  if (body_) {
+    body_->SetAngularVelocity(dps * kDeg2Rad);
+    if (restoreVelocity_) savedAngular_ = dps * kDeg2Rad;
+  } else {
+    pendingAngular_ = dps;
+  }
+}
+
+Vec2 Rigidbody2D::GetPointVelocity(Vec2 p) const {
+  return body_ ? V(body_->GetLinearVelocityFromWorldPoint(B(p))) : Vec2{};
+}
+
+void Rigidbody2D::AddForce(Vec2 f, ForceMode2D mode) {
+  b2Body* b = body();
+  if (!b) return;
+  if (mode == ForceMode2D::Impulse)
+    b->ApplyLinearImpulseToCenter(B(f), true);
+  else
+    b->ApplyForceToCenter(B(f), true);
+}
+
+void Rigidbody2D::AddRelativeForce(Vec2 f, ForceMode2D mode) {
+  b2Body* b = body();
+  if (!b) return;
+  AddForce(V(b->GetWorldVector(B(f))), mode);
+}
+
+void Rigidbody2D::AddForceAtPosition(Vec2 f, Vec2 p, ForceMode2D mode) {
+  b2Body* b = body();
+  if (!b) return;
+  if (mode == ForceMode2D::Impulse)
+    b->ApplyLinearImpulse(B(f), B(p), true);
+  else
+    b->ApplyForce(B(f), B(p), true);
+}
+
+void Rigidbody2D::AddTorque(float t, ForceMode2D mode) {
+  b2Body* b = body();
+  if (!b) return;
+  if (mode == ForceMode2D::Impulse)
+    b->ApplyAngularImpulse(t, true);
+  else
+    b->ApplyTorque(t, true);
+}
+
+bool Rigidbody2D::IsAwake() const { return body_ && body_->IsAwake(); }
+
+void Rigidbody2D::Sleep() {
+  if (body_) body_->SetAwake(false);
+}
+
+void Rigidbody2D::WakeUp() {
+  if (body_) body_->SetAwake(true);
+}
+
+Vec2 Rigidbody2D::GetPoint(Vec2 worldPoint) const {
+  return body_ ? V(body_->GetLocalPoint(B(worldPoint))) : worldPoint;
+}
+
+Vec2 Rigidbody2D::GetRelativePoint(Vec2 localPoint) const {
+  return body_ ? V(body_->GetWorldPoint(B(localPoint))) : localPoint;
+}
+
+bool Rigidbody2D::IsTouching(const Collider2D& other) const {
+  for (Collider2D* c : colliders_)
+    if (c->IsTouching(other)) return true;
+  return false;
+}
+
+bool Rigidbody2D::IsTouchingLayers(std::uint32_t mask) const {
+  for (Collider2D* c : colliders_)
+    if (c->IsTouchingLayers(mask)) return true;
+  return false;
+}
+
+b2Body* Rigidbody2D::body() {
+  if (!body_) EnsureBody();
+  if (world_) world_->Flush();
+  return body_;
+}
+
+void Rigidbody2D::PullFromTransform() {
+  Transform& t = transform();
+  Vec3 p = t.position();
+  float a = t.rotation() * kDeg2Rad;
+  const b2Vec2& now = body_->GetPosition();
+  if (now.x != p.x || now.y != p.y || body_->GetAngle() != a) {
+    body_->SetTransform(b2Vec2(p.x, p.y), a);
+    if (body_->GetType() != b2_staticBody) body_->SetAwake(true);
+    if (lockX_) {
+      DropConstraintJoints();
+      ApplyConstraints();
+    }
+  }
+  stamp_ = t.stamp();
+  for (size_t i = 0; i < colliders_.size(); ++i) {
+    Collider2D* c = colliders_[i];
+    c->stamp_ = c->transform().stamp();
+    if (c->gameObject() != gameObject() && c->GetComponentInParent<Rigidbody2D>() != this) {
+      world_->QueueCollider(c);
+      continue;
+    }
+    if (!c->ComputeFrame().Near(c->frame_)) c->UpdateShapes();
+  }
+}
+
+void Rigidbody2D::WritePose() {
+  const b2Vec2& p = body_->GetPosition();
+  float deg = body_->GetAngle() * kRad2Deg;
+  Transform& t = transform();
+  if (!t.parent()) {
+    Vec3 lp = t.localPosition();
+    if (lp.x != p.x || lp.y != p.y) t.setLocalPosition({p.x, p.y, lp.z});
+    Vec3 e = t.localEulerAngles();
+    if (e.z != deg) t.setLocalEulerAngles({e.x, e.y, deg});
+  } else {
+    t.setPosition({p.x, p.y, t.position().z});
+    t.setRotation(deg);
+  }
+  stamp_ = t.stamp();
+  if (childColliders_)
+    for (Collider2D* c : colliders_) c->stamp_ = c->transform().stamp();
+}
+
+}  // namespace eng

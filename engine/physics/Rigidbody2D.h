@@ -1,0 +1,176 @@
+#pragma once
+// A simulated body. Colliders on its object and on child objects (down to the next
+// Rigidbody2D) become its shapes. Its object's transform and the body stay in sync:
+// moving the transform in code teleports the body before the next step (velocity kept);
+// each step writes the body's pose back to the object.
+//
+// Units: world units, seconds, degrees; velocity in units/s, angular velocity in
+// degrees/s; forces in N, torques in N·m, impulses in N·s. The centre of mass is a point
+// in the body's own frame (object position and rotation, not scaled).
+//
+// Content fields: bodyType ("Dynamic", "Kinematic", "Static"), simulated, useAutoMass,
+// mass, drag, angularDrag, gravityScale, constraints ("None", "FreezePositionX",
+// "FreezePositionY", "FreezePosition", "FreezeRotation", "FreezeAll" or the flag sum),
+// sleepMode ("NeverSleep", "StartAwake", "StartAsleep"), collisionDetectionMode
+// ("Discrete", "Continuous").
+//
+// With useAutoMass off (the default) the body has `mass` and an inertia that follows the
+// shape of its solid colliders; triggers add no mass. A body without solid colliders gets
+// the inertia of a unit square of that mass.
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/physics/PhysicsTypes.h"
+
+class b2Body;
+class b2Joint;
+
+namespace eng {
+
+class Collider2D;
+class PhysicsWorld;
+
+class Rigidbody2D : public Component {
+  FT_COMPONENT(Rigidbody2D, Component)
+ public:
+  ~Rigidbody2D() override;
+
+  RigidbodyType2D bodyType() const { return bodyType_; }
+  void setBodyType(RigidbodyType2D t);
+  bool isKinematic() const { return bodyType_ == RigidbodyType2D::Kinematic; }
+  void setIsKinematic(bool k) { setBodyType(k ? RigidbodyType2D::Kinematic : RigidbodyType2D::Dynamic); }
+  /// A body that is not simulated keeps its colliders but takes part in nothing.
+  bool simulated() const { return simulated_; }
+  void setSimulated(bool on);
+
+  // Pose (world)
+  Vec2 position() const;
+  /// Degrees.
+  float rotation() const;
+  /// Teleports the body (and its object) now.
+  void setPosition(Vec2 p);
+  void setRotation(float degrees);
+  /// Moves to `p` during the next step with the velocity that gets it there, carrying what
+  /// rests on it (kinematic carriers). The body's own velocity is restored after the step.
+  void MovePosition(Vec2 p);
+  void MoveRotation(float degrees);
+
+  // Motion
+  Vec2 velocity() const;
+  void setVelocity(Vec2 v);
+  float angularVelocity() const;
+  void setAngularVelocity(float degreesPerSecond);
+  Vec2 GetPointVelocity(Vec2 worldPoint) const;
+
+  // Mass
+  float mass() const;
+  void setMass(float m);
+  bool useAutoMass() const { return useAutoMass_; }
+  void setUseAutoMass(bool on);
+  /// Local centre of mass (body frame).
+  Vec2 centerOfMass() const;
+  void setCenterOfMass(Vec2 local);
+  /// Back to the centre of the colliders.
+  void ResetCenterOfMass();
+  Vec2 worldCenterOfMass() const;
+  /// Rotational inertia about the centre of mass, kg·units².
+  float inertia() const;
+  void setInertia(float i);
+
+  float drag() const { return drag_; }
+  void setDrag(float d);
+  float angularDrag() const { return angularDrag_; }
+  void setAngularDrag(float d);
+  float gravityScale() const { return gravityScale_; }
+  void setGravityScale(float g);
+  RigidbodyConstraints2D constraints() const { return constraints_; }
+  void setConstraints(RigidbodyConstraints2D c);
+  bool freezeRotation() const { return HasFlag(constraints_, RigidbodyConstraints2D::FreezeRotation); }
+  void setFreezeRotation(bool on);
+  CollisionDetectionMode2D collisionDetectionMode() const { return detection_; }
+  void setCollisionDetectionMode(CollisionDetectionMode2D m);
+
+  // Forces
+  void AddForce(Vec2 force, ForceMode2D mode = ForceMode2D::Force);
+  void AddRelativeForce(Vec2 localForce, ForceMode2D mode = ForceMode2D::Force);
+  void AddForceAtPosition(Vec2 force, Vec2 worldPoint, ForceMode2D mode = ForceMode2D::Force);
+  void AddTorque(float torque, ForceMode2D mode = ForceMode2D::Force);
+
+  // Sleep
+  bool IsAwake() const;
+  bool IsSleeping() const { return !IsAwake(); }
+  void Sleep();
+  void WakeUp();
+
+  /// Points between world space and the body frame.
+  Vec2 GetPoint(Vec2 worldPoint) const;
+  Vec2 GetRelativePoint(Vec2 localPoint) const;
+
+  bool IsTouching(const Collider2D& other) const;
+  bool IsTouchingLayers(std::uint32_t mask = layers::kAll) const;
+  /// Colliders attached to this body.
+  const std::vector<Collider2D*>& attachedColliders() const { return colliders_; }
+
+  /// The Box2D body (null while the object is inactive). For engine code.
+  b2Body* body();
+  b2Body* bodyIfAny() const { return body_; }
+
+  void Awake() override;
+  void OnEnable() override;
+  void OnDisable() override;
+  void OnDestroy() override;
+
+  static void Describe(TypeBuilder<Rigidbody2D>& t);
+
+ private:
+  friend class PhysicsWorld;
+  friend class Collider2D;
+  void EnsureBody();
+  void DestroyBody();
+  void ApplyMass();
+  void ApplyConstraints();
+  void DropConstraintJoints();
+  void PullFromTransform();
+  void WritePose();
+  void ApplyType();
+  void SetBodyEnabled(bool on);
+
+  RigidbodyType2D bodyType_ = RigidbodyType2D::Dynamic;
+  bool simulated_ = true;
+  bool useAutoMass_ = false;
+  float mass_ = 1;
+  float drag_ = 0;
+  float angularDrag_ = 0.05f;
+  float gravityScale_ = 1;
+  RigidbodyConstraints2D constraints_ = RigidbodyConstraints2D::None;
+  RigidbodySleepMode2D sleepMode_ = RigidbodySleepMode2D::StartAwake;
+  CollisionDetectionMode2D detection_ = CollisionDetectionMode2D::Discrete;
+
+  bool customCenter_ = false;
+  Vec2 center_;
+  bool customInertia_ = false;
+  float inertia_ = 0;
+  Vec2 pendingVelocity_;
+  float pendingAngular_ = 0;
+
+  PhysicsWorld* world_ = nullptr;
+  b2Body* body_ = nullptr;
+  b2Joint* lockX_ = nullptr;  // position constraints are joints to the ground
+  b2Joint* lockY_ = nullptr;
+  std::vector<Collider2D*> colliders_;
+  int childColliders_ = 0;      // attached colliders on other objects
+  std::uint64_t stamp_ = ~0ull; // transform stamp last synced
+  int depth_ = 0;
+  bool hasBodyAncestor_ = false;
+  bool registered_ = false;
+  bool massDirty_ = false;
+  // MovePosition / MoveRotation for the next step
+  bool moving_ = false, movePos_ = false, moveRot_ = false;
+  Vec2 moveTarget_;
+  float moveAngle_ = 0;
+  Vec2 savedVelocity_;
+  float savedAngular_ = 0;
+  bool restoreVelocity_ = false;
+};
+
+}  // namespace eng
