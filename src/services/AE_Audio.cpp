@@ -20,32 +20,46 @@ void AE_Audio::Describe(eng::TypeBuilder<AE_Audio>& t) {
       .method("StopKeyed", &AE_Audio::StopKeyed);
 }
 
-void AE_Audio::PlayKeyed(const std::string& name) { App::GetAudio()->PlayAudio(name, false); }
+void AE_Audio::Awake() { renderer_ = eng::Ref<eng::SpriteRenderer>(GetComponent<eng::SpriteRenderer>()); }
 
-void AE_Audio::PlayKeyedLoop(const std::string& name) { App::GetAudio()->PlayAudio(name, true, 1.f, 1.f); }
+bool AE_Audio::visible() {
+  // A renderer added after this component is found on first use.
+  if (!renderer_) renderer_ = eng::Ref<eng::SpriteRenderer>(GetComponent<eng::SpriteRenderer>());
+  return renderer_ && renderer_->isVisible();
+}
 
-void AE_Audio::PlayOneShot(const std::string& name) { App::GetAudio()->PlayMultAudio(name); }
+void AE_Audio::PlayKeyed(const std::string& name) {
+  if (MgrAudio* audio = App::GetAudio()) audio->PlayAudio(name, false);
+}
+
+void AE_Audio::PlayKeyedLoop(const std::string& name) {
+  if (MgrAudio* audio = App::GetAudio()) audio->PlayAudio(name, true, 1.f, 1.f);
+}
+
+void AE_Audio::PlayOneShot(const std::string& name) {
+  if (MgrAudio* audio = App::GetAudio()) audio->PlayMultAudio(name);
+}
 
 void AE_Audio::PlayKeyedIfVisible(const std::string& name) {
-  if (visible_) PlayKeyed(name);
+  if (visible()) PlayKeyed(name);
 }
 
 void AE_Audio::PlayOneShotIfVisible(const std::string& name) {
-  if (visible_) PlayOneShot(name);
+  if (visible()) PlayOneShot(name);
 }
 
 void AE_Audio::PlayRandomIfVisible(const std::string& names) {
-  if (!visible_) return;
+  if (!visible()) return;
   std::vector<std::string> parts;
   std::istringstream in(names);
   for (std::string part; std::getline(in, part, ' ');)
     if (!part.empty()) parts.push_back(part);
   if (parts.empty()) return;
-  auto* audio = App::GetAudio();
-  // The service's own random pick, as a one-shot.
-  audio->PlayRandomAudio(parts, false);
+  if (MgrAudio* audio = App::GetAudio()) audio->PlayRandomAudio(parts, false);
 }
 
-void AE_Audio::StopKeyed(const std::string& name) { App::GetAudio()->StopAudio(name); }
+void AE_Audio::StopKeyed(const std::string& name) {
+  if (MgrAudio* audio = App::GetAudio()) audio->StopAudio(name);
+}
 
 }  // namespace ft

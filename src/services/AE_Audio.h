@@ -1,11 +1,11 @@
 #pragma once
 // Sound for animation events of a sprite object: each operation takes the clip name
 // (or names) as one text and hands it to the audio service. The "IfVisible" forms play
-// only while the object's renderer is seen by a camera; the renderer tells the object's
-// components through OnBecameVisible / OnBecameInvisible.
+// only while the object's sprite renderer is seen by a camera.
 #include <string>
 
 #include "engine/core/Component.h"
+#include "engine/render/SpriteRenderer.h"
 
 namespace ft {
 
@@ -21,14 +21,14 @@ class AE_Audio : public eng::Component {
   void PlayRandomIfVisible(const std::string& names);
   void StopKeyed(const std::string& name);
 
-  bool visible() const { return visible_; }
-  void OnBecameVisible() override { visible_ = true; }
-  void OnBecameInvisible() override { visible_ = false; }
+  void Awake() override;
+  /// The remembered sprite renderer was seen by a camera in the last frame.
+  bool visible();
 
   static void Describe(eng::TypeBuilder<AE_Audio>& t);
 
  private:
-  bool visible_ = false;
+  eng::Ref<eng::SpriteRenderer> renderer_;
 };
 
 }  // namespace ft

@@ -3,6 +3,10 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Time.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
 #include "src/core/App.h"
 #include "src/services/AE_Audio.h"
 #include "src/services/MgrAudio.h"
@@ -432,16 +436,29 @@ TEST_F(Audio, RandomPlaysPickFromTheList) {
   EXPECT_EQ(audio_->PlayRandomAudio({}, true), nullptr);
 }
 
-TEST_F(Audio, AnimationEventsPlayOnlyWhileVisibleWhereAsked) {
+TEST_F(Audio, AnimationEventsPlayOnlyWhileTheSpriteIsSeen) {
+  engine().Service<eng::RenderSystem>();
+  engine().setScreenSize(400, 300);
+  Object* camObj = Object::Create("Main Camera");
+  camObj->setTag("MainCamera");
+  camObj->transform().setPosition({40, 0, -10});  // looking away from the sprite at first
+  camObj->AddComponent<eng::Camera>()->orthographicSize = 2;
   Object* sprite = Object::Create("Dino");
+  auto* sr = sprite->AddComponent<eng::SpriteRenderer>();
+  sr->sprite = eng::FindSprite("services/dot");
+  ASSERT_NE(sr->sprite, nullptr);
   auto* ae = sprite->AddComponent<AE_Audio>();
+  Frames(1);
+
   ASSERT_TRUE(ae->CallMethod("PlayKeyedIfVisible", std::string("tick")));
   ae->PlayOneShotIfVisible("beep");
   ae->PlayRandomIfVisible("tick beep");
   EXPECT_EQ(world().Find("Audio Root"), nullptr);
   EXPECT_EQ(world().Find("MultAudio Root"), nullptr);
 
-  ae->OnBecameVisible();  // what the sprite's renderer tells its object's components
+  camObj->transform().setPosition({0, 0, -10});
+  Frames(1);
+  ASSERT_TRUE(sr->isVisible());
   ae->PlayKeyedIfVisible("tick");
   EXPECT_NE(audio_->FindAudio("tick"), nullptr);
   ae->PlayRandomIfVisible("  tone  ");
@@ -451,11 +468,11 @@ TEST_F(Audio, AnimationEventsPlayOnlyWhileVisibleWhereAsked) {
   ae->PlayKeyedLoop("long");
   EXPECT_TRUE(audio_->FindAudio("long")->loop);
 
-  ae->OnBecameInvisible();
+  sr->setEnabled(false);
   ae->PlayOneShotIfVisible("beep");
   EXPECT_EQ(CountChildren("MultAudio Root", "MultAudio:beep"), 0);
   ae->PlayOneShot("beep");
-  EXPECT_EQ(CountChildren("MultAudio Root", "MultAudio:beep"), 1);
+  EXPECT_EQ(CountChildren("MultAudio Root", "MultAudio:beep"), 1) << "the plain forms play whatever is seen";
 }
 
 }  // namespace
