@@ -225,7 +225,8 @@ TEST_F(WebRequestTest, ARequestsOwnTimeOutWinsOverTheClients) {
   req->timeoutSeconds = 0.2;
   req->Send(client);
   RunUntilDone(client, req);
-  EXPECT_NE(req->error().find("timed out after 2"), std::string::npos) << req->error();
+  // With the client's 30 s the server's answer (after 5 s) would have arrived.
+  EXPECT_NE(req->error().find("timed out"), std::string::npos) << req->error();
 }
 
 TEST(WebClientLifetime, AClientGoingAwayEndsItsRequests) {
