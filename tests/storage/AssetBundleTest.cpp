@@ -173,6 +173,15 @@ TEST_F(PackedBundles, MissingAssetsAndUnloadedBundlesSayWhich) {
   EXPECT_NE(error.find("already unloaded"), std::string::npos) << error;
 }
 
+TEST_F(PackedBundles, FilesOpenDirectlyUnderTheirFileName) {
+  std::string error;
+  auto bundle = AssetBundle::FromFile((out_ / "title.bundle").string(), error);
+  ASSERT_TRUE(bundle) << error;
+  EXPECT_EQ(bundle->name(), "title");
+  EXPECT_FALSE(AssetBundle::FromFile((out_ / "gone.bundle").string(), error));
+  EXPECT_EQ(error, "bundle gone: cannot read " + (out_ / "gone.bundle").string());
+}
+
 TEST_F(PackedBundles, AMissingBundleFileIsARequestError) {
   auto req = Fetch("NoSuchBundle");
   EXPECT_TRUE(req->isNetworkError());
