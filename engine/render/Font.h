@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/FieldCodec.h"
 #include "engine/core/Math.h"
 
 struct SDL_Surface;
@@ -43,3 +44,6 @@ class TextRenderer {
 };
 
 }  // namespace eng
+
+FT_ENUM(eng::TextAlign, {"Left", 0}, {"Center", 1}, {"Right", 2})
+FT_ENUM(eng::TextEffect, {"None", 0}, {"Shadow", 1}, {"Outline", 2})

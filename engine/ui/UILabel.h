@@ -49,6 +49,3 @@ class UILabel : public UIWidget {
 };
 
 }  // namespace eng
-
-FT_ENUM(eng::TextAlign, {"Left", 0}, {"Center", 1}, {"Right", 2})
-FT_ENUM(eng::TextEffect, {"None", 0}, {"Shadow", 1}, {"Outline", 2})
