@@ -4,6 +4,8 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
+#include "engine/render/Gui.h"
+#include "engine/render/Texture2D.h"
 
 namespace ft {
 
@@ -25,6 +27,14 @@ void FadeScene::Begin(float startAlpha, float newDirection) {
 
 void FadeScene::Step(float gameDeltaTime) { alpha = std::clamp(alpha + direction * 3.f * gameDeltaTime, 0.f, 1.f); }
 
-void FadeScene::OnGUI() { Step(eng::Time::deltaTime()); }
+void FadeScene::OnGUI() {
+  Step(eng::Time::deltaTime());
+  if (alpha <= 0) return;  // nothing to see: skip the draw, not the step
+  eng::Engine& e = eng::Engine::Get();
+  eng::Color saved = eng::GUI::color;
+  eng::GUI::color = eng::Color(1, 1, 1, alpha);
+  eng::GUI::DrawTexture(eng::ScreenRect(0, 0, float(e.screenWidth()), float(e.screenHeight())), eng::Texture2D::White());
+  eng::GUI::color = saved;
+}
 
 }  // namespace ft
