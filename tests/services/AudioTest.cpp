@@ -8,6 +8,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "src/core/App.h"
+#include "src/core/MgrResource.h"
 #include "src/services/AE_Audio.h"
 #include "src/services/MgrAudio.h"
 #include "tests/services/ServicesFixture.h"
@@ -101,6 +102,38 @@ TEST_F(Audio, StaleKeyedEntryIsRecreatedWithTheRequestedSettings) {
   EXPECT_TRUE(again->loop);
   EXPECT_FLOAT_EQ(again->volume, 0.4f);
   EXPECT_NE(world().Find("Audio Root"), nullptr) << "the root is made again in the new scene";
+}
+
+TEST_F(Audio, EveryRegistryRetriesOnceAfterItsSourceWasDestroyed) {
+  struct Case {
+    const char* what;
+    std::function<AudioSource*(MgrAudio&)> play;
+    const MgrAudio::Registry& (*registry)(MgrAudio&);
+    const char* key;
+  };
+  const Case cases[] = {
+      {"joint", [](MgrAudio& a) { return a.PlayJointAudio("j", {"long"}, {0.f}); },
+       [](MgrAudio& a) -> const MgrAudio::Registry& { return a.JointSources; }, "j"},
+      {"persistent", [](MgrAudio& a) { return a.PlayPersistentAudio("long", true, 1.f, 1.f); },
+       [](MgrAudio& a) -> const MgrAudio::Registry& { return a.PersistentSources; }, "long"},
+      {"bundle clip",
+       [](MgrAudio& a) {
+         auto clip = App::GetResource()->LoadResource("BundleAudios/song", ResourceCategory::Root);
+         return a.PlayClipAudio(clip, nullptr, "song", true, 1.f);
+       },
+       [](MgrAudio& a) -> const MgrAudio::Registry& { return a.ClipSources; }, "song"},
+  };
+  for (auto& c : cases) {
+    AudioSource* first = c.play(*audio_);
+    ASSERT_NE(first, nullptr) << c.what;
+    Object::Destroy(first->gameObject());
+    Frames(1);
+    AudioSource* second = c.play(*audio_);
+    ASSERT_NE(second, nullptr) << c.what;
+    EXPECT_TRUE(second->isPlaying()) << c.what;
+    EXPECT_EQ(c.registry(*audio_).at(c.key).get(), second) << c.what;
+    EXPECT_EQ(c.registry(*audio_).size(), 1u) << c.what;
+  }
 }
 
 TEST_F(Audio, OneShotsDisappearIndependently) {
