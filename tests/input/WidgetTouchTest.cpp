@@ -3,6 +3,7 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/input/UICamera.h"
+#include "engine/physics/Physics2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Tween.h"
 #include "engine/tween/UITweens.h"
@@ -45,6 +46,27 @@ TEST_F(WidgetTouch, TheLastWorldPointComesThroughTheMainCamera) {
   eng::Vec3 p = eng::UICamera::lastWorldPosition();
   EXPECT_NEAR(p.x, 256.f / 384.f * 5, 1e-3f);
   EXPECT_NEAR(p.y, 0, 1e-3f);
+}
+
+TEST_F(WidgetTouch, WorldCollidersUnderATouchGetItsMessages) {
+  // The crate, a 1 x 1 box at world (-3, 2) on layer 9: screen (281.6, 230.4).
+  Tap(290, 222);
+  EXPECT_EQ(Probe("Crate")->got, (Got{"press", "release", "click"}));
+  EXPECT_NEAR(eng::UICamera::lastWorldPosition().x, -3 + 8.4f / 76.8f, 1e-3f);
+  EXPECT_NEAR(eng::UICamera::lastWorldPosition().y, 2 + 8.4f / 76.8f, 1e-3f);
+  Tap(236, 230);  // beside it
+  EXPECT_EQ(Probe("Crate")->got.size(), 3u);
+  eng::Object* crate = world().Find("Crate");
+  ASSERT_EQ(crate->layer(), 9);
+  EXPECT_EQ(eng::Physics2D::OverlapPoint({-3, 2}, ~(1u << 9)), nullptr)
+      << "physics does not see the crate on the layer its scene gave it";
+  eng::UICamera::current()->eventReceiverMask = ~(1 << 9);
+  Tap(290, 222);
+  EXPECT_EQ(Probe("Crate")->got.size(), 3u) << "layers outside the event mask are not touched";
+  eng::UICamera::current()->eventReceiverMask = -1;
+  eng::UICamera::current()->useWorldColliders = false;
+  Tap(290, 222);
+  EXPECT_EQ(Probe("Crate")->got.size(), 3u);
 }
 
 TEST_F(WidgetTouch, TweensAndAnimatorsReachWidgetsAndSprites) {
