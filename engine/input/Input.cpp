@@ -118,6 +118,4 @@ void InputSystem::Process(const InputEvent& e) {
   if (gestures_) gestures_(out);
 }
 
-void InputSystem::SceneUnloading() {}
-
 }  // namespace eng

@@ -62,7 +62,6 @@ class InputSystem : public Service {
   ~InputSystem() override;
   int order() const override { return -1000; }
   void Input() override;
-  void SceneUnloading() override;
 
   /// Feeds one event now (what the Input hook does with every posted one).
   void Process(const InputEvent& e);

@@ -47,23 +47,24 @@ void Notify(Object* obj, F&& send) {
 }
 
 Object* RaycastUI(Vec2 screen) {
-  UIRoot* root = UIRoot::Find();
-  if (!root) return nullptr;
-  auto colliders = root->object().GetComponentsInChildren<UIBoxCollider>();
   auto& h = UICamera::hooks();
   Object* best = nullptr;
   int bestDepth = 0;
-  for (UIBoxCollider* c : colliders) {
-    if (!c->enabled() || !c->ContainsScreenPoint(screen, *root)) continue;
-    Object& o = c->object();
-    if (h.uiVisibleAt && !h.uiVisibleAt(o, screen)) continue;
-    int d = c->depth;
-    if (h.uiDepth)
-      if (auto wd = h.uiDepth(o)) d = *wd;
-    // Later in the tree is drawn later: it wins a tie.
-    if (!best || d >= bestDepth) {
-      best = &o;
-      bestDepth = d;
+  // Every UI root counts (a persistent one and the scene's): depth decides between them.
+  for (UIRoot* root : Engine::Get().world().FindObjectsOfType<UIRoot>()) {
+    if (!root->enabled()) continue;
+    for (UIBoxCollider* c : root->object().GetComponentsInChildren<UIBoxCollider>()) {
+      if (!c->enabled() || !c->ContainsScreenPoint(screen, *root)) continue;
+      Object& o = c->object();
+      if (h.uiVisibleAt && !h.uiVisibleAt(o, screen)) continue;
+      int d = c->depth;
+      if (h.uiDepth)
+        if (auto wd = h.uiDepth(o)) d = *wd;
+      // Later in the tree is drawn later: it wins a tie.
+      if (!best || d >= bestDepth) {
+        best = &o;
+        bestDepth = d;
+      }
     }
   }
   return best;

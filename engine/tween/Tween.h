@@ -121,7 +121,6 @@ class TweenService : public Service {
  public:
   int order() const override { return 100; }  // after the input dispatch
   void Input() override;
-  void SceneUnloading() override {}
   void Add(TweenPtr t) { pending_.push_back(std::move(t)); }
   std::vector<TweenPtr>& tweens() { return tweens_; }
   std::vector<TweenPtr>& pending() { return pending_; }
