@@ -113,6 +113,7 @@ void RenderSystem::HandleResize() {
 void RenderSystem::Resize(int width, int height) {
   if (window_) {
     SDL_SetWindowSize(window_, width, height);
+    SDL_PumpEvents();  // lets the renderer see the new size before we ask for it
     HandleResize();
   } else if (surface_) {
     OpenHeadless(width, height);

@@ -1,0 +1,108 @@
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <cstdlib>
+
+#include "engine/render/Camera.h"
+#include "tests/render/RenderFixture.h"
+
+namespace ft::test {
+namespace {
+
+// The window backend on SDL's dummy video driver: a real window and event queue, no display.
+class PlatformTest : public RenderTest {
+ protected:
+  void SetUp() override {
+    RenderTest::SetUp();
+    if (!SDL_WasInit(SDL_INIT_VIDEO)) setenv("SDL_VIDEODRIVER", "dummy", 0);
+    if (!rs().OpenWindow(320, 240, "test")) GTEST_SKIP() << "no video driver: " << SDL_GetError();
+  }
+  static void Push(SDL_Event e) { ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError(); }
+  static SDL_Event Mouse(Uint32 type, int x, int y) {
+    SDL_Event e{};
+    e.type = type;
+    if (type == SDL_MOUSEMOTION) {
+      e.motion.x = x, e.motion.y = y, e.motion.state = SDL_BUTTON_LMASK;
+    } else {
+      e.button.x = x, e.button.y = y, e.button.button = SDL_BUTTON_LEFT;
+    }
+    return e;
+  }
+  static SDL_Event Finger(Uint32 type, SDL_FingerID id, float x, float y) {
+    SDL_Event e{};
+    e.type = type;
+    e.tfinger.fingerId = id;
+    e.tfinger.x = x, e.tfinger.y = y;
+    return e;
+  }
+  static SDL_Event Key(SDL_Keycode k) {
+    SDL_Event e{};
+    e.type = SDL_KEYDOWN;
+    e.key.keysym.sym = k;
+    return e;
+  }
+};
+
+TEST_F(PlatformTest, EventsBecomeEngineInput) {
+  EXPECT_EQ(engine().screenWidth(), 320);
+  EXPECT_EQ(engine().screenHeight(), 240);
+  SDL_PumpEvents();
+  SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+  Push(Mouse(SDL_MOUSEBUTTONDOWN, 10, 20));
+  Push(Mouse(SDL_MOUSEMOTION, 30, 40));
+  Push(Mouse(SDL_MOUSEBUTTONUP, 30, 40));
+  Push(Finger(SDL_FINGERDOWN, 77, 0.5f, 0.25f));
+  Push(Finger(SDL_FINGERDOWN, 99, 0.1f, 0.1f));
+  Push(Finger(SDL_FINGERUP, 77, 0.5f, 0.25f));
+  Push(Finger(SDL_FINGERDOWN, 55, 0.2f, 0.2f));  // takes the freed index
+  Push(Key(SDLK_ESCAPE));
+  Push(Key(SDLK_AC_BACK));
+  Push(Key(SDLK_a));
+  EXPECT_TRUE(rs().PumpEvents());
+  auto ev = engine().TakeInput();
+  ASSERT_EQ(ev.size(), 10u);
+  using K = eng::InputEvent;
+  struct Want {
+    K::Kind kind;
+    int finger;
+    float x, y;
+    const char* key;
+  };
+  const Want want[] = {{K::FingerDown, 0, 10, 20, ""}, {K::FingerMove, 0, 30, 40, ""}, {K::FingerUp, 0, 30, 40, ""},
+                       {K::FingerDown, 0, 160, 60, ""}, {K::FingerDown, 1, 32, 24, ""}, {K::FingerUp, 0, 160, 60, ""},
+                       {K::FingerDown, 0, 64, 48, ""},  {K::KeyDown, 0, 0, 0, "escape"}, {K::KeyDown, 0, 0, 0, "escape"},
+                       {K::KeyDown, 0, 0, 0, "a"}};
+  for (size_t i = 0; i < ev.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(ev[i].kind, want[i].kind);
+    EXPECT_EQ(ev[i].finger, want[i].finger);
+    EXPECT_NEAR(ev[i].x, want[i].x, 1e-3f);
+    EXPECT_NEAR(ev[i].y, want[i].y, 1e-3f);
+    EXPECT_EQ(ev[i].key, want[i].key);
+  }
+  SDL_Event quit{};
+  quit.type = SDL_QUIT;
+  Push(quit);
+  EXPECT_FALSE(rs().PumpEvents());
+  EXPECT_TRUE(engine().quitRequested());
+}
+
+TEST_F(PlatformTest, WindowFramesCanBeSavedAndFollowResizes) {
+  MakeCamera(0, 0, 2, {0, 1, 0, 1});
+  MakeSprite("red", {0, 0});
+  Frames(1);
+  EXPECT_PRED2(Near, Pixel(160, 120), (eng::Color{1, 0, 0}));
+  EXPECT_PRED2(Near, Pixel(5, 5), (eng::Color{0, 1, 0}));
+  EXPECT_TRUE(rs().SaveScreenshot(dataDir_ + "/window.png"));
+  rs().Resize(600, 300);
+  EXPECT_EQ(engine().screenWidth(), 600);
+  EXPECT_EQ(engine().screenHeight(), 300);
+  Frames(1);
+  EXPECT_PRED2(Near, Pixel(300, 150), (eng::Color{1, 0, 0}));
+  EXPECT_PRED2(Near, Pixel(300 - 45, 150), (eng::Color{0, 1, 0}));  // 75 px per unit now
+  EXPECT_PRED2(Near, Pixel(300 - 30, 150), (eng::Color{1, 0, 0}));
+}
+
+}  // namespace
+}  // namespace ft::test
