@@ -250,6 +250,7 @@ void Collider2D::UpdateShapes() {
   }
   // Refresh the broad-phase boxes without moving the body.
   body_->SetTransform(body_->GetPosition(), body_->GetAngle());
+  if (body_->GetType() != b2_staticBody) body_->SetAwake(true);
   if (rb_) world_->QueueMass(rb_);
 }
 

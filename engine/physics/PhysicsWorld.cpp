@@ -398,6 +398,8 @@ void PhysicsWorld::BeginContact(b2Contact* contact) {
     p.began = steps_;
     p.trigger = fa->IsSensor() || fb->IsSensor();
     p.state = PairState::Fresh;
+    b2Vec2 rel = fb->GetBody()->GetLinearVelocity() - fa->GetBody()->GetLinearVelocity();
+    p.impact = {rel.x, rel.y};
     colliderPair_.Set(key, index);
     begun_.push_back(index);
     ++livePairs_;
@@ -511,14 +513,18 @@ void PhysicsWorld::SendTo(Collider2D& self, Alive&& alive, Call&& call) {
   }
 }
 
-void PhysicsWorld::BuildRecord(const Pair& p, bool sideA, Collision2D& out) const {
+void PhysicsWorld::BuildRecord(const Pair& p, bool sideA, bool entering, Collision2D& out) const {
   Collider2D* self = sideA ? p.a : p.b;
   Collider2D* other = sideA ? p.b : p.a;
   out.collider = other;
   out.otherCollider = self;
   out.rigidbody = other->rb_;
   out.otherRigidbody = self->rb_;
-  out.relativeVelocity = BodyVelocity(other) - BodyVelocity(self);
+  // Entering, the speed of the impact (before the solver stopped it); later, the present one.
+  if (entering)
+    out.relativeVelocity = sideA ? p.impact : -p.impact;
+  else
+    out.relativeVelocity = BodyVelocity(other) - BodyVelocity(self);
   out.contactCount = 0;
   b2Contact* k = p.contact;
   if (!k) return;
@@ -553,10 +559,10 @@ void PhysicsWorld::SendEnter(int index) {
     if (alive()) SendTo(*b, alive, [a](Component& c) { c.OnTriggerEnter2D(*a); });
   } else {
     Collision2D rec;
-    BuildRecord(p, true, rec);
+    BuildRecord(p, true, true, rec);
     SendTo(*p.a, alive, [&rec](Component& c) { c.OnCollisionEnter2D(rec); });
     if (alive()) {
-      BuildRecord(p, false, rec);
+      BuildRecord(p, false, true, rec);
       SendTo(*p.b, alive, [&rec](Component& c) { c.OnCollisionEnter2D(rec); });
     }
   }
@@ -573,10 +579,10 @@ void PhysicsWorld::SendStay(int index) {
     if (alive()) SendTo(*b, alive, [a](Component& c) { c.OnTriggerStay2D(*a); });
   } else {
     Collision2D rec;
-    BuildRecord(p, true, rec);
+    BuildRecord(p, true, false, rec);
     SendTo(*p.a, alive, [&rec](Component& c) { c.OnCollisionStay2D(rec); });
     if (alive()) {
-      BuildRecord(p, false, rec);
+      BuildRecord(p, false, false, rec);
       SendTo(*p.b, alive, [&rec](Component& c) { c.OnCollisionStay2D(rec); });
     }
   }

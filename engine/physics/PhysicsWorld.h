@@ -113,6 +113,7 @@ class PhysicsWorld : public Service, private b2ContactListener, private b2Contac
     Collider2D* a = nullptr;  // fixture A's collider of the first contact
     Collider2D* b = nullptr;
     b2Contact* contact = nullptr;  // one touching contact, for the records
+    Vec2 impact;                   // velocity of b relative to a as they met
     int touching = 0;
     std::uint64_t began = 0;
     bool trigger = false;
@@ -135,7 +136,7 @@ class PhysicsWorld : public Service, private b2ContactListener, private b2Contac
   void SendEnter(int index);
   void SendStay(int index);
   void SendExit(Collider2D* a, Collider2D* b, bool trigger, const Exit* guard);
-  void BuildRecord(const Pair& p, bool sideA, Collision2D& out) const;
+  void BuildRecord(const Pair& p, bool sideA, bool entering, Collision2D& out) const;
   void WriteBack();
   void StartMoves(float dt);
   void EndMoves();

@@ -196,7 +196,10 @@ float Rigidbody2D::mass() const {
 void Rigidbody2D::setMass(float m) {
   mass_ = std::max(m, 1e-4f);
   useAutoMass_ = false;
-  if (body_) world_->QueueMass(this);
+  if (body_) {
+    world_->QueueMass(this);
+    body_->SetAwake(true);
+  }
 }
 
 void Rigidbody2D::setUseAutoMass(bool on) {
@@ -216,6 +219,7 @@ void Rigidbody2D::setCenterOfMass(Vec2 local) {
   if (body_) {
     world_->QueueMass(this);
     world_->Flush();
+    body_->SetAwake(true);
   }
 }
 
