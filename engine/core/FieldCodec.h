@@ -142,8 +142,11 @@ struct FieldCodec<E, std::enable_if_t<std::is_enum_v<E>>> {
   static void Read(const Json& j, E& out, ReadContext& ctx) {
     const auto& entries = EnumTraits<E>::Entries();
     if (j.is_number_integer()) {
-      out = E(j.get<int>());
-      return;
+      for (auto& e : entries)
+        if (j.get<long long>() == e.value) {
+          out = E(e.value);
+          return;
+        }
     }
     if (j.is_string()) {
       auto s = j.get<std::string>();

@@ -123,6 +123,7 @@ void World::DestroyTree(Object& o) {
     c->life_->alive = false;
     if (c->registryIndex_ < components_.size() && components_[c->registryIndex_] == c.get())
       components_[c->registryIndex_] = nullptr;
+    std::erase(pendingStart_, c.get());
   }
   o.life_->alive = false;
   o.activeInHierarchy_ = false;
@@ -153,6 +154,7 @@ void World::DestroyImmediate(Component* c) {
   Engine::Get().scheduler().StopAll(c);
   c->life_->alive = false;
   if (c->registryIndex_ < components_.size() && components_[c->registryIndex_] == c) components_[c->registryIndex_] = nullptr;
+  std::erase(pendingStart_, c);
   Object* o = c->object_;
   std::erase_if(o->components_, [c](auto& p) { return p.get() == c; });
 }

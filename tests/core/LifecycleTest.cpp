@@ -161,3 +161,25 @@ TEST_F(Lifecycle, MethodsAreCalledByName) {
 
 }  // namespace
 }  // namespace ft::test
+
+namespace ft::test {
+namespace {
+
+class LifecycleEdges : public EngineTest {};
+
+TEST_F(LifecycleEdges, ObjectDestroyedBeforeItsFirstFrameNeverStarts) {
+  Calls().clear();
+  auto* p = eng::Object::Create("brief")->AddComponent<Probe>();
+  p->label = "brief";
+  eng::Object::DestroyImmediate(p->gameObject());
+  Frames(2);
+  for (auto& c : Calls()) EXPECT_NE(c, "brief.Start");
+}
+
+TEST_F(LifecycleEdges, EnumFieldsRefuseNumbersOutsideTheirValues) {
+  EXPECT_FALSE(engine().scenes().LoadSceneNow("broken_enum_number"));
+  EXPECT_TRUE(log_->Contains("field \"mode\": expected one of Off, On, got 7"));
+}
+
+}  // namespace
+}  // namespace ft::test

@@ -7,6 +7,8 @@
 
 namespace ft::test {
 
+enum class ProbeMode { Off = 0, On = 1 };
+
 inline std::vector<std::string>& Calls() {
   static std::vector<std::string> calls;
   return calls;
@@ -22,6 +24,7 @@ class Probe : public eng::Component {
   eng::Ref<eng::Object> target;
   eng::Ref<Probe> other;
   std::vector<int> numbers;
+  ProbeMode mode = ProbeMode::Off;
   int pinged = 0;
   // Hooks a test can set to act inside a callback.
   std::function<void(Probe&)> onAwake, onStart, onUpdate, onDestroy;
@@ -46,6 +49,7 @@ class Probe : public eng::Component {
     t.field("target", &Probe::target);
     t.field("other", &Probe::other);
     t.field("numbers", &Probe::numbers);
+    t.field("mode", &Probe::mode);
     t.method("Ping", &Probe::Ping);
     t.method("PingBy", &Probe::PingBy);
   }
@@ -55,3 +59,5 @@ class Probe : public eng::Component {
 };
 
 }  // namespace ft::test
+
+FT_ENUM(ft::test::ProbeMode, {"Off", 0}, {"On", 1})
