@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/Time.h"
 #include "engine/tween/Appearance.h"
@@ -14,6 +15,11 @@ TweenPtr Start(Object* target, float duration, std::function<void()> begin, std:
   auto t = std::make_shared<TweenOp>(target, duration, std::move(begin), std::move(apply));
   Engine::Get().Service<TweenService>().Add(t);
   return t;
+}
+
+// A colour tween on an object nothing draws would silently do nothing: say so.
+void NoRenderer(Object& o, const char* what) {
+  Log::Warning(std::string("Tween.") + what + ": \"" + o.name() + "\" has no sprite renderer or widget to tint");
 }
 
 float LerpAngleTarget(float from, float to, RotateMode mode) {
@@ -206,14 +212,14 @@ TweenPtr Tween::Scale(Object* obj, float to, float duration) { return Scale(obj,
 TweenPtr Tween::Color(Object* obj, eng::Color to, float duration) {
   Ref<Object> o(obj);
   auto from = std::make_shared<eng::Color>();
-  return Start(obj, duration, [o, from] { Appearance::GetColor(*o, *from); },
+  return Start(obj, duration, [o, from] { if (!Appearance::GetColor(*o, *from)) NoRenderer(*o, "Color"); },
                [o, from, to](float e) { Appearance::SetColor(*o, eng::Color::Lerp(*from, to, e)); });
 }
 
 TweenPtr Tween::Fade(Object* obj, float toAlpha, float duration) {
   Ref<Object> o(obj);
   auto from = std::make_shared<float>(1.f);
-  return Start(obj, duration, [o, from] { Appearance::GetAlpha(*o, *from); },
+  return Start(obj, duration, [o, from] { if (!Appearance::GetAlpha(*o, *from)) NoRenderer(*o, "Fade"); },
                [o, from, toAlpha](float e) { Appearance::SetAlpha(*o, mathf::LerpUnclamped(*from, toAlpha, e)); });
 }
 

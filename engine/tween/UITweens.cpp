@@ -1,8 +1,17 @@
 #include "engine/tween/UITweens.h"
 
+#include "engine/core/Log.h"
 #include "engine/tween/Appearance.h"
 
 namespace eng {
+
+namespace {
+void WarnOnce(bool& warned, Object& o, const char* what) {
+  if (warned) return;
+  warned = true;
+  Log::Warning(std::string(what) + " on \"" + o.name() + "\": no sprite renderer or widget to change");
+}
+}  // namespace
 
 FT_REGISTER_COMPONENT(TweenPosition)
 FT_REGISTER_COMPONENT(TweenScale)
@@ -52,7 +61,11 @@ float TweenAlpha::value() const {
 
 void TweenAlpha::setValue(float a) {
   last_ = a;
-  if (!Appearance::SetAlpha(object(), a) && onAlpha) onAlpha(a);
+  if (Appearance::SetAlpha(object(), a)) return;
+  if (onAlpha)
+    onAlpha(a);
+  else
+    WarnOnce(warned_, object(), "TweenAlpha");
 }
 
 TweenAlpha* TweenAlpha::Begin(Object* obj, float duration, float alpha) {
@@ -71,7 +84,11 @@ Color TweenColor::value() const {
 
 void TweenColor::setValue(Color c) {
   last_ = c;
-  if (!Appearance::SetColor(object(), c) && onColor) onColor(c);
+  if (Appearance::SetColor(object(), c)) return;
+  if (onColor)
+    onColor(c);
+  else
+    WarnOnce(warned_, object(), "TweenColor");
 }
 
 TweenColor* TweenColor::Begin(Object* obj, float duration, Color color) {

@@ -81,6 +81,7 @@ class TweenAlpha : public UITweener {
 
  private:
   float last_ = 1;
+  bool warned_ = false;
 };
 
 /// The colour of the object's widget or sprite renderer; without one, `onColor` receives it.
@@ -103,6 +104,7 @@ class TweenColor : public UITweener {
 
  private:
   Color last_;
+  bool warned_ = false;
 };
 
 }  // namespace eng

@@ -213,6 +213,12 @@ TEST_F(ValueTweens, RoutinesAwaitTweensAndResumeWhenKilled) {
   EXPECT_EQ(killed, start + 3);
 }
 
+TEST_F(ValueTweens, AFadeOfSomethingNothingDrawsIsWarnedAbout) {
+  Tween::Fade(Make("Ghost"), 0, 0.25f);
+  Seconds(0.5f);
+  EXPECT_TRUE(log_->Contains("Tween.Fade: \"Ghost\" has no sprite renderer or widget"));
+}
+
 TEST_F(ValueTweens, ValueAndGetterSetterTweens) {
   float v = 0;
   eng::Color c{0, 0, 0, 1};
