@@ -31,7 +31,7 @@ TEST_F(AssetTest, AtlasListsFramesByPrefixAndReportsBrokenFiles) {
   ASSERT_NE(atlas, nullptr);
   EXPECT_EQ(atlas->Names("frame_"), (std::vector<std::string>{"frame_0", "frame_1", "frame_2"}));
   EXPECT_EQ(atlas->Names("red"), (std::vector<std::string>{"red"}));
-  EXPECT_EQ(atlas->Names().size(), 7u);
+  EXPECT_EQ(atlas->Names().size(), 8u);
   EXPECT_EQ(atlas->Get("broken"), nullptr);
   EXPECT_TRUE(log_->Contains("broken.svg"));
 }

@@ -86,6 +86,20 @@ TEST_F(DrawTest, PivotFlipAndRotation) {
   EXPECT_PRED2(Near, Pixel(26, 6), (eng::Color{0.5f, 0.5f, 0.5f}));
 }
 
+TEST_F(DrawTest, TiledSpriteCoversItsWholeArea) {
+  // corner.svg is 2 x 1 units with its pivot bottom-left; tile it over 4.5 x 1.5 units.
+  auto* ground = MakeSprite("corner", {-2.5f, -1.5f});
+  ground->drawMode = eng::SpriteDrawMode::Tiled;
+  ground->size = {4.5f, 1.5f};
+  Frames(1);
+  // The area spans x -2.5 .. 2, y -1.5 .. 0: screen x 2 .. 56, y 24 .. 42.
+  EXPECT_PRED2(Near, Pixel(4, 40), kYellow);   // first tile
+  EXPECT_PRED2(Near, Pixel(50, 40), kYellow);  // third tile, cut short
+  EXPECT_PRED2(Near, Pixel(32, 26), kYellow);  // second row, cut short
+  EXPECT_PRED2(Near, Pixel(32, 20), kBlue);    // above the area
+  EXPECT_PRED2(Near, Pixel(60, 40), kBlue);    // right of it
+}
+
 TEST_F(DrawTest, MeshStripAndLineDrawTheirColours) {
   eng::Object* water = eng::Object::Create("Water");
   auto* filter = water->AddComponent<eng::MeshFilter>();

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/Camera.h"
+#include "engine/render/DropletStream.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/WaterParticle.h"
 #include "tests/render/RenderFixture.h"
 
 namespace ft::test {
@@ -101,6 +103,33 @@ TEST_F(ParticleTest, AdditiveParticlesBrightenWhatIsBehind) {
   EXPECT_GT(c.r, 0.9f) << Describe(c);
   EXPECT_GT(c.g, c.b + 0.2f) << Describe(c);
   EXPECT_PRED2(Near, Pixel(0, 0), (eng::Color{0.2f, 0.2f, 0.2f}));
+}
+
+TEST_F(ParticleTest, DropletStreamKeepsItsPoolFlying) {
+  eng::Object* nozzle = eng::Object::Create("Nozzle");
+  nozzle->transform().setPosition({0, 5, 0});
+  auto* stream = nozzle->AddComponent<eng::DropletStream>();
+  stream->rate = 60;
+  stream->lifetime = 1;
+  stream->poolSize = 40;
+  stream->initialVelocity = {4, 0};
+  stream->jitter = {0, 0};
+  RunSeconds(0.5f);
+  EXPECT_NEAR(stream->liveCount(), 30, 2);
+  RunSeconds(1);
+  EXPECT_EQ(stream->liveCount(), 40);  // the pool caps it
+  ASSERT_GE(eng::WaterParticle::All().size(), 40u);
+  float lowest = 5;
+  for (eng::WaterParticle* w : eng::WaterParticle::All()) {
+    EXPECT_EQ(w->object().layer(), 8);
+    lowest = std::min(lowest, w->transform().position().y);
+    EXPECT_GE(w->transform().position().x, 0);
+  }
+  EXPECT_LT(lowest, 5 - 0.5f * 9.81f * 0.5f);  // an older drop has fallen on its parabola
+  stream->Stop();
+  RunSeconds(1.1f);
+  EXPECT_EQ(stream->liveCount(), 0);
+  EXPECT_TRUE(eng::WaterParticle::All().empty());
 }
 
 }  // namespace

@@ -106,6 +106,41 @@ TEST_F(UITest, AlphaPassesToChildrenButColourDoesNot) {
   EXPECT_PRED2(Near, At(200, 0), kBlue);
 }
 
+TEST_F(UITest, SlicedFilledAndTextureWidgets) {
+  // frame9: 120 x 120, a 40-unit red border around a green centre; drawn 400 x 200 virtual pixels.
+  struct Case {
+    const char* what;
+    eng::UISpriteType type;
+    float x;  // virtual x sampled, on the middle row
+    eng::Color want;
+  };
+  const Case cases[] = {
+      {"sliced keeps its border as drawn", eng::UISpriteType::Sliced, -200 + 60, kGreen},
+      {"sliced border", eng::UISpriteType::Sliced, -200 + 20, kRed},
+      {"simple stretches the border", eng::UISpriteType::Simple, -200 + 60, kRed},
+      {"filled to half shows the left half", eng::UISpriteType::Filled, 100, kBlue},
+      {"filled keeps its left part", eng::UISpriteType::Filled, -180, kRed},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto* s = Square("frame9", nullptr, {0, 0});
+    s->type = c.type;
+    s->width = 400;
+    s->height = 200;
+    s->border = {40, 40};
+    s->fillAmount = 0.5f;
+    Frames(1);
+    EXPECT_PRED2(Near, At(c.x, 0), c.want);
+    eng::Object::DestroyImmediate(s->gameObject());
+  }
+  auto* tex = Node("Picture", nullptr, {200, 200})->AddComponent<eng::UITexture>();
+  tex->SetTexture(eng::Texture2D::Solid({1, 0.5f, 0, 1}, 2, 2));
+  tex->width = tex->height = 40;
+  Frames(1);
+  EXPECT_PRED2(Near, At(200, 200), (eng::Color{1, 0.5f, 0}));
+  EXPECT_PRED2(Near, At(230, 200), kBlue);
+}
+
 TEST_F(UITest, LabelDrawsTextPixelsInLatinAndCjk) {
   if (!eng::TextRenderer::FontsAvailable()) GTEST_SKIP() << "no fonts installed";
   auto* label = Node("Label", nullptr, {0, 0})->AddComponent<eng::UILabel>();
