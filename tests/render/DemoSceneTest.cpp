@@ -29,7 +29,7 @@ TEST_F(DemoSceneTest, DrawsSkyFireWaterAndTextAtNormalAndWideAspects) {
     SCOPED_TRACE(std::to_string(sz.w) + "x" + std::to_string(sz.h));
     Open(sz.w, sz.h);
     ASSERT_TRUE(engine().scenes().LoadSceneNow("demo_render")) << engine().scenes().lastError();
-    RunSeconds(2.5f);
+    RunSeconds(1.5f);  // long enough for the stream and the flames to fill in
     const char* keep = std::getenv("FT_DEMO_SHOT");
     std::string name = "demo_" + std::to_string(sz.w) + "x" + std::to_string(sz.h) + ".png";
     ASSERT_TRUE(rs().SaveScreenshot(keep ? std::string(keep) + "_" + name : dataDir_ + "/" + name));

@@ -147,12 +147,14 @@ TEST_F(UITest, LabelDrawsTextPixelsInLatinAndCjk) {
   label->fontSize = 96;
   label->color = {1, 1, 0};
   auto countText = [&] {
+    SDL_Surface* f = rs().CaptureFrame();
     int n = 0;
     for (int y = 60; y < 132; ++y)
       for (int x = 40; x < 216; ++x) {
-        eng::Color c = Pixel(x, y);
-        if (c.r > 0.5f && c.g > 0.5f) ++n;
+        Uint32 p = reinterpret_cast<Uint32*>(static_cast<Uint8*>(f->pixels) + y * f->pitch)[x];
+        if (((p >> 16) & 255) > 128 && ((p >> 8) & 255) > 128) ++n;  // yellow text over blue
       }
+    SDL_FreeSurface(f);
     return n;
   };
   Frames(1);
