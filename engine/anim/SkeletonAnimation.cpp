@@ -99,10 +99,11 @@ void SkeletonAnimation::Pose() {
 void SkeletonAnimation::SetAnimation(const std::string& name, bool looped) {
   if (!HasAnimation(name)) {
     Log::Warning("SkeletonAnimation on " + object().name() + ": no animation \"" + name + "\"");
+    AnimationName = requested_ = playing_;  // keep what plays; warn once per request
     return;
   }
   RestPose();
-  AnimationName = playing_ = name;
+  AnimationName = playing_ = requested_ = name;
   loop = looped;
   time_ = 0;
   completed_ = false;
@@ -121,7 +122,7 @@ void SkeletonAnimation::Start() {
 
 void SkeletonAnimation::Update() {
   // Content or code may have assigned the field directly.
-  if (AnimationName != playing_ && !AnimationName.empty()) SetAnimation(AnimationName, loop);
+  if (AnimationName != requested_ && !AnimationName.empty()) SetAnimation(AnimationName, loop);
   const SkeletonClip* clip = current();
   if (!clip) return;
   float before = time_;

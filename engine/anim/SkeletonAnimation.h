@@ -92,6 +92,7 @@ class SkeletonAnimation : public Component {
   void RestPose();
   std::vector<std::pair<std::string, Part>> parts_;
   std::string playing_;
+  std::string requested_;  // what AnimationName held when last looked at
   float time_ = 0;
   bool started_ = false;
   bool completed_ = false;

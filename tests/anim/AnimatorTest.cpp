@@ -239,9 +239,17 @@ TEST_F(Animators, SkeletonPlaysPosesSwitchesAndRestoresTheRestPose) {
   EXPECT_EQ(completed.size(), 3u) << "a loop reports every pass";
   EXPECT_FLOAT_EQ(head->transform().localEulerAngles().z, 10) << "parts the animation leaves alone rest";
 
+  float t = skel->time();
   skel->SetAnimation("dance", true);
   EXPECT_EQ(skel->AnimationName, "scared");
   EXPECT_TRUE(log_->Contains("no animation \"dance\""));
+  skel->AnimationName = "tango";  // assigned directly: one warning, the animation goes on
+  Step(3);
+  EXPECT_EQ(skel->current()->name, "scared");
+  EXPECT_GT(skel->time(), t) << "not restarted";
+  int warnings = 0;
+  for (auto& l : log_->lines) warnings += l.find("no animation \"tango\"") != std::string::npos;
+  EXPECT_EQ(warnings, 1);
 }
 
 TEST_F(Animators, SkeletonTimeScaleAndContentAssignment) {
