@@ -494,6 +494,24 @@ void PhysicsWorld::FreeDeadPairs() {
   deadPairs_.clear();
 }
 
+// Components of the physics itself never handle contact messages; an object with nothing
+// else needs no collision record built for it (water droplets, floors).
+static bool ObjectListens(const Object* o) {
+  if (!o || !o->activeInHierarchy()) return false;
+  for (auto& c : o->components()) {
+    const TypeInfo& t = c->typeInfo();
+    if (!t.IsA(Collider2D::StaticType()) && !t.IsA(Rigidbody2D::StaticType()) && !t.IsA(Joint2D::StaticType()))
+      return true;
+  }
+  return false;
+}
+
+bool PhysicsWorld::Listens(const Collider2D& c) {
+  Object* own = c.gameObject();
+  Rigidbody2D* rb = c.rb_;
+  return ObjectListens(own) || (rb && rb->gameObject() != own && ObjectListens(rb->gameObject()));
+}
+
 template <class Alive, class Call>
 void PhysicsWorld::SendTo(Collider2D& self, Alive&& alive, Call&& call) {
   Object* own = self.gameObject();
@@ -579,9 +597,11 @@ void PhysicsWorld::SendStay(int index) {
     if (alive()) SendTo(*b, alive, [a](Component& c) { c.OnTriggerStay2D(*a); });
   } else {
     Collision2D rec;
-    BuildRecord(p, true, false, rec);
-    SendTo(*p.a, alive, [&rec](Component& c) { c.OnCollisionStay2D(rec); });
-    if (alive()) {
+    if (Listens(*p.a)) {
+      BuildRecord(p, true, false, rec);
+      SendTo(*p.a, alive, [&rec](Component& c) { c.OnCollisionStay2D(rec); });
+    }
+    if (alive() && Listens(*p.b)) {
       BuildRecord(p, false, false, rec);
       SendTo(*p.b, alive, [&rec](Component& c) { c.OnCollisionStay2D(rec); });
     }

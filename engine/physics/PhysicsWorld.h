@@ -136,6 +136,7 @@ class PhysicsWorld : public Service, private b2ContactListener, private b2Contac
   void SendEnter(int index);
   void SendStay(int index);
   void SendExit(Collider2D* a, Collider2D* b, bool trigger, const Exit* guard);
+  static bool Listens(const Collider2D& c);
   void BuildRecord(const Pair& p, bool sideA, bool entering, Collision2D& out) const;
   void WriteBack();
   void StartMoves(float dt);
