@@ -21,6 +21,13 @@ void ParticleSystem::Awake() {
   if (playOnAwake) Play();
 }
 
+void ParticleSystem::Start() {
+  if (!prewarm || !isEmitting()) return;
+  // Long enough for the oldest particles to have died, in coarse steps.
+  float span = std::min(std::max(startLifetime.x, startLifetime.y), 10.f);
+  for (float t = 0; t < span; t += 1.f / 30.f) Simulate(1.f / 30.f);
+}
+
 void ParticleSystem::Play() {
   if (playing_ && !stopped_) return;
   playing_ = true;

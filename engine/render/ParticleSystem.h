@@ -42,6 +42,8 @@ class ParticleSystem : public Renderer {
   float duration = 5;
   bool loop = true;
   bool playOnAwake = true;
+  /// Starts as if it had already run for a while (a fire that is burning when the scene shows).
+  bool prewarm = false;
   Vec2 startLifetime{1, 1};  // [min, max] seconds
   Vec2 startSpeed{1, 2};     // world units per second
   Vec2 startSize{0.2f, 0.3f};
@@ -83,6 +85,7 @@ class ParticleSystem : public Renderer {
   void SetSeed(std::uint32_t seed) { rng_.seed(seed); }
 
   void Awake() override;
+  void Start() override;
   void Update() override;
   Bounds2D bounds() const override;
   void Draw(const View& view) override;
@@ -91,6 +94,7 @@ class ParticleSystem : public Renderer {
     t.field("duration", &ParticleSystem::duration);
     t.field("loop", &ParticleSystem::loop);
     t.field("playOnAwake", &ParticleSystem::playOnAwake);
+    t.field("prewarm", &ParticleSystem::prewarm);
     t.field("startLifetime", &ParticleSystem::startLifetime);
     t.field("startSpeed", &ParticleSystem::startSpeed);
     t.field("startSize", &ParticleSystem::startSize);

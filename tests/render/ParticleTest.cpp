@@ -47,6 +47,23 @@ TEST_F(ParticleTest, RateDroppingToZeroStopsEmittingAndTheFireDiesOut) {
   EXPECT_GT(ps->particleCount(), 5);
 }
 
+TEST_F(ParticleTest, PrewarmedFireIsBurningOnItsFirstFrame) {
+  for (bool prewarm : {false, true}) {
+    eng::Object* o = eng::Object::Create("Fire");
+    o->SetActive(false);
+    auto* ps = o->AddComponent<eng::ParticleSystem>();
+    ps->rateOverTime = 40;
+    ps->startLifetime = {0.5f, 1.0f};
+    ps->prewarm = prewarm;
+    o->SetActive(true);
+    Frames(1);
+    if (prewarm)
+      EXPECT_GT(ps->particleCount(), 15);
+    else
+      EXPECT_LT(ps->particleCount(), 3);
+  }
+}
+
 TEST_F(ParticleTest, BurstsStopAndClear) {
   eng::ParticleSystem* ps = MakeFire();
   ps->rateOverTime = 0;
