@@ -110,19 +110,22 @@ UICamera* UICamera::current() {
   return nullptr;
 }
 
+std::optional<Vec2> UICamera::ScreenToWorld(Vec2 screen) {
+  auto& h = hooks();
+  if (!h.screenToWorld) return std::nullopt;
+  return h.screenToWorld(screen);
+}
+
 Object* UICamera::Raycast(Vec2 screen) {
   UICamera* cam = current();
   if (!cam) return nullptr;
+  auto world = ScreenToWorld(screen);
+  if (world) State().lastWorld = Vec3(*world, 0);
   if (Object* o = RaycastUI(screen)) return o;
   auto& h = hooks();
-  if (h.screenToWorld) {
-    if (auto w = h.screenToWorld(screen)) {
-      State().lastWorld = Vec3(*w, 0);
-      if (cam->useWorldColliders && h.overlapPoint)
-        for (Object* o : h.overlapPoint(*w, cam->eventReceiverMask))
-          if (o && o->activeInHierarchy()) return o;
-    }
-  }
+  if (world && cam->useWorldColliders && h.overlapPoint)
+    for (Object* o : h.overlapPoint(*world, cam->eventReceiverMask))
+      if (o && o->activeInHierarchy()) return o;
   return nullptr;
 }
 

@@ -55,7 +55,10 @@ class UICamera : public Component {
   /// The first active, enabled UI camera.
   static UICamera* current();
   /// The object the UI camera would hit at a screen point (without the fall-through).
+  /// Also sets lastWorldPosition to the world point under it.
   static Object* Raycast(Vec2 screen);
+  /// The world point under a screen point through the main camera (nothing without one).
+  static std::optional<Vec2> ScreenToWorld(Vec2 screen);
 
   /// Ways to reach widgets, cameras and physics when those modules are built in; the
   /// bridge module fills them. Each may be empty.

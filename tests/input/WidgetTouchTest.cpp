@@ -46,6 +46,10 @@ TEST_F(WidgetTouch, TheLastWorldPointComesThroughTheMainCamera) {
   eng::Vec3 p = eng::UICamera::lastWorldPosition();
   EXPECT_NEAR(p.x, 256.f / 384.f * 5, 1e-3f);
   EXPECT_NEAR(p.y, 0, 1e-3f);
+  Tap(532, 404);  // on a widget: the world point under it all the same
+  EXPECT_NEAR(eng::UICamera::lastWorldPosition().x, 20 / 76.8f, 1e-3f);
+  EXPECT_NEAR(eng::UICamera::lastWorldPosition().y, -20 / 76.8f, 1e-3f);
+  EXPECT_EQ(Probe("UI Root/High")->got.size(), 3u);
 }
 
 TEST_F(WidgetTouch, WorldCollidersUnderATouchGetItsMessages) {
