@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <random>
+
 #include "engine/render/Camera.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture2D.h"
@@ -78,6 +80,44 @@ TEST_F(AssetTest, DownloadedPicturesBecomeTextures) {
   sr->sprite = sprite;
   Frames(1);
   EXPECT_PRED2(Near, Pixel(15, 10), (eng::Color{1, 0.5f, 0}));
+}
+
+TEST_F(AssetTest, DamagedPicturesNeverCrash) {
+  // A real PNG, then cut short and with bytes flipped, as a broken download would be.
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 16, 9, 32, SDL_PIXELFORMAT_ARGB8888);
+  for (int y = 0; y < 9; ++y)
+    for (int x = 0; x < 16; ++x)
+      reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch)[x] = 0xFF000000u | Uint32(x * 977 + y * 131);
+  std::vector<unsigned char> png(8192);
+  SDL_RWops* rw = SDL_RWFromMem(png.data(), int(png.size()));
+  ASSERT_EQ(IMG_SavePNG_RW(s, rw, 0), 0);
+  png.resize(size_t(SDL_RWtell(rw)));
+  SDL_RWclose(rw);
+  SDL_FreeSurface(s);
+  std::string error;
+  int decoded = 0, refused = 0;
+  for (size_t len = 0; len < png.size(); len += 7) {
+    eng::Bytes cut(png.begin(), png.begin() + long(len));
+    error.clear();
+    auto t = eng::Texture2D::FromBytes(cut, error);
+    (t ? decoded : refused)++;
+    if (!t) EXPECT_FALSE(error.empty());
+  }
+  std::mt19937 rng(3);
+  for (int i = 0; i < 300; ++i) {
+    eng::Bytes bad = png;
+    for (int k = 0; k < 1 + i % 5; ++k) bad[rng() % bad.size()] ^= Uint8(1 + rng() % 255);
+    error.clear();
+    auto t = eng::Texture2D::FromBytes(bad, error);
+    if (t) {
+      EXPECT_GT(t->width(), 0);
+      ++decoded;
+    } else {
+      EXPECT_FALSE(error.empty());
+      ++refused;
+    }
+  }
+  EXPECT_GT(refused, 0);
 }
 
 TEST_F(AssetTest, SpritesRasteriseAgainOnlyWhenTheZoomChangesALot) {
