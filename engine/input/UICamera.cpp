@@ -131,8 +131,11 @@ Object* UICamera::Raycast(Vec2 screen) {
 
 void UICamera::HandleTouch(const TouchEvent& e) {
   UICamera* cam = current();
-  if (!cam) return;
   auto& s = State();
+  if (!cam) {  // no UI camera in the scene: nothing is under any touch
+    s.hovered.reset();
+    return;
+  }
   MouseOrTouch& t = s.touches[e.finger];
   s.current = &t;
   s.currentId = e.finger;

@@ -152,6 +152,14 @@ TEST_F(UICameraMessages, DestroyingThePressedObjectInItsOwnMessageIsSafe) {
   EXPECT_EQ(Probe("UI Root/Back")->got, (Got{"press", "release", "click"})) << "the one behind is reachable now";
 }
 
+TEST_F(UICameraMessages, WithoutAUICameraNothingIsTouched) {
+  Tap(580, 384);
+  world().Find("UI Root/Camera")->GetComponent<UICamera>()->setEnabled(false);
+  Tap(450, 384);
+  EXPECT_EQ(Probe("UI Root/Back")->got, Got{});
+  EXPECT_EQ(UICamera::hoveredObject(), nullptr);
+}
+
 TEST_F(UICameraMessages, CurrentTouchIdAndLastTouchPosition) {
   Down(100, 100, 3);
   Frames(1);
