@@ -29,7 +29,7 @@ Vec2 SpriteRenderer::DrawnSize() const {
 
 Bounds2D SpriteRenderer::bounds() const {
   Bounds2D b;
-  if (!sprite || color.a <= 0) return b;
+  if (!sprite) return b;  // a transparent sprite still counts as seen, as a hidden frame does
   Vec2 sz = DrawnSize();
   Vec2 piv = sprite->pivot();
   Vec2 lo{-piv.x * sz.x, -piv.y * sz.y}, hi{(1 - piv.x) * sz.x, (1 - piv.y) * sz.y};
