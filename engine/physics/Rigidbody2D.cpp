@@ -334,12 +334,12 @@ float Rigidbody2D::rotation() const { return body_ ? body_->GetAngle() * kRad2De
 void Rigidbody2D::setPosition(Vec2 p) {
   Vec3 now = transform().position();
   transform().setPosition({p.x, p.y, now.z});
-  if (body_) world_->SyncTransforms();
+  if (body_) PullFromTransform();
 }
 
 void Rigidbody2D::setRotation(float degrees) {
   transform().setRotation(degrees);
-  if (body_) world_->SyncTransforms();
+  if (body_) PullFromTransform();
 }
 
 void Rigidbody2D::MovePosition(Vec2 p) {

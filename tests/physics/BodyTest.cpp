@@ -206,6 +206,20 @@ TEST_F(Bodies, KinematicCarrierMovesWhatRestsOnIt) {
   }
 }
 
+TEST_F(Bodies, MoveRotationTurnsAKinematicBodyWithinOneStep) {
+  Object* table = Box("Turntable", {0, 0}, {4, 0.5f}, RigidbodyType2D::Kinematic);
+  auto* rb = table->GetComponent<Rigidbody2D>();
+  for (int i = 1; i <= 50; ++i) {
+    rb->MoveRotation(i * 1.8f);  // 90 degrees per second
+    Steps(1);
+    ASSERT_NEAR(table->transform().rotation(), i * 1.8f, 1e-3f) << "step " << i;
+  }
+  EXPECT_NEAR(rb->angularVelocity(), 0, 1e-4f);
+  rb->setPosition({3, 4});
+  EXPECT_NEAR(rb->position().x, 3, 1e-6f) << "a teleport takes effect at once";
+  EXPECT_NEAR(table->transform().position().y, 4, 1e-6f);
+}
+
 TEST_F(Bodies, RestingBodiesSleepAndWakeWhenTouched) {
   Floor(0);
   Object* o = Box("Crate", {0, 0.5f}, {1, 1});
