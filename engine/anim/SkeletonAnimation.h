@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
-#include "engine/input/EventList.h"
+#include "engine/tween/EventList.h"
 
 namespace eng {
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
-#include "engine/input/EventList.h"
+#include "engine/tween/EventList.h"
 #include "engine/input/Input.h"
 
 namespace eng {

@@ -2,7 +2,7 @@
 // Callbacks for the UI camera's messages on any object, without writing a component:
 //   UIEventListener::Get(button)->onClick.Add([](eng::Object* o) { ... });
 #include "engine/core/Component.h"
-#include "engine/input/EventList.h"
+#include "engine/tween/EventList.h"
 
 namespace eng {
 

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "engine/core/Component.h"
-#include "engine/input/EventList.h"
+#include "engine/tween/EventList.h"
 #include "engine/tween/AnimationCurve.h"
 #include "engine/tween/Easing.h"
 
