@@ -1,0 +1,39 @@
+#include "src/driving/CameraFollow.h"
+
+#include <algorithm>
+
+#include "engine/core/Time.h"
+#include "engine/render/Camera.h"
+
+namespace ft {
+
+FT_REGISTER_COMPONENT(CameraFollow)
+
+void CameraFollow::Awake() {
+  clampEnabled = _MaxXAndY != eng::Vec2{} || _MinXAndY != eng::Vec2{};
+  if (!clampEnabled) return;
+  auto* cam = GetComponent<eng::Camera>();
+  if (!cam) cam = eng::Camera::main();
+  if (!cam || _DefaultResolution.y == 0) return;
+  float widen = (cam->aspect() - _DefaultResolution.x / _DefaultResolution.y) * cam->orthographicSize;
+  _MaxXAndY.x -= widen;
+  _MinXAndY.x += widen;
+}
+
+void CameraFollow::LateUpdate() {
+  if (!_Target) return;
+  float t = float(eng::Time::time());
+  eng::Vec3 p = transform().position();
+  eng::Vec3 target = _Target->transform().position();
+  float x = eng::mathf::Lerp(p.x, target.x, t * _XSmooth) + _XOffset;
+  float y = eng::mathf::Lerp(p.y, target.y, t * _YSmooth) + _YOffset;
+  if (clampEnabled) {
+    y = std::min(y, _MaxXAndY.y);
+    x = std::min(x, _MaxXAndY.x);
+    x = std::max(x, _MinXAndY.x);
+    y = std::max(y, _MinXAndY.y);
+  }
+  transform().setPosition({x, y, p.z});
+}
+
+}  // namespace ft

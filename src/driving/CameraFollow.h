@@ -1,0 +1,35 @@
+#pragma once
+// A general smooth follow for a camera, optionally held inside a box whose x limits are
+// widened for screens wider than the reference resolution.
+#include "engine/core/Component.h"
+
+namespace ft {
+
+class CameraFollow : public eng::Component {
+  FT_COMPONENT(CameraFollow, eng::Component)
+  eng::Vec2 _DefaultResolution{1024, 768};
+  float _XSmooth = 1, _YSmooth = 1;
+  eng::Vec2 _MaxXAndY, _MinXAndY;  // both zero: no clamping
+  eng::Ref<eng::Object> _Target;
+  float _XOffset = 0, _YOffset = 0;
+
+  void Awake() override;
+  void LateUpdate() override;
+  bool clamping() const { return clampEnabled; }
+
+  static void Describe(eng::TypeBuilder<CameraFollow>& t) {
+    t.field("_DefaultResolution", &CameraFollow::_DefaultResolution);
+    t.field("_XSmooth", &CameraFollow::_XSmooth);
+    t.field("_YSmooth", &CameraFollow::_YSmooth);
+    t.field("_MaxXAndY", &CameraFollow::_MaxXAndY);
+    t.field("_MinXAndY", &CameraFollow::_MinXAndY);
+    t.field("_Target", &CameraFollow::_Target);
+    t.field("_XOffset", &CameraFollow::_XOffset);
+    t.field("_YOffset", &CameraFollow::_YOffset);
+  }
+
+ private:
+  bool clampEnabled = false;
+};
+
+}  // namespace ft

@@ -1,0 +1,28 @@
+#include "src/driving/CarDou.h"
+
+#include <random>
+
+#include "src/core/App.h"
+#include "src/services/MgrAudio.h"
+
+namespace ft {
+
+FT_REGISTER_COMPONENT(CarDou)
+
+void CarDou::PlayCarDou() {
+  if (!TWCarDou) return;
+  TWCarDou->PlayForward();
+  TWCarDou->ResetToBeginning();
+}
+
+void CarDou::PlayJumpAudio() {
+  if (auto* audio = App::GetAudio()) audio->PlayMultAudio("dino_jump", 1, 1);
+}
+
+void CarDou::PlaySlowDownAudio() {
+  static std::mt19937 rng{std::random_device{}()};
+  const char* name = std::uniform_int_distribution<int>(0, 1)(rng) == 0 ? "cartoon_jump_1" : "cartoon_jump_2";
+  if (auto* audio = App::GetAudio()) audio->PlayMultAudio(name, 1, 1);
+}
+
+}  // namespace ft

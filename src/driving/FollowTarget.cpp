@@ -1,0 +1,40 @@
+#include "src/driving/FollowTarget.h"
+
+#include "src/driving/MainCamera.h"
+#include "src/driving/CarMove.h"
+
+namespace ft {
+
+FT_REGISTER_COMPONENT(FollowTarget)
+
+FollowTarget* FollowTarget::Find() {
+  eng::Object* cam = maincamera::Object();
+  if (!cam || !cam->parent()) return nullptr;
+  return cam->parent()->GetComponent<FollowTarget>();
+}
+
+void FollowTarget::BeginFollow() {
+  if (!Targets) return;
+  followOffset = transform().position() - Targets->transform().position();
+  isFollowing = true;
+}
+
+void FollowTarget::Start() {
+  if (CarMove* car = CarMove::_instacne.get()) savedMaxSpeed = car->MaxSpeed;
+}
+
+void FollowTarget::LateUpdate() {
+  if (!Targets || !isFollowing) return;
+  eng::Vec3 p = Targets->transform().position() + followOffset;
+  CarMove* car = CarMove::_instacne.get();
+  if (p.x <= LeftBorder) {
+    p.x = LeftBorder;
+    if (car) car->MaxSpeed = 5;
+    IsBeLeft = true;
+  } else if (car) {
+    car->MaxSpeed = savedMaxSpeed;
+  }
+  transform().setPosition(p);
+}
+
+}  // namespace ft

@@ -1,0 +1,36 @@
+#pragma once
+// The camera rig (parent of the main camera): keeps its offset to the truck, never goes
+// left of `LeftBorder`, and holds the truck to speed 5 while it is pinned there.
+#include "engine/core/Component.h"
+
+namespace ft {
+
+class FollowTarget : public eng::Component {
+  FT_COMPONENT(FollowTarget, eng::Component)
+  eng::Ref<eng::Object> Targets;
+  float LeftBorder = 0;
+  bool IsBeLeft = false;  // set once the rig reached its border; never cleared
+  eng::Vec3 followOffset;
+  bool isFollowing = false;
+  float savedMaxSpeed = 6;
+
+  /// Captures the offset to `Targets` and starts following.
+  void BeginFollow();
+  void Start() override;
+  void LateUpdate() override;
+
+  /// The follower on the main camera's parent, or null.
+  static FollowTarget* Find();
+
+  static void Describe(eng::TypeBuilder<FollowTarget>& t) {
+    t.field("Targets", &FollowTarget::Targets);
+    t.field("LeftBorder", &FollowTarget::LeftBorder);
+    t.field("IsBeLeft", &FollowTarget::IsBeLeft);
+    t.field("followOffset", &FollowTarget::followOffset);
+    t.field("isFollowing", &FollowTarget::isFollowing);
+    t.field("savedMaxSpeed", &FollowTarget::savedMaxSpeed);
+    t.method("BeginFollow", &FollowTarget::BeginFollow);
+  }
+};
+
+}  // namespace ft

@@ -1,0 +1,40 @@
+#include "src/driving/RandomCarUp.h"
+
+#include <random>
+
+#include "src/core/App.h"
+#include "src/services/MgrAudio.h"
+
+namespace ft {
+
+FT_REGISTER_COMPONENT(RandomCarUp)
+
+void RandomCarUp::Start() { StartRoutine(Hop()); }
+
+eng::Routine RandomCarUp::Hop() {
+  static std::mt19937 rng{std::random_device{}()};
+  if (auto* audio = App::GetAudio()) audio->PlayAudio("loop5_retro-game", true, 1, 1);
+  float threshold = 1.5f;
+  int previous = -1;
+  float elapsed = 0.5f;
+  for (;;) {
+    co_await eng::WaitSeconds{0.5f};
+    elapsed += 0.5f;
+    if (threshold >= elapsed || rigibodys.empty()) continue;
+    int count = int(rigibodys.size());
+    int index;
+    if (previous < 0 || count < 2) {
+      index = std::uniform_int_distribution<int>(0, count - 1)(rng);
+    } else {
+      // Any index but the previous one, uniformly.
+      index = std::uniform_int_distribution<int>(0, count - 2)(rng);
+      if (index >= previous) ++index;
+    }
+    previous = index;
+    if (auto* rb = rigibodys[index].get()) rb->AddForce({0, 25}, eng::ForceMode2D::Impulse);
+    elapsed = 0;
+    threshold = std::uniform_real_distribution<float>(0.5f, 1.6f)(rng);
+  }
+}
+
+}  // namespace ft

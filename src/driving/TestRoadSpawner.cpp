@@ -1,0 +1,43 @@
+#include "src/driving/TestRoadSpawner.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Template.h"
+#include "src/core/App.h"
+#include "src/services/MgrData.h"
+
+namespace ft {
+
+FT_REGISTER_COMPONENT(TestRoadSpawner)
+
+std::string TruckTemplateName(TruckColor color) {
+  switch (color) {
+    case TruckColor::BlueCar: return "BuleFireCar";
+    case TruckColor::RedCar: return "RedFireCar";
+    case TruckColor::OrangeCar: return "OrangeFireCar";
+    case TruckColor::YellowCar: return "YellowFireCar";
+    case TruckColor::PinkCar: return "PinkFireCar";
+    case TruckColor::GreenCar: return "GreenFireCar";
+  }
+  return "";
+}
+
+void TestRoadSpawner::Awake() {
+  MgrData* data = App::GetData();
+  std::string name = TruckTemplateName(data ? data->SelectCarType : TruckColor::BlueCar);
+  if (name.empty()) {
+    eng::Log::Warning("TestRoadSpawner: no truck for the selected colour");
+    return;
+  }
+  auto tpl = std::dynamic_pointer_cast<eng::Template>(eng::Engine::Get().resources().Load(folder + name));
+  if (!tpl) {
+    eng::Log::Error("TestRoadSpawner: no truck template \"" + folder + name + "\"");
+    return;
+  }
+  // Placed at creation, so the camera rig captures its offset to the truck where it stands.
+  eng::Object* truck = eng::Instantiate(*tpl, transform().position());
+  if (!truck) return;
+  spawned_ = eng::Ref<eng::Object>(truck);
+}
+
+}  // namespace ft
