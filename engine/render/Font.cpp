@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <map>
@@ -15,40 +16,73 @@ namespace eng {
 
 namespace {
 
-const char* kLatin[] = {"/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"};
-const char* kLatinBold[] = {"/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf",
-                            "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"};
-const char* kCjk[] = {"/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc",
-                      "/usr/share/fonts/opentype/noto/NotoSansCJK-Bold.ttc",
-                      "/usr/share/fonts/truetype/droid/DroidSansFallbackFull.ttf"};
-const char* kCjkBold[] = {"/usr/share/fonts/opentype/noto/NotoSansCJK-Bold.ttc",
-                          "/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc"};
+// Fonts per script, best first. A text is set in one font: DejaVu Sans when it has every
+// glyph, else the font of the first script DejaVu lacks (Noto CJK when unsure).
+enum Script { Latin, Cjk, Thai, Arabic, Hebrew, Devanagari, kScripts };
+struct Face {
+  std::vector<const char*> regular, bold;
+  const char* scriptTag;  // for HarfBuzz shaping, null = let it guess
+  bool rtl;
+};
+const Face& FaceOf(Script s) {
+  static const Face faces[kScripts] = {
+      {{"/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"},
+       {"/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"}, nullptr, false},
+      {{"/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc",
+        "/usr/share/fonts/truetype/droid/DroidSansFallbackFull.ttf"},
+       {"/usr/share/fonts/opentype/noto/NotoSansCJK-Bold.ttc"}, nullptr, false},
+      {{"/usr/share/fonts/truetype/noto/NotoSansThai-Regular.ttf",
+        "/usr/share/fonts/truetype/tlwg/Loma.ttf"},
+       {"/usr/share/fonts/truetype/noto/NotoSansThai-Bold.ttf"}, "Thai", false},
+      {{"/usr/share/fonts/truetype/noto/NotoSansArabic-Regular.ttf",
+        "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"},
+       {"/usr/share/fonts/truetype/noto/NotoSansArabic-Bold.ttf"}, "Arab", true},
+      {{"/usr/share/fonts/truetype/noto/NotoSansHebrew-Regular.ttf",
+        "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"},
+       {"/usr/share/fonts/truetype/noto/NotoSansHebrew-Bold.ttf"}, "Hebr", true},
+      {{"/usr/share/fonts/truetype/noto/NotoSansDevanagari-Regular.ttf"},
+       {"/usr/share/fonts/truetype/noto/NotoSansDevanagari-Bold.ttf"}, "Deva", false},
+  };
+  return faces[s];
+}
 
-enum Family { Latin, LatinBold, Cjk, CjkBold };
+// Scripts that need their own font and shaping even where DejaVu has glyphs; Latin otherwise.
+Script ComplexScriptOf(char32_t c) {
+  if (c >= 0x0E00 && c <= 0x0E7F) return Thai;
+  if ((c >= 0x0600 && c <= 0x06FF) || (c >= 0x0750 && c <= 0x077F) || (c >= 0xFB50 && c <= 0xFDFF) ||
+      (c >= 0xFE70 && c <= 0xFEFF))
+    return Arabic;
+  if (c >= 0x0590 && c <= 0x05FF) return Hebrew;
+  if (c >= 0x0900 && c <= 0x097F) return Devanagari;
+  return Latin;
+}
 
-std::map<std::tuple<int, int, int>, TTF_Font*>& Fonts() {
-  static std::map<std::tuple<int, int, int>, TTF_Font*> fonts;
+std::map<std::tuple<int, int, int, int>, TTF_Font*>& Fonts() {
+  static std::map<std::tuple<int, int, int, int>, TTF_Font*> fonts;
   return fonts;
 }
 
-TTF_Font* OpenFont(Family fam, int px, int outline) {
+TTF_Font* OpenFont(Script script, bool bold, int px, int outline) {
   if (!TTF_WasInit() && TTF_Init() != 0) return nullptr;
-  auto key = std::make_tuple(int(fam), px, outline);
+  auto key = std::make_tuple(int(script), int(bold), px, outline);
   auto& fonts = Fonts();
   if (auto it = fonts.find(key); it != fonts.end()) return it->second;
-  const char** list = fam == Latin ? kLatin : fam == LatinBold ? kLatinBold : fam == Cjk ? kCjk : kCjkBold;
-  size_t count = fam == Latin ? std::size(kLatin) : fam == LatinBold ? std::size(kLatinBold)
-                 : fam == Cjk ? std::size(kCjk) : std::size(kCjkBold);
+  const Face& face = FaceOf(script);
+  std::vector<const char*> files;
+  if (bold) files = face.bold;
+  files.insert(files.end(), face.regular.begin(), face.regular.end());
   TTF_Font* f = nullptr;
-  for (size_t i = 0; i < count && !f; ++i)
-    if (std::filesystem::exists(list[i])) f = TTF_OpenFontIndex(list[i], px, 0);
+  for (const char* file : files)
+    if (!f && std::filesystem::exists(file)) f = TTF_OpenFontIndex(file, px, 0);
   if (!f) {
-    static bool warned = false;
-    if (!warned) Log::Warning("no font found for text (DejaVu Sans, Noto Sans CJK)");
-    warned = true;
+    static bool warned[kScripts] = {};
+    if (!warned[script]) Log::Warning(std::string("no font found for text (") + face.regular.front() + ")");
+    warned[script] = true;
   } else {
     TTF_SetFontOutline(f, outline);
     TTF_SetFontHinting(f, TTF_HINTING_LIGHT);
+    if (face.scriptTag) TTF_SetFontScriptName(f, face.scriptTag);
+    if (face.rtl) TTF_SetFontDirection(f, TTF_DIRECTION_RTL);
   }
   fonts[key] = f;
   return f;
@@ -78,6 +112,8 @@ std::vector<std::pair<char32_t, size_t>> Decode(const std::string& s) {
   }
   return out;
 }
+
+bool IsThaiMark(char32_t c) { return c == 0x0E31 || (c >= 0x0E34 && c <= 0x0E3A) || (c >= 0x0E47 && c <= 0x0E4E); }
 
 bool IsCjk(char32_t c) {
   return (c >= 0x2E80 && c <= 0x9FFF) || (c >= 0xAC00 && c <= 0xD7AF) || (c >= 0xF900 && c <= 0xFAFF) ||
@@ -135,12 +171,22 @@ struct Word {
   Color color;
   bool space = false, newline = false;
   int width = 0;
+  Script script = Latin;
+};
+
+// Consecutive words of one colour on a line, set in one go so the font shapes and kerns them.
+struct Run {
+  std::string text;
+  Color color;
+  Script script = Latin;
+  int width = 0;
 };
 
 struct Layout {
-  TTF_Font* font = nullptr;
-  TTF_Font* outlineFont = nullptr;
-  std::vector<std::vector<Word>> lines;
+  TTF_Font* fonts[kScripts] = {};
+  TTF_Font* outlineFonts[kScripts] = {};
+  int ascents[kScripts] = {};
+  std::vector<std::vector<Run>> lines;  // in visual order, left to right
   std::vector<int> lineWidths;
   int lineSkip = 0, ascent = 0, width = 0, height = 0, pad = 0;
 };
@@ -150,21 +196,37 @@ Layout Arrange(const std::string& text, const TextStyle& st) {
   auto spans = ParseRich(text, st.color, st.richText);
   std::string plain;
   for (auto& s : spans) plain += s.text;
-  bool needCjk = false;
   int px = std::max(4, int(std::lround(st.size)));
-  TTF_Font* latin = OpenFont(st.bold ? LatinBold : Latin, px, 0);
-  for (auto [cp, len] : Decode(plain))
-    if (cp > 0x7F && (!latin || !TTF_GlyphIsProvided32(latin, Uint32(cp)))) needCjk = true;
-  Family fam = needCjk ? (st.bold ? CjkBold : Cjk) : (st.bold ? LatinBold : Latin);
-  L.font = OpenFont(fam, px, 0);
-  if (!L.font) return L;
   int outline = st.effect == TextEffect::Outline ? std::max(1, int(std::lround(st.effectSize))) : 0;
-  if (outline) L.outlineFont = OpenFont(fam, px, outline);
+  TTF_Font* latin = OpenFont(Latin, st.bold, px, 0);
+  // Each word is set in DejaVu when it can be, else in the font of its script (Noto CJK
+  // for everything DejaVu lacks that has no font of its own).
+  auto scriptOf = [&](const std::string& word) {
+    Script sc = Latin;
+    for (auto [cp, len] : Decode(word)) {
+      Script c = ComplexScriptOf(cp);
+      if (c != Latin) return c;
+      if (cp > 0x7F && (!latin || !TTF_GlyphIsProvided32(latin, Uint32(cp)))) sc = Cjk;
+    }
+    return sc;
+  };
+  auto fontFor = [&](Script& sc) {
+    if (!L.fonts[sc]) {
+      L.fonts[sc] = OpenFont(sc, st.bold, px, 0);
+      if (!L.fonts[sc] && sc != Cjk && sc != Latin) return L.fonts[sc = Cjk] = OpenFont(Cjk, st.bold, px, 0);
+      if (L.fonts[sc] && outline) L.outlineFonts[sc] = OpenFont(sc, st.bold, px, outline);
+      if (L.fonts[sc]) L.ascents[sc] = TTF_FontAscent(L.fonts[sc]);
+    }
+    return L.fonts[sc];
+  };
+  if (!latin) return L;
+  L.fonts[Latin] = latin;
+  if (outline) L.outlineFonts[Latin] = OpenFont(Latin, st.bold, px, outline);
+  L.ascents[Latin] = TTF_FontAscent(latin);
   L.pad = st.effect == TextEffect::None ? 0 : std::max(1, int(std::ceil(st.effectSize)));
-  L.lineSkip = int(std::lround(TTF_FontLineSkip(L.font) * st.lineSpacing));
-  L.ascent = TTF_FontAscent(L.font);
 
-  // Words: runs of non-space characters, single CJK characters, spaces, newlines.
+  // Words: runs of non-space characters, single CJK and Thai characters (Thai marks stay
+  // with their letter), spaces, newlines.
   std::vector<Word> words;
   for (auto& sp : spans) {
     size_t i = 0;
@@ -183,7 +245,9 @@ Layout Arrange(const std::string& text, const TextStyle& st) {
       } else if (cp == ' ' || cp == '\t') {
         flush();
         words.push_back({" ", sp.color, true});
-      } else if (IsCjk(cp)) {
+      } else if (IsThaiMark(cp) && cur.empty() && !words.empty() && !words.back().space) {
+        words.back().text += bytes;
+      } else if (IsCjk(cp) || (cp >= 0x0E00 && cp <= 0x0E7F && !IsThaiMark(cp))) {
         flush();
         words.push_back({bytes, sp.color});
       } else {
@@ -192,37 +256,60 @@ Layout Arrange(const std::string& text, const TextStyle& st) {
     }
     flush();
   }
+  int skip = TTF_FontLineSkip(latin);
   for (auto& w : words) {
     int ww = 0, hh = 0;
-    if (!w.text.empty()) TTF_SizeUTF8(L.font, w.text.c_str(), &ww, &hh);
+    w.script = w.space || w.newline ? Latin : scriptOf(w.text);
+    TTF_Font* f = fontFor(w.script);
+    if (!f) f = latin, w.script = Latin;
+    if (!w.text.empty()) TTF_SizeUTF8(f, w.text.c_str(), &ww, &hh);
     w.width = ww;
+    skip = std::max(skip, TTF_FontLineSkip(f));
   }
+  L.lineSkip = int(std::lround(skip * st.lineSpacing));
+  for (int i = 0; i < kScripts; ++i) L.ascent = std::max(L.ascent, L.ascents[i]);
   int wrap = st.wrapWidth > 0 ? int(st.wrapWidth) - 2 * L.pad : 0;
-  L.lines.emplace_back();
+  std::vector<std::vector<Word>> lines(1);
   int lineW = 0;
   for (auto& w : words) {
     if (w.newline) {
-      L.lines.emplace_back();
+      lines.emplace_back();
       lineW = 0;
       continue;
     }
     if (wrap > 0 && !w.space && lineW > 0 && lineW + w.width > wrap) {
-      while (!L.lines.back().empty() && L.lines.back().back().space) {
-        lineW -= L.lines.back().back().width;
-        L.lines.back().pop_back();
+      while (!lines.back().empty() && lines.back().back().space) {
+        lineW -= lines.back().back().width;
+        lines.back().pop_back();
       }
-      L.lines.emplace_back();
+      lines.emplace_back();
       lineW = 0;
     }
-    if (w.space && L.lines.back().empty() && wrap > 0 && L.lines.size() > 1) continue;
-    L.lines.back().push_back(w);
+    if (w.space && lines.back().empty() && wrap > 0 && lines.size() > 1) continue;
+    lines.back().push_back(w);
     lineW += w.width;
   }
-  for (auto& line : L.lines) {
-    int w = 0;
-    for (auto& wd : line) w += wd.width;
-    L.lineWidths.push_back(w);
-    L.width = std::max(L.width, w);
+  for (auto& line : lines) {
+    std::vector<Run> runs;
+    bool rtl = false;
+    for (auto& w : line) {
+      // A space joins the run before it so words of one script shape together.
+      Script sc = w.space && !runs.empty() ? runs.back().script : w.script;
+      if (runs.empty() || !(runs.back().color == w.color) || runs.back().script != sc) runs.push_back({"", w.color, sc});
+      runs.back().text += w.text;
+      rtl = rtl || FaceOf(sc).rtl;
+    }
+    int width = 0;
+    for (auto& r : runs) {
+      int hh = 0;
+      TTF_SizeUTF8(L.fonts[r.script], r.text.c_str(), &r.width, &hh);
+      width += r.width;
+    }
+    // Right-to-left lines show their runs from the right.
+    if (rtl) std::reverse(runs.begin(), runs.end());
+    L.lines.push_back(std::move(runs));
+    L.lineWidths.push_back(width);
+    L.width = std::max(L.width, width);
   }
   L.width += 2 * L.pad;
   if (st.wrapWidth > 0) L.width = std::max(L.width, int(st.wrapWidth));
@@ -280,7 +367,7 @@ SDL_Surface* Glyphs(TTF_Font* f, const std::string& text, Color c) {
 
 }  // namespace
 
-bool TextRenderer::FontsAvailable() { return OpenFont(Latin, 16, 0) != nullptr; }
+bool TextRenderer::FontsAvailable() { return OpenFont(Latin, false, 16, 0) != nullptr; }
 
 void TextRenderer::CloseFonts() {
   for (auto& [k, f] : Fonts())
@@ -297,14 +384,14 @@ std::string TextRenderer::PlainText(const std::string& utf8) {
 Vec2 TextRenderer::Measure(const std::string& utf8, const TextStyle& style) {
   if (utf8.empty()) return {};
   Layout L = Arrange(utf8, style);
-  if (!L.font) return {};
+  if (!L.fonts[Latin]) return {};
   return {float(L.width), float(L.height)};
 }
 
 SDL_Surface* TextRenderer::Render(const std::string& utf8, const TextStyle& st) {
   if (utf8.empty()) return nullptr;
   Layout L = Arrange(utf8, st);
-  if (!L.font || L.width <= 0 || L.height <= 0) return nullptr;
+  if (!L.fonts[Latin] || L.width <= 0 || L.height <= 0) return nullptr;
   SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, L.width, L.height, 32, SDL_PIXELFORMAT_ARGB8888);
   if (!out) return nullptr;
   SDL_FillRect(out, nullptr, 0);
@@ -318,24 +405,27 @@ SDL_Surface* TextRenderer::Render(const std::string& utf8, const TextStyle& st) 
       if (st.align == TextAlign::Right) x += inner - L.lineWidths[li];
       int y = L.pad + int(li) * L.lineSkip;
       for (auto& w : L.lines[li]) {
-        if (!w.space && !w.text.empty()) {
+        if (!w.text.empty() && w.text.find_first_not_of(' ') != std::string::npos) {
           SDL_Surface* g = nullptr;
-          int gx = x, gy = y;
+          TTF_Font* font = L.fonts[w.script];
+          TTF_Font* outlined = L.outlineFonts[w.script];
+          // Fonts of different scripts share one baseline.
+          int gx = x, gy = y + L.ascent - L.ascents[w.script];
           if (effectPass) {
             Color ec = st.effectColor;
             ec.a *= w.color.a;
-            if (st.effect == TextEffect::Outline && L.outlineFont) {
-              g = Glyphs(L.outlineFont, w.text, ec);
-              int o = TTF_GetFontOutline(L.outlineFont);
+            if (st.effect == TextEffect::Outline && outlined) {
+              g = Glyphs(outlined, w.text, ec);
+              int o = TTF_GetFontOutline(outlined);
               gx -= o;
               gy -= o;
             } else {
-              g = Glyphs(L.font, w.text, ec);
+              g = Glyphs(font, w.text, ec);
               gx += L.pad;
               gy += L.pad;
             }
           } else {
-            g = Glyphs(L.font, w.text, w.color);
+            g = Glyphs(font, w.text, w.color);
           }
           if (g) {
             BlendOver(g, out, gx, gy);

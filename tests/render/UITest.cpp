@@ -159,7 +159,7 @@ TEST_F(UITest, LabelDrawsTextPixelsInLatinAndCjk) {
   };
   Frames(1);
   EXPECT_EQ(countText(), 0);
-  for (const char* text : {"Fire!", "消防车", "しょうぼう"}) {
+  for (const char* text : {"Fire!", "消防车", "しょうぼう", "소방차", "ดับไฟ", "إطفاء"}) {
     SCOPED_TRACE(text);
     label->text = text;
     Frames(1);
@@ -183,6 +183,10 @@ TEST_F(UITest, LabelWrapsToItsWidth) {
   eng::Vec2 cjk = eng::TextRenderer::Measure("消防车消防车消防车消防车", st);
   EXPECT_GE(cjk.y, one.y * 2);  // no spaces, still wrapped
   EXPECT_EQ(eng::TextRenderer::PlainText("<color=#ff0000>RELEASE</color>"), "RELEASE");
+  // Thai has no spaces either; a mixed text keeps its Latin words in the Latin font.
+  eng::Vec2 thai = eng::TextRenderer::Measure("รถดับเพลิงกู้ภัยรถดับเพลิงกู้ภัย and more", st);
+  EXPECT_GE(thai.y, one.y * 2);
+  EXPECT_LE(thai.x, 80);
 }
 
 TEST_F(UITest, ScrollViewMovesContentAndSpringsBack) {
