@@ -204,6 +204,7 @@ void Collider2D::Detach() {
   if (!body_) return;
   world_->EndPairsOf(*this);
   for (b2Fixture* f : fixtures_) {
+    PhysicsWorld::WakeAround(body_, f);
     f->GetUserData().pointer = 0;
     body_->DestroyFixture(f);
   }
@@ -250,7 +251,7 @@ void Collider2D::UpdateShapes() {
   }
   // Refresh the broad-phase boxes without moving the body.
   body_->SetTransform(body_->GetPosition(), body_->GetAngle());
-  if (body_->GetType() != b2_staticBody) body_->SetAwake(true);
+  PhysicsWorld::WakeAround(body_);
   if (rb_) world_->QueueMass(rb_);
 }
 
@@ -259,8 +260,10 @@ void Collider2D::PullStaticPose() {
   Vec3 p = t.position();
   float a = t.rotation() * kDeg2Rad;
   stamp_ = t.stamp();
-  if (ownStatic_->GetPosition().x != p.x || ownStatic_->GetPosition().y != p.y || ownStatic_->GetAngle() != a)
+  if (ownStatic_->GetPosition().x != p.x || ownStatic_->GetPosition().y != p.y || ownStatic_->GetAngle() != a) {
+    PhysicsWorld::WakeAround(ownStatic_);
     ownStatic_->SetTransform(b2Vec2(p.x, p.y), a);
+  }
   if (!ComputeFrame().Near(frame_)) UpdateShapes();
 }
 

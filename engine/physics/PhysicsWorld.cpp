@@ -113,7 +113,10 @@ void PhysicsWorld::IgnoreLayerCollision(int a, int b, bool ignore) {
   settings_.SetIgnore(a, b, ignore);
   for (b2Body* body = world_.GetBodyList(); body; body = body->GetNext())
     for (b2Fixture* f = body->GetFixtureList(); f; f = f->GetNext())
-      if (Collider2D* c = Owner(f); c && (c->layer_ == a || c->layer_ == b)) f->Refilter();
+      if (Collider2D* c = Owner(f); c && (c->layer_ == a || c->layer_ == b)) {
+        f->Refilter();
+        WakeAround(body, f);
+      }
 }
 
 void PhysicsWorld::LayerChanged(Object& o) {
@@ -121,7 +124,19 @@ void PhysicsWorld::LayerChanged(Object& o) {
     auto* c = dynamic_cast<Collider2D*>(comp.get());
     if (!c || c->destroyed()) continue;
     c->layer_ = o.layer();
-    for (b2Fixture* f : c->fixtures_) f->Refilter();
+    for (b2Fixture* f : c->fixtures_) {
+      f->Refilter();
+      WakeAround(f->GetBody(), f);
+    }
+  }
+}
+
+void PhysicsWorld::WakeAround(b2Body* body, b2Fixture* only) {
+  if (!body) return;
+  if (body->GetType() != b2_staticBody) body->SetAwake(true);
+  for (b2ContactEdge* e = body->GetContactList(); e; e = e->next) {
+    if (only && e->contact->GetFixtureA() != only && e->contact->GetFixtureB() != only) continue;
+    if (e->other->GetType() != b2_staticBody) e->other->SetAwake(true);
   }
 }
 

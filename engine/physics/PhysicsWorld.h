@@ -101,6 +101,9 @@ class PhysicsWorld : public Service, private b2ContactListener, private b2Contac
   /// Joints attached to `rb` rebuild or refresh (its body came back or its mass changed).
   void BodyChanged(Rigidbody2D& rb, bool rebuild);
   void LayerChanged(Object& o);
+  /// Wakes a body and what touches it (or only what touches `only`, one of its shapes):
+  /// Box2D leaves sleeping neighbours hanging when shapes vanish or static bodies move.
+  static void WakeAround(b2Body* body, b2Fixture* only = nullptr);
 
  private:
   // Box2D callbacks

@@ -126,6 +126,7 @@ void Rigidbody2D::DestroyBody() {
 void Rigidbody2D::SetBodyEnabled(bool on) {
   if (!body_ || body_->IsEnabled() == on) return;
   if (!on) {
+    PhysicsWorld::WakeAround(body_);
     world_->EndPairsOf(*this);
     DropConstraintJoints();
     body_->SetEnabled(false);
@@ -145,6 +146,7 @@ void Rigidbody2D::setBodyType(RigidbodyType2D t) {
   if (t == bodyType_) return;
   bodyType_ = t;
   if (!body_) return;
+  PhysicsWorld::WakeAround(body_);
   world_->EndPairsOf(*this);
   DropConstraintJoints();
   body_->SetType(ToBox2D(t));
@@ -461,14 +463,17 @@ void Rigidbody2D::PullFromTransform() {
   float a = t.rotation() * kDeg2Rad;
   const b2Vec2& now = body_->GetPosition();
   if (now.x != p.x || now.y != p.y || body_->GetAngle() != a) {
+    PhysicsWorld::WakeAround(body_);
     body_->SetTransform(b2Vec2(p.x, p.y), a);
-    if (body_->GetType() != b2_staticBody) body_->SetAwake(true);
     if (lockX_) {
       DropConstraintJoints();
       ApplyConstraints();
     }
   }
   stamp_ = t.stamp();
+  int depth = 0;
+  for (const Object* o = object().parent(); o; o = o->parent()) ++depth;
+  if (depth != depth_) world_->BodiesChanged();  // reparented: write-back order changes
   for (size_t i = 0; i < colliders_.size(); ++i) {
     Collider2D* c = colliders_[i];
     c->stamp_ = c->transform().stamp();

@@ -200,6 +200,36 @@ TEST_F(Contacts, AColliderPairIsOnePairHoweverManyShapesTouch) {
   EXPECT_EQ(log->Count("exit"), 0);
 }
 
+TEST_F(Contacts, ASleepingBodyFallsWhenWhatHoldsItGoesAway) {
+  struct Case {
+    const char* what;
+    std::function<void(Object& platform, Object& crate)> act;
+  };
+  const Case cases[] = {
+      {"platform switched off", [](Object& p, Object&) { p.SetActive(false); }},
+      {"its collider disabled", [](Object& p, Object&) { p.GetComponent<Collider2D>()->setEnabled(false); }},
+      {"moved away in code", [](Object& p, Object&) { p.transform().Translate({0, -3, 0}); }},
+      {"turned into a trigger", [](Object& p, Object&) { p.GetComponent<Collider2D>()->setIsTrigger(true); }},
+      {"re-layered out of reach", [](Object& p, Object& c) {
+         c.setLayer(8);
+         p.setLayer(8);
+       }},
+  };
+  for (const Case& c : cases) {
+    Object* platform = Object::Create("Platform");
+    platform->AddComponent<eng::BoxCollider2D>()->setSize({4, 1});
+    Object* crate = Box("Crate", {0, 1}, {1, 1});
+    auto* rb = crate->GetComponent<Rigidbody2D>();
+    Steps(100);
+    ASSERT_TRUE(rb->IsSleeping()) << c.what;
+    c.act(*platform, *crate);
+    Steps(50);
+    EXPECT_LT(crate->transform().position().y, -1) << c.what;
+    Object::DestroyImmediate(platform);
+    Object::DestroyImmediate(crate);
+  }
+}
+
 TEST_F(Contacts, MessagesGoOnlyToEnabledComponents) {
   Floor(0);
   Object* ball = Ball("Ball", {0, 0.5f}, 0.5f);
