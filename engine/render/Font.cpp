@@ -270,24 +270,42 @@ Layout Arrange(const std::string& text, const TextStyle& st) {
   for (int i = 0; i < kScripts; ++i) L.ascent = std::max(L.ascent, L.ascents[i]);
   int wrap = st.wrapWidth > 0 ? int(st.wrapWidth) - 2 * L.pad : 0;
   std::vector<std::vector<Word>> lines(1);
-  int lineW = 0;
+  // The width of a line is measured as the runs will be set (shaping joins letters), so a
+  // wrapped line never ends up wider than the wrap.
+  int doneW = 0;           // runs of the line before the current one
+  std::string runText;     // the current run
+  Script runScript = Latin;
+  auto measure = [&](const std::string& t, Script sc) {
+    int ww = 0, hh = 0;
+    if (!t.empty()) TTF_SizeUTF8(L.fonts[sc], t.c_str(), &ww, &hh);
+    return ww;
+  };
+  auto newLine = [&] {
+    lines.emplace_back();
+    doneW = 0;
+    runText.clear();
+  };
   for (auto& w : words) {
     if (w.newline) {
-      lines.emplace_back();
-      lineW = 0;
+      newLine();
       continue;
     }
-    if (wrap > 0 && !w.space && lineW > 0 && lineW + w.width > wrap) {
-      while (!lines.back().empty() && lines.back().back().space) {
-        lineW -= lines.back().back().width;
-        lines.back().pop_back();
-      }
-      lines.emplace_back();
-      lineW = 0;
+    Script sc = w.space && !runText.empty() ? runScript : w.script;
+    bool sameRun = !runText.empty() && sc == runScript && !lines.back().empty() && lines.back().back().color == w.color;
+    int lineW = doneW + (sameRun ? measure(runText + w.text, sc) : measure(runText, runScript) + w.width);
+    if (wrap > 0 && !w.space && !lines.back().empty() && lineW > wrap) {
+      while (!lines.back().empty() && lines.back().back().space) lines.back().pop_back();
+      newLine();
+      sameRun = false;
     }
     if (w.space && lines.back().empty() && wrap > 0 && lines.size() > 1) continue;
+    if (!sameRun) {
+      doneW += measure(runText, runScript);
+      runText.clear();
+      runScript = sc;
+    }
+    runText += w.text;
     lines.back().push_back(w);
-    lineW += w.width;
   }
   for (auto& line : lines) {
     std::vector<Run> runs;
