@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/input/UIBoxCollider.h"
+#include "engine/input/UIButtonHelpers.h"
 #include "engine/input/UIEventListener.h"
 #include "engine/ui/UIRoot.h"
 #include "tests/input/InputFixture.h"
@@ -158,6 +159,37 @@ TEST_F(UICameraMessages, WithoutAUICameraNothingIsTouched) {
   Tap(450, 384);
   EXPECT_EQ(Probe("UI Root/Back")->got, Got{});
   EXPECT_EQ(UICamera::hoveredObject(), nullptr);
+}
+
+TEST_F(UICameraMessages, ButtonMessagesGoByNameWhenTheirTriggerComes) {
+  eng::Object* front = world().Find("UI Root/Front");
+  auto* onClick = front->AddComponent<eng::UIButtonMessage>();
+  onClick->target = world().Find("Gestures");
+  onClick->functionName = "setEnabled";  // no such method by name
+  auto* onPress = front->AddComponent<eng::UIButtonMessage>();
+  onPress->target = world().Find("UI Root/Back");
+  onPress->functionName = "Nothing";
+  onPress->trigger = eng::UIButtonTrigger::OnPress;
+  Down(580, 384);
+  Frames(1);
+  EXPECT_TRUE(log_->Contains("no component of Back has \"Nothing\"")) << "sent on press";
+  EXPECT_FALSE(log_->Contains("setEnabled"));
+  Up(580, 384);
+  Frames(1);
+  EXPECT_TRUE(log_->Contains("no component of Gestures has \"setEnabled\"")) << "sent on click";
+}
+
+TEST_F(UICameraMessages, ButtonScaleGrowsWhileHeldAndComesBack) {
+  eng::Object* back = world().Find("UI Root/Back");
+  auto* scale = back->AddComponent<eng::UIButtonScale>();
+  scale->pressed = {1.5f, 1.5f, 1};
+  Frames(1);
+  Down(450, 384);
+  Frames(20);
+  EXPECT_NEAR(back->transform().localScale().x, 1.5f, 1e-3f);
+  Up(450, 384);
+  Frames(30);
+  EXPECT_NEAR(back->transform().localScale().x, 1, 1e-3f);
 }
 
 TEST_F(UICameraMessages, CurrentTouchIdAndLastTouchPosition) {
