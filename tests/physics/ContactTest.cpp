@@ -230,6 +230,46 @@ TEST_F(Contacts, ASleepingBodyFallsWhenWhatHoldsItGoesAway) {
   }
 }
 
+TEST_F(Contacts, MaterialsSetFrictionAndBounce) {
+  struct Case {
+    const char* what;
+    eng::PhysicsMaterial2D material;
+    bool slides;     // a sliding crate keeps most of its speed
+    float bounceUp;  // lowest peak after the first bounce, as a share of the drop height
+  };
+  const Case cases[] = {
+      {"ice", {0, 0}, true, 0},
+      {"rubber", {0.9f, 0.9f}, false, 0.6f},
+  };
+  for (const Case& c : cases) {
+    Object* floor = Floor(0, 200);
+    floor->GetComponent<Collider2D>()->setSharedMaterial(c.material);
+    Object* crate = Box("Crate", {0, 0.5f}, {1, 1});
+    crate->GetComponent<Collider2D>()->setSharedMaterial(c.material);
+    crate->GetComponent<Rigidbody2D>()->setVelocity({5, 0});
+    Object* ball = Ball("Ball", {-20, 5}, 0.5f);
+    ball->GetComponent<Collider2D>()->setSharedMaterial(c.material);
+    float peak = 0;
+    bool bounced = false;
+    for (int i = 0; i < 100; ++i) {
+      Steps(1);
+      float vy = ball->GetComponent<Rigidbody2D>()->velocity().y;
+      if (vy > 0) bounced = true;
+      if (bounced) peak = std::max(peak, ball->transform().position().y - 0.5f);
+    }
+    float v = crate->GetComponent<Rigidbody2D>()->velocity().x;
+    if (c.slides)
+      EXPECT_NEAR(v, 5, 0.1f) << c.what;
+    else
+      EXPECT_LT(v, 1) << c.what;
+    EXPECT_GE(peak, c.bounceUp * 4.5f) << c.what;
+    if (c.bounceUp == 0) EXPECT_LT(peak, 0.05f) << c.what;
+    Object::DestroyImmediate(floor);
+    Object::DestroyImmediate(crate);
+    Object::DestroyImmediate(ball);
+  }
+}
+
 TEST_F(Contacts, MessagesGoOnlyToEnabledComponents) {
   Floor(0);
   Object* ball = Ball("Ball", {0, 0.5f}, 0.5f);

@@ -178,6 +178,15 @@ TEST_F(Joints, ScenesCarryBodiesCollidersAndJointsByFieldName) {
   auto* spring = world().Find("Lamp")->GetComponent<eng::SpringJoint2D>();
   EXPECT_NEAR(spring->currentLength(), 2.5f, 0.05f);
   EXPECT_NE(world().Find("Road")->GetComponent<eng::EdgeCollider2D>(), nullptr);
+
+  // Loading the scene again replaces every body, collider and joint cleanly.
+  ASSERT_TRUE(engine().scenes().LoadScene("hinged"));
+  Steps(50);
+  EXPECT_EQ(world().FindObjectsOfType<Rigidbody2D>().size(), 3u);
+  EXPECT_NEAR(world().Find("Plank")->GetComponent<eng::HingeJoint2D>()->jointAngle(), 20, 1);
+  int bodies = 0;
+  for (b2Body* b = physics_->box2d().GetBodyList(); b; b = b->GetNext()) ++bodies;
+  EXPECT_EQ(bodies, 3 + 1 + 1) << "three bodies, the road's own static body and the ground";
 }
 
 TEST_F(Joints, AMistakeInAJointNamesTheFileObjectAndField) {
