@@ -267,9 +267,9 @@ void Collider2D::PullStaticPose() {
   if (!ComputeFrame().Near(frame_)) UpdateShapes();
 }
 
-Bounds2D Collider2D::bounds() const {
+ColliderBounds Collider2D::bounds() const {
   if (world_) world_->SyncTransforms();
-  Bounds2D out;
+  ColliderBounds out;
   bool any = false;
   for (b2Fixture* f : fixtures_) {
     const b2Shape* s = f->GetShape();

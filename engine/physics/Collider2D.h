@@ -28,7 +28,7 @@ class PhysicsWorld;
 class Rigidbody2D;
 
 /// Axis-aligned box in world units.
-struct Bounds2D {
+struct ColliderBounds {
   Vec2 min, max;
   Vec2 center() const { return (min + max) * 0.5f; }
   Vec2 size() const { return max - min; }
@@ -70,7 +70,7 @@ class Collider2D : public Component {
   /// The body this collider belongs to, or null for one standing on its own.
   Rigidbody2D* attachedRigidbody() const;
   /// World bounds of its shapes (empty box at the object while it has none).
-  Bounds2D bounds() const;
+  ColliderBounds bounds() const;
   bool OverlapPoint(Vec2 worldPoint) const;
   bool IsTouching(const Collider2D& other) const;
   bool IsTouchingLayers(std::uint32_t mask = layers::kAll) const;
