@@ -4,7 +4,12 @@
 #include <filesystem>
 
 #include "engine/core/Log.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/physics/EdgeCollider2D.h"
+#include "engine/physics/HingeJoint2D.h"
+#include "engine/physics/PolygonCollider2D.h"
 #include "engine/physics/Collision2D.h"
 #include "engine/physics/Joint2D.h"
 #include "engine/physics/Rigidbody2D.h"
@@ -513,9 +518,13 @@ void PhysicsWorld::FreeDeadPairs() {
 // else needs no collision record built for it (water droplets, floors).
 static bool ObjectListens(const Object* o) {
   if (!o || !o->activeInHierarchy()) return false;
+  static const TypeInfo* const common[] = {&Rigidbody2D::StaticType(), &CircleCollider2D::StaticType(),
+                                           &BoxCollider2D::StaticType(), &PolygonCollider2D::StaticType(),
+                                           &EdgeCollider2D::StaticType(), &HingeJoint2D::StaticType()};
   for (auto& c : o->components()) {
-    const TypeInfo& t = c->typeInfo();
-    if (!t.IsA(Collider2D::StaticType()) && !t.IsA(Rigidbody2D::StaticType()) && !t.IsA(Joint2D::StaticType()))
+    const TypeInfo* t = &c->typeInfo();
+    if (std::find(std::begin(common), std::end(common), t) != std::end(common)) continue;
+    if (!t->IsA(Collider2D::StaticType()) && !t->IsA(Rigidbody2D::StaticType()) && !t->IsA(Joint2D::StaticType()))
       return true;
   }
   return false;

@@ -292,6 +292,11 @@ void Rigidbody2D::setFreezeRotation(bool on) {
   setConstraints(RigidbodyConstraints2D(c));
 }
 
+void Rigidbody2D::setSleepMode(RigidbodySleepMode2D m) {
+  sleepMode_ = m;
+  if (body_) body_->SetSleepingAllowed(m != RigidbodySleepMode2D::NeverSleep);
+}
+
 void Rigidbody2D::setCollisionDetectionMode(CollisionDetectionMode2D m) {
   detection_ = m;
   if (body_) body_->SetBullet(m == CollisionDetectionMode2D::Continuous);

@@ -87,6 +87,8 @@ class Rigidbody2D : public Component {
   void setConstraints(RigidbodyConstraints2D c);
   bool freezeRotation() const { return HasFlag(constraints_, RigidbodyConstraints2D::FreezeRotation); }
   void setFreezeRotation(bool on);
+  RigidbodySleepMode2D sleepMode() const { return sleepMode_; }
+  void setSleepMode(RigidbodySleepMode2D m);
   CollisionDetectionMode2D collisionDetectionMode() const { return detection_; }
   void setCollisionDetectionMode(CollisionDetectionMode2D m);
 

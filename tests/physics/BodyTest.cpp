@@ -4,6 +4,7 @@
 
 #include "engine/core/Time.h"
 #include "engine/physics/HingeJoint2D.h"
+#include "engine/physics/Physics2D.h"
 #include "tests/physics/PhysicsFixture.h"
 
 namespace ft::test {
@@ -220,6 +221,45 @@ TEST_F(Bodies, MoveRotationTurnsAKinematicBodyWithinOneStep) {
   EXPECT_NEAR(table->transform().position().y, 4, 1e-6f);
 }
 
+TEST_F(Bodies, MassComesFromTheSettingOrFromTheShapes) {
+  Object* o = Box("Crate", {0, 0}, {2, 1});
+  auto* rb = o->GetComponent<Rigidbody2D>();
+  EXPECT_FLOAT_EQ(rb->mass(), 1) << "a set mass by default";
+  EXPECT_NEAR(rb->inertia(), 1 * (4 + 1) / 12.f, 1e-4f) << "spread like the box";
+  o->GetComponent<eng::Collider2D>()->setDensity(3);
+  rb->setUseAutoMass(true);
+  EXPECT_NEAR(rb->mass(), 6, 1e-4f);
+  rb->setMass(2);
+  EXPECT_FALSE(rb->useAutoMass());
+  EXPECT_FLOAT_EQ(rb->mass(), 2);
+  // A trigger adds no mass; a body gains a shape when a collider arrives later.
+  Object* sensor = Object::Create("Sensor", o);
+  sensor->transform().setLocalPosition({5, 0, 0});
+  sensor->AddComponent<eng::CircleCollider2D>()->setIsTrigger(true);
+  EXPECT_NEAR(rb->centerOfMass().x, 0, 1e-4f);
+}
+
+TEST_F(Bodies, ABodyAddedUnderStandingCollidersTakesThemOver) {
+  Object* o = Object::Create("Crate");
+  o->transform().setPosition({0, 5, 0});
+  o->AddComponent<eng::BoxCollider2D>();
+  Steps(5);
+  EXPECT_FLOAT_EQ(o->transform().position().y, 5) << "a collider alone stands still";
+  auto* rb = o->AddComponent<Rigidbody2D>();
+  Steps(5);
+  EXPECT_EQ(o->GetComponent<eng::Collider2D>()->attachedRigidbody(), rb);
+  EXPECT_LT(o->transform().position().y, 5);
+}
+
+TEST_F(Bodies, GravityIsAWorldSetting) {
+  eng::Physics2D::setGravity({2, -20});
+  Object* o = Ball("Stone", {0, 0}, 0.5f);
+  Steps(50);
+  EXPECT_NEAR(o->GetComponent<Rigidbody2D>()->velocity().y, -20, 1e-3f);
+  EXPECT_NEAR(o->GetComponent<Rigidbody2D>()->velocity().x, 2, 1e-3f);
+  EXPECT_EQ(eng::Physics2D::gravity(), (Vec2{2, -20}));
+}
+
 TEST_F(Bodies, RestingBodiesSleepAndWakeWhenTouched) {
   Floor(0);
   Object* o = Box("Crate", {0, 0.5f}, {1, 1});
@@ -232,6 +272,10 @@ TEST_F(Bodies, RestingBodiesSleepAndWakeWhenTouched) {
   EXPECT_GT(o->transform().position().y, 0.5f);
   rb->Sleep();
   EXPECT_TRUE(rb->IsSleeping());
+  rb->WakeUp();
+  rb->setSleepMode(eng::RigidbodySleepMode2D::NeverSleep);
+  Steps(100);
+  EXPECT_TRUE(rb->IsAwake());
 }
 
 TEST_F(Bodies, BodyTypeChangesAtRunTime) {
