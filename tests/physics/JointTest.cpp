@@ -154,6 +154,32 @@ TEST_F(Joints, AJointWhoseConnectedBodyIsDestroyedStaysWhereItWas) {
   EXPECT_NEAR(Vec2::Distance(lamp->transform().position().xy(), {0, 5}), 2, 0.02f);
 }
 
+TEST_F(Joints, JointsComeBackWithTheirBodies) {
+  Object* post = Box("Post", {0, 5}, {0.5f, 0.5f}, RigidbodyType2D::Static);
+  Object* lamp = Ball("Lamp", {2, 5}, 0.25f);
+  auto* hinge = lamp->AddComponent<eng::HingeJoint2D>();
+  hinge->setConnectedBody(post->GetComponent<Rigidbody2D>());
+  hinge->setAnchor({-2, 0});  // a lamp on an arm: it swings round the post
+  hinge->setAutoConfigureConnectedAnchor(false);
+  hinge->setConnectedAnchor({0, 0});
+  Steps(100);
+  EXPECT_NEAR(Vec2::Distance(lamp->transform().position().xy(), {0, 5}), 2, 0.01f);
+  for (Object* off : {post, lamp}) {
+    off->SetActive(false);
+    Steps(5);
+    EXPECT_EQ(hinge->joint(), nullptr);
+    off->SetActive(true);
+    Steps(100);
+    EXPECT_NE(hinge->joint(), nullptr) << off->name();
+    EXPECT_NEAR(Vec2::Distance(lamp->transform().position().xy(), {0, 5}), 2, 0.01f) << off->name();
+  }
+  // The post turning dynamic keeps the joint.
+  post->GetComponent<Rigidbody2D>()->setBodyType(RigidbodyType2D::Dynamic);
+  Steps(20);
+  EXPECT_NE(hinge->joint(), nullptr);
+  EXPECT_LT(post->transform().position().y, 4.9f);
+}
+
 TEST_F(Joints, FixedJointWeldsTwoBodies) {
   Object* a = Box("A", {0, 5}, {1, 1});
   Object* b = Box("B", {1, 5}, {1, 1});
