@@ -70,7 +70,7 @@ std::string FirstScene(const std::string& contentDir, std::string& error) {
 }
 
 void PostScripted(Engine& engine, const ScriptedInput& s) {
-  InputEvent e{InputEvent::FingerDown};
+  InputEvent e;
   switch (s.kind) {
     case ScriptedInput::Down: e.kind = InputEvent::FingerDown; break;
     case ScriptedInput::Move: e.kind = InputEvent::FingerMove; break;

@@ -44,7 +44,7 @@ class Service {
 
 /// Raw input as the platform delivers it (window, SDL touch, or a script).
 struct InputEvent {
-  enum Kind { FingerDown, FingerMove, FingerUp, KeyDown, KeyUp } kind;
+  enum Kind { FingerDown, FingerMove, FingerUp, KeyDown, KeyUp } kind = FingerDown;
   int finger = 0;       // mouse = 0
   float x = 0, y = 0;   // screen pixels, origin top-left
   std::string key;      // "escape", "f11", ...

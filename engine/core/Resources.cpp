@@ -102,12 +102,11 @@ AssetPtr ResourceDB::Load(const std::string& path) {
     Log::Error(file + ": cannot be read");
     return nullptr;
   }
+  // The longest extension that fits: "a.controller.json" is not a plain ".json" text.
   std::string ext;
   for (auto& [e, fn] : Loaders().loaders)
-    if (file.size() > e.size() && file.compare(file.size() - e.size(), e.size(), e) == 0) {
+    if (file.size() > e.size() && e.size() > ext.size() && file.compare(file.size() - e.size(), e.size(), e) == 0)
       ext = e;
-      break;
-    }
   std::string error;
   AssetPtr a = LoadFromBytes(path, ext, bytes, error);
   if (!a) {
