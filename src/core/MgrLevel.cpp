@@ -69,6 +69,7 @@ bool MgrLevel::LoadLevel(const std::string& sceneName, float delay, int kind, fl
     return false;
   }
   transitionBusy = true;
+  loadFailed_ = false;
   targetScene = sceneName;
   if (TransitionStarted.HasSubscribers()) TransitionStarted.Raise(sceneName);
   Choice c = ChooseProcedure(TransitionKind(kind), FromBundles(), fadeOutFirst, fadeInEnd);
@@ -157,6 +158,8 @@ void MgrLevel::UnloadSceneBundle(const std::string& scene) {
 eng::Routine MgrLevel::LoadAsync(std::string scene) {
   auto op = Scenes().LoadSceneAsync(scene);
   co_await op;
+  loadFailed_ = op->failed;
+  if (loadFailed_) Recover(targetScene);
 }
 
 void MgrLevel::Recover(const std::string& scene) {
@@ -173,7 +176,7 @@ void MgrLevel::Recover(const std::string& scene) {
 eng::Routine MgrLevel::PlainLoad(std::string scene, float delay) {
   co_await eng::WaitSeconds{delay};
   PrepareSceneChange();
-  Scenes().LoadScene(scene);
+  if (!Scenes().LoadScene(scene)) Recover(scene);
 }
 
 eng::Routine MgrLevel::FadeLoad(std::string scene, float delay) {
@@ -182,6 +185,7 @@ eng::Routine MgrLevel::FadeLoad(std::string scene, float delay) {
   co_await eng::WaitSeconds{0.3f};
   PrepareSceneChange();
   co_await LoadAsync(scene);
+  if (loadFailed_) co_return;
   FadeIn();
 }
 
@@ -201,6 +205,7 @@ eng::Routine MgrLevel::StreamLoad(std::string scene, float delay, bool fade) {
   }
   RegisterBundleScene(req->bundle(), scene);
   co_await LoadAsync(scene);
+  if (loadFailed_) co_return;
   if (fade) FadeIn();
   UnloadSceneBundle(scene);
 }
@@ -214,12 +219,14 @@ eng::Routine MgrLevel::LoadingSceneLoad(std::string scene, float delay, float lo
   }
   PrepareSceneChange();
   co_await LoadAsync("Loading");
+  if (loadFailed_) co_return;
   FadeIn();
   co_await eng::WaitSeconds{loadingTime + 1.0f};
   FadeOut();
   co_await eng::WaitSeconds{0.3f};
   eng::Log::Info(scene);
   co_await LoadAsync(scene);
+  if (loadFailed_) co_return;
   if (fadeInEnd) FadeIn();
   UnloadUnused();
 }
@@ -231,6 +238,7 @@ eng::Routine MgrLevel::LoadingStreamLoad(std::string scene, float delay, float l
   co_await eng::WaitSeconds{0.3f};
   PrepareSceneChange();
   co_await LoadAsync("Loading");
+  if (loadFailed_) co_return;
   FadeIn();
   bool ok = false;
   co_await FetchBundle(req, &ok);
@@ -242,6 +250,7 @@ eng::Routine MgrLevel::LoadingStreamLoad(std::string scene, float delay, float l
   co_await eng::WaitSeconds{loadingTime};
   FadeOut();
   co_await LoadAsync(scene);
+  if (loadFailed_) co_return;
   FadeIn();
   UnloadSceneBundle(scene);
 }
@@ -253,6 +262,7 @@ eng::Routine MgrLevel::LoadingCacheLoad(std::string scene, float delay, float lo
   co_await eng::WaitSeconds{0.3f};
   PrepareSceneChange();
   co_await LoadAsync("Loading");
+  if (loadFailed_) co_return;
   FadeIn();
   bool ok = false;
   co_await FetchBundle(req, &ok);
@@ -269,7 +279,12 @@ eng::Routine MgrLevel::LoadingCacheLoad(std::string scene, float delay, float lo
   co_await eng::WaitSeconds{0.3f};
   cachedLoad_->allowSceneActivation = true;
   co_await eng::WaitSeconds{0.3f};
+  bool activated = !cachedLoad_->failed;
   cachedLoad_.reset();
+  if (!activated) {
+    Recover(scene);
+    co_return;
+  }
   if (finalFadeIn) FadeIn();
   UnloadSceneBundle(scene);
 }

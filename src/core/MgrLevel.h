@@ -74,6 +74,7 @@ class MgrLevel : public eng::Component {
   std::shared_ptr<eng::BundleRequest> NewBundleRequest(const std::string& scene);
   /// Sends the request and waits; false (after logging) when the bundle cannot be had.
   eng::Routine FetchBundle(std::shared_ptr<eng::BundleRequest> req, bool* ok);
+  /// Loads and waits; a scene that cannot be loaded recovers and sets loadFailed_, which ends the procedure.
   eng::Routine LoadAsync(std::string scene);
   /// A failed bundle fetch: never leave the child on a covered screen.
   void Recover(const std::string& scene);
@@ -88,6 +89,7 @@ class MgrLevel : public eng::Component {
   eng::Routine LoadingCacheLoad(std::string scene, float delay, float loadingTime, bool finalFadeIn);
 
   int sceneLoadedId_ = 0;
+  bool loadFailed_ = false;
   eng::AssetBundlePtr sceneBundle_;
   eng::SceneLoadPtr cachedLoad_;
 };

@@ -155,6 +155,20 @@ TEST_F(Levels, LoadingSceneStaysOneSecondAfterItsFadeIn) {
   EXPECT_NEAR(targetAt - loadingAt, 1.3, 0.06);
 }
 
+TEST_F(Levels, AMissingSceneFromTheBuildNeverStrandsTheChildOnTheLoadingScreen) {
+  Start();
+  level->LoadLevel("nowhere", 0, 0, Kind::LoadingFadeAsync);
+  for (int i = 0; i < 300 && Active() != "title"; ++i) Frames(1);
+  EXPECT_EQ(Active(), "title");
+  RunSeconds(0.5f);
+  EXPECT_FALSE(level->transitionBusy);
+  EXPECT_NEAR(Alpha(), 0.f, 1e-6);
+  level->LoadLevel("nowhere", 0, 0, Kind::FadeAsync);
+  RunSeconds(1);
+  EXPECT_EQ(Active(), "title") << "stays where it was";
+  EXPECT_FALSE(level->transitionBusy);
+}
+
 /// The test scenes packed into bundles of a streaming folder of the test's own.
 class BundleLevels : public Levels {
  protected:
