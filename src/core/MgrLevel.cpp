@@ -136,11 +136,28 @@ std::shared_ptr<eng::BundleRequest> MgrLevel::NewBundleRequest(const std::string
   return eng::BundleRequest::Get(bundleRoot + scene + MgrBundle::BundleExtension);
 }
 
-eng::Routine MgrLevel::FetchBundle(std::shared_ptr<eng::BundleRequest> req, bool* ok) {
+eng::Routine MgrLevel::FetchSceneBundle(std::shared_ptr<eng::BundleRequest> req, std::string scene) {
   co_await req->Send();
   while (!req->isDone()) co_await eng::NextFrame{};
-  *ok = req->error().empty() && req->bundle();
-  if (!*ok) eng::Log::Error(req->bundleName() + " : " + req->error());
+  if (!req->error().empty() || !req->bundle()) {
+    eng::Log::Error(req->bundleName() + " : " + req->error());
+    loadFailed_ = true;
+    Recover(scene);
+    co_return;
+  }
+  RegisterBundleScene(req->bundle(), scene);
+}
+
+eng::Routine MgrLevel::ShowLoadingAndFetch(std::string scene, float delay) {
+  auto req = NewBundleRequest(scene);
+  co_await eng::WaitSeconds{delay};
+  FadeOut();
+  co_await eng::WaitSeconds{0.3f};
+  PrepareSceneChange();
+  co_await LoadAsync("Loading");
+  if (loadFailed_) co_return;
+  FadeIn();
+  co_await FetchSceneBundle(req, scene);
 }
 
 void MgrLevel::RegisterBundleScene(const eng::AssetBundlePtr& bundle, const std::string& scene) {
@@ -197,13 +214,8 @@ eng::Routine MgrLevel::StreamLoad(std::string scene, float delay, bool fade) {
     co_await eng::WaitSeconds{0.3f};
   }
   PrepareSceneChange();
-  bool ok = false;
-  co_await FetchBundle(req, &ok);
-  if (!ok) {
-    Recover(scene);
-    co_return;
-  }
-  RegisterBundleScene(req->bundle(), scene);
+  co_await FetchSceneBundle(req, scene);
+  if (loadFailed_) co_return;
   co_await LoadAsync(scene);
   if (loadFailed_) co_return;
   if (fade) FadeIn();
@@ -232,21 +244,8 @@ eng::Routine MgrLevel::LoadingSceneLoad(std::string scene, float delay, float lo
 }
 
 eng::Routine MgrLevel::LoadingStreamLoad(std::string scene, float delay, float loadingTime) {
-  auto req = NewBundleRequest(scene);
-  co_await eng::WaitSeconds{delay};
-  FadeOut();
-  co_await eng::WaitSeconds{0.3f};
-  PrepareSceneChange();
-  co_await LoadAsync("Loading");
+  co_await ShowLoadingAndFetch(scene, delay);
   if (loadFailed_) co_return;
-  FadeIn();
-  bool ok = false;
-  co_await FetchBundle(req, &ok);
-  if (!ok) {
-    Recover(scene);
-    co_return;
-  }
-  RegisterBundleScene(req->bundle(), scene);
   co_await eng::WaitSeconds{loadingTime};
   FadeOut();
   co_await LoadAsync(scene);
@@ -256,21 +255,8 @@ eng::Routine MgrLevel::LoadingStreamLoad(std::string scene, float delay, float l
 }
 
 eng::Routine MgrLevel::LoadingCacheLoad(std::string scene, float delay, float loadingTime, bool finalFadeIn) {
-  auto req = NewBundleRequest(scene);
-  co_await eng::WaitSeconds{delay};
-  FadeOut();
-  co_await eng::WaitSeconds{0.3f};
-  PrepareSceneChange();
-  co_await LoadAsync("Loading");
+  co_await ShowLoadingAndFetch(scene, delay);
   if (loadFailed_) co_return;
-  FadeIn();
-  bool ok = false;
-  co_await FetchBundle(req, &ok);
-  if (!ok) {
-    Recover(scene);
-    co_return;
-  }
-  RegisterBundleScene(req->bundle(), scene);
   cachedLoad_ = Scenes().LoadSceneAsync(scene);
   cachedLoad_->allowSceneActivation = false;
   while (!cachedLoad_->isDone() && cachedLoad_->progress() < 0.85f) co_await eng::NextFrame{};

@@ -72,8 +72,11 @@ class MgrLevel : public eng::Component {
   static void ClearUiOfOldScene();
   static void UnloadUnused();
   std::shared_ptr<eng::BundleRequest> NewBundleRequest(const std::string& scene);
-  /// Sends the request and waits; false (after logging) when the bundle cannot be had.
-  eng::Routine FetchBundle(std::shared_ptr<eng::BundleRequest> req, bool* ok);
+  /// Sends the request, waits, and registers the scene it brings; a bundle that cannot be
+  /// had is logged, recovered from and ends the procedure (loadFailed_).
+  eng::Routine FetchSceneBundle(std::shared_ptr<eng::BundleRequest> req, std::string scene);
+  /// The common start of the loading-scene procedures from bundles.
+  eng::Routine ShowLoadingAndFetch(std::string scene, float delay);
   /// Loads and waits; a scene that cannot be loaded recovers and sets loadFailed_, which ends the procedure.
   eng::Routine LoadAsync(std::string scene);
   /// A failed bundle fetch: never leave the child on a covered screen.

@@ -261,27 +261,26 @@ std::string MgrTool::QueryUrl(const std::string& url, const std::optional<QueryM
   return out;
 }
 
+void MgrTool::Report(const eng::WebRequest& req, const std::function<void(std::string, std::string)>& onDone) {
+  if (!req.error().empty()) {
+    eng::Log::Info(req.error());
+    if (onDone) onDone(req.error(), "");
+  } else if (onDone) {
+    onDone("", req.text());
+  }
+}
+
 eng::Routine MgrTool::GetWithQuery(std::string url, std::optional<QueryMap> parameters,
                                    std::function<void(std::string, std::string)> onDone) {
   auto req = eng::WebRequest::Get(QueryUrl(url, parameters));
   co_await req->Send();
-  if (!req->error().empty()) {
-    eng::Log::Info(req->error());
-    if (onDone) onDone(req->error(), "");
-  } else if (onDone) {
-    onDone("", req->text());
-  }
+  Report(*req, onDone);
 }
 
 eng::Routine MgrTool::PostForm(std::string url, FormMap form, std::function<void(std::string, std::string)> onDone) {
   auto req = eng::WebRequest::PostForm(url, form);
   co_await req->Send();
-  if (!req->error().empty()) {
-    eng::Log::Info(req->error());
-    if (onDone) onDone(req->error(), "");
-  } else if (onDone) {
-    onDone("", req->text());
-  }
+  Report(*req, onDone);
 }
 
 void MgrTool::PostFormSplit(std::string url, FormMap form, std::function<void(std::string)> onSuccess,

@@ -12,6 +12,10 @@
 #include "engine/core/Component.h"
 #include "engine/core/Resources.h"
 
+namespace eng {
+class WebRequest;
+}
+
 namespace ft {
 
 /// Query parameters in the order they are appended.
@@ -76,6 +80,8 @@ class MgrTool : public eng::Component {
   bool Ignored(eng::Object* obj) const;
   void MarkPressed(eng::Object* obj);
   void SetGestures(bool enabled);
+  /// Logs an error and hands the result of a finished request to onDone(error, text).
+  static void Report(const eng::WebRequest& req, const std::function<void(std::string, std::string)>& onDone);
   float DrawInterval(float min, float max);
   static eng::Routine PopRoutine(MgrTool* self, eng::Ref<eng::Object> obj, float delay, bool realTime,
                                  std::vector<std::pair<float, float>> steps);
