@@ -24,6 +24,17 @@ std::string TruckTemplateName(TruckColor color) {
 
 void TestRoadSpawner::Awake() {
   MgrData* data = App::GetData();
+  if (!SelectCarType.empty() && data) {
+    bool known = false;
+    for (const eng::EnumEntry& e : eng::EnumTraits<TruckColor>::Entries())
+      if (SelectCarType == e.name) {
+        data->SelectCarType = TruckColor(e.value);
+        known = true;
+      }
+    if (!known)
+      eng::Log::Error("TestRoadSpawner.SelectCarType: expected one of BlueCar, RedCar, OrangeCar, YellowCar, "
+                      "PinkCar, GreenCar, got \"" + SelectCarType + "\"");
+  }
   std::string name = TruckTemplateName(data ? data->SelectCarType : TruckColor::BlueCar);
   if (name.empty()) {
     eng::Log::Warning("TestRoadSpawner: no truck for the selected colour");

@@ -121,9 +121,13 @@ def main():
             {"type": "UISprite", "sprite": "ui/button_home", "width": 100, "height": 100, "depth": 6},
             {"type": "UIBoxCollider", "size": [100, 100]}]},
     ]})
-    objects.append({"name": "Truck Spawn", "position": [TRUCK_START, 0.82, 0],
-                    "components": [{"type": "TestRoadSpawner"}]})
+    objects.append({"name": "Truck Spawn", "template": "Prefabs/Trucks/TestRoadSpawner",
+                    "position": [TRUCK_START, 0.82, 0]})
     objects = [o for o in objects if o["name"] != "Sky"]
+    with open(os.path.join(ROOT, "content", "resources", "Prefabs", "Trucks", "TestRoadSpawner.prefab.json"),
+              "w") as f:
+        json.dump({"name": "Truck Spawn", "components": [{"type": "TestRoadSpawner"}]}, f)
+        f.write("\n")
     with open(OUT, "w") as f:
         f.write('{"objects": [\n')
         f.write(",\n".join("  " + json.dumps(o) for o in objects))
