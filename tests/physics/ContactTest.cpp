@@ -14,7 +14,11 @@ using eng::RigidbodyType2D;
 using eng::Vec2;
 using Events = std::vector<std::string>;
 
-class Contacts : public PhysicsTest {};
+class Contacts : public PhysicsTest {
+ protected:
+  // Layer 9 ("Ground") leaves the default layer alone in these tests.
+  void Physics2D_IgnoreGround() { physics_->IgnoreLayerCollision(9, 0, true); }
+};
 
 TEST_F(Contacts, ABodyFallingThroughATriggerGetsEnterThenStaysThenExit) {
   Object* fire = Object::Create("Fire");
@@ -143,6 +147,34 @@ INSTANTIATE_TEST_SUITE_P(Cases, DestroyInCallback,
                                            DestroyCase{"OtherNow", true, false},
                                            DestroyCase{"OtherLater", false, false}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Contacts, DeactivatingOrReLayeringInsideACallbackTakesEffect) {
+  Physics2D_IgnoreGround();
+  struct Case {
+    const char* what;
+    bool deactivate;  // else re-layer out of the fire's reach
+  };
+  for (Case c : {Case{"deactivate", true}, Case{"re-layer", false}}) {
+    Object* fire = Object::Create("Fire");
+    fire->AddComponent<eng::BoxCollider2D>()->setIsTrigger(true);
+    auto* fireLog = fire->AddComponent<Recorder>();
+    Object* drop = Ball("Drop", {0, 1}, 0.1f);
+    auto* dropLog = drop->AddComponent<Recorder>();
+    dropLog->then = [&](Recorder& r, const std::string& kind, Collider2D&) {
+      if (kind != "trigger-enter") return;
+      if (c.deactivate)
+        r.gameObject()->SetActive(false);
+      else
+        r.gameObject()->setLayer(9);
+    };
+    Steps(40);
+    EXPECT_EQ(fireLog->Folded(), (Events{"trigger-enter:Drop", "trigger-exit:Drop"})) << c.what;
+    EXPECT_EQ(physics_->touchingPairs(), 0u) << c.what;
+    if (!c.deactivate) EXPECT_LT(drop->transform().position().y, -1) << "fell on through";
+    Object::DestroyImmediate(fire);
+    Object::DestroyImmediate(drop);
+  }
+}
 
 TEST_F(Contacts, DisablingOrDeactivatingAColliderSendsTheExitAtOnce) {
   Floor(0);
