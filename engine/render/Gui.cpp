@@ -36,6 +36,10 @@ struct ScrollFrame {
   bool hadClip;
 };
 std::vector<ScrollFrame> g_scroll;
+bool g_drawing = true;
+
+// The renderer to draw on, or null when this GUI pass does not draw.
+SDL_Renderer* Target() { return g_drawing ? gpu::Current() : nullptr; }
 
 Vec2 Offset() { return g_scroll.empty() ? Vec2{} : g_scroll.back().offset; }
 ScreenRect ToScreen(const ScreenRect& r) {
@@ -142,6 +146,8 @@ void BeginFrame(const std::vector<InputEvent>& events) {
   g_scroll.clear();
 }
 
+void SetDrawing(bool on) { g_drawing = on; }
+
 void Reset() {
   g_texts.clear();
   g_scroll.clear();
@@ -156,19 +162,19 @@ bool GUI::pointerPressedThisFrame() { return g_ptr.pressed; }
 bool GUI::pointerReleasedThisFrame() { return g_ptr.released; }
 
 void GUI::DrawTexture(const ScreenRect& r, Texture2D* texture) {
-  SDL_Renderer* sdl = gpu::Current();
+  SDL_Renderer* sdl = Target();
   if (!sdl || !texture) return;
   draw::Rect(sdl, texture->Get(), nullptr, ToScreen(r), color);
 }
 
 void GUI::DrawSprite(const ScreenRect& r, Sprite* sprite) {
-  SDL_Renderer* sdl = gpu::Current();
+  SDL_Renderer* sdl = Target();
   if (!sdl || !sprite) return;
   draw::Rect(sdl, sprite->TextureFor(r.width, r.height), nullptr, ToScreen(r), color);
 }
 
 void GUI::Box(const ScreenRect& r, Color fill) {
-  SDL_Renderer* sdl = gpu::Current();
+  SDL_Renderer* sdl = Target();
   if (!sdl) return;
   NineSlice(sdl, RoundedBox()->Get(), 48, 16, ToScreen(r), Mul(fill, color));
 }
@@ -182,7 +188,7 @@ Vec2 GUI::CalcSize(const std::string& text, float wrapWidth) {
 }
 
 float GUI::Label(const ScreenRect& r, const std::string& text) {
-  SDL_Renderer* sdl = gpu::Current();
+  SDL_Renderer* sdl = Target();
   TextStyle st;
   st.size = fontSize;
   st.color = contentColor;
@@ -206,7 +212,7 @@ bool GUI::Button(const ScreenRect& r, const std::string& text) {
   ScreenRect s = ToScreen(r);
   bool over = g_ptr.held && PointerIn(s, g_ptr.pos) && PointerIn(s, g_ptr.pressPos);
   bool clicked = g_ptr.released && PointerIn(s, g_ptr.pos) && PointerIn(s, g_ptr.pressPos) && g_ptr.dragDistance < 12;
-  if (SDL_Renderer* sdl = gpu::Current()) {
+  if (SDL_Renderer* sdl = Target()) {
     Color face = over ? Color{0.93f, 0.45f, 0.1f, 1} : Color{1.f, 0.6f, 0.15f, 1};
     NineSlice(sdl, RoundedBox()->Get(), 48, 16, {s.x, s.y + 3, s.width, s.height}, Mul({0.6f, 0.25f, 0.05f, 1}, color));
     NineSlice(sdl, RoundedBox()->Get(), 48, 16, {s.x, s.y + (over ? 2.f : 0.f), s.width, s.height - 2}, Mul(face, color));
@@ -235,7 +241,7 @@ Vec2 GUI::BeginScrollView(const ScreenRect& position, Vec2 scroll, const ScreenR
   ScrollFrame f;
   f.screenRect = g_scroll.empty() ? screen : screen.Intersect(g_scroll.back().screenRect);
   f.offset = {screen.x - view.x - scroll.x, screen.y - view.y - scroll.y};
-  SDL_Renderer* sdl = gpu::Current();
+  SDL_Renderer* sdl = Target();
   f.hadClip = sdl && SDL_RenderIsClipEnabled(sdl);
   if (sdl) {
     f.prevClip = draw::CurrentClip(sdl);
@@ -249,7 +255,7 @@ void GUI::EndScrollView() {
   if (g_scroll.empty()) return;
   ScrollFrame f = g_scroll.back();
   g_scroll.pop_back();
-  if (SDL_Renderer* sdl = gpu::Current()) draw::SetClip(sdl, f.hadClip ? &f.prevClip : nullptr);
+  if (SDL_Renderer* sdl = Target()) draw::SetClip(sdl, f.hadClip ? &f.prevClip : nullptr);
 }
 
 }  // namespace eng

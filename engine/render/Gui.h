@@ -61,6 +61,8 @@ namespace gui {
 void BeginFrame(const std::vector<InputEvent>& events);
 /// Drops cached text pictures and state (the render system calls it when it closes).
 void Reset();
+/// Whether GUI calls draw now (only during a drawn frame's GUI pass).
+void SetDrawing(bool on);
 }  // namespace gui
 
 }  // namespace eng

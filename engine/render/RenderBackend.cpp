@@ -33,6 +33,8 @@ class SdlBackend : public Backend {
       error = "the off-screen renderer could not be made";
       return nullptr;
     }
+    // Headless runs play as fast as they can; the screenshot draws the last frame on demand.
+    rs.setDrawEveryFrame(false);
     return std::make_unique<SdlBackend>(rs, false);
   });
   return true;

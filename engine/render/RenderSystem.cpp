@@ -351,39 +351,68 @@ void RenderSystem::NotifyVisibility() {
   }
 }
 
+void RenderSystem::DrawScene(int w, int h, bool draw) {
+  for (Renderer* r : renderers_) r->seenMask_ = 0;
+  for (Camera* cam : cameras()) {
+    View v = cam->MakeView(w, h);
+    v.sdl = draw ? sdl_ : nullptr;
+    if (draw && cam->clearFlags == CameraClearFlags::SolidColor) {
+      SDL_RenderSetClipRect(sdl_, nullptr);
+      draw::Fill(sdl_, {0, 0, float(w), float(h)},
+                 Color{cam->backgroundColor.r, cam->backgroundColor.g, cam->backgroundColor.b, 1});
+    }
+    DrawCamera(*cam, v);
+    stats_.camerasDrawn++;
+  }
+  if (!draw) return;
+  auto passes = overlays_;
+  std::stable_sort(passes.begin(), passes.end(),
+                   [](OverlayPass* a, OverlayPass* b) { return a->overlayOrder() < b->overlayOrder(); });
+  for (OverlayPass* p : passes) {
+    SDL_RenderSetClipRect(sdl_, nullptr);
+    p->DrawOverlay(sdl_, w, h);
+  }
+  SDL_RenderSetClipRect(sdl_, nullptr);
+}
+
 void RenderSystem::Render() {
   Sprite::BeginFrame();
   stats_ = {};
   Engine& eng = Engine::Get();
   int w = sdl_ ? width_ : eng.screenWidth(), h = sdl_ ? height_ : eng.screenHeight();
-  if (sdl_) BeginTarget();
-  for (Renderer* r : renderers_) r->seenMask_ = 0;
-  for (Camera* cam : cameras()) {
-    View v = cam->MakeView(w, h);
-    v.sdl = sdl_;
-    if (sdl_ && cam->clearFlags == CameraClearFlags::SolidColor) {
-      SDL_RenderSetClipRect(sdl_, nullptr);
-      draw::Fill(sdl_, {0, 0, float(w), float(h)}, Color{cam->backgroundColor.r, cam->backgroundColor.g, cam->backgroundColor.b, 1});
-    }
-    DrawCamera(*cam, v);
-    stats_.camerasDrawn++;
-  }
-  if (sdl_) {
-    auto passes = overlays_;
-    std::stable_sort(passes.begin(), passes.end(),
-                     [](OverlayPass* a, OverlayPass* b) { return a->overlayOrder() < b->overlayOrder(); });
-    for (OverlayPass* p : passes) {
-      SDL_RenderSetClipRect(sdl_, nullptr);
-      p->DrawOverlay(sdl_, w, h);
-    }
-    SDL_RenderSetClipRect(sdl_, nullptr);
+  bool draw = sdl_ && (drawEveryFrame_ || window_);
+  if (draw) BeginTarget();
+  gui::SetDrawing(draw);
+  DrawScene(w, h, draw);
+  if (sdl_) framesRun_++;
+  if (draw) {
     framesDrawn_++;
+    lastDrawnRun_ = framesRun_;
     presented_ = false;
   }
   NotifyVisibility();
 }
 
-void RenderSystem::EndFrame() { Present(); }
+void RenderSystem::DrawNow() {
+  // The state of the last frame, drawn now; the GUI pass runs again without new input.
+  Sprite::BeginFrame();
+  BeginTarget();
+  DrawScene(width_, height_, true);
+  gui::BeginFrame({});
+  gui::SetDrawing(true);
+  Engine& eng = Engine::Get();
+  eng.world().OnGUI();
+  for (auto* s : eng.orderedServices()) s->Gui();
+  gui::SetDrawing(false);
+  SDL_RenderFlush(sdl_);
+  framesDrawn_++;
+  lastDrawnRun_ = framesRun_;
+}
+
+void RenderSystem::EndFrame() {
+  gui::SetDrawing(false);
+  Present();
+}
 
 void RenderSystem::Present() {
   if (!sdl_ || presented_) return;
@@ -402,6 +431,7 @@ void RenderSystem::Present() {
 }
 
 SDL_Surface* RenderSystem::CaptureFrame() {
+  if (sdl_ && lastDrawnRun_ < framesRun_) DrawNow();
   if (!sdl_ || !framesDrawn_) return nullptr;
   if (surface_) {
     SDL_RenderFlush(sdl_);

@@ -74,6 +74,10 @@ class RenderSystem : public Service {
   bool PumpEvents();
   /// Shows the frame (EndFrame does it; harmless to call again).
   void Present();
+  /// Off-screen only: with false, frames are not drawn as they run (the game plays at full
+  /// speed); a capture or screenshot draws the current state on demand, GUI pass included.
+  void setDrawEveryFrame(bool on) { drawEveryFrame_ = on; }
+  bool drawEveryFrame() const { return drawEveryFrame_; }
 
   /// Writes the last drawn frame as PNG; false (logged) when nothing was drawn or on a write error.
   bool SaveScreenshot(const std::string& path);
@@ -107,6 +111,8 @@ class RenderSystem : public Service {
   void DrawCamera(Camera& cam, const View& view);
   void NotifyVisibility();
   void BeginTarget();
+  void DrawScene(int w, int h, bool notify);
+  void DrawNow();
 
   SDL_Window* window_ = nullptr;
   SDL_Renderer* sdl_ = nullptr;
@@ -116,6 +122,8 @@ class RenderSystem : public Service {
   bool fullscreen_ = false;
   bool presented_ = true;
   std::uint64_t framesDrawn_ = 0;
+  std::uint64_t framesRun_ = 0, lastDrawnRun_ = 0;
+  bool drawEveryFrame_ = true;
   RenderStats stats_;
 
   std::vector<Camera*> cameras_;

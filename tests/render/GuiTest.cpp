@@ -69,6 +69,27 @@ TEST_F(GuiTest, ButtonClicksWhenPressAndReleaseAreInside) {
   }
 }
 
+TEST_F(GuiTest, UndrawnHeadlessFramesAreDrawnWhenCaptured) {
+  rs().setDrawEveryFrame(false);
+  int guiPasses = 0;
+  probe_->draw = [&] {
+    ++guiPasses;
+    eng::GUI::DrawTexture({0, 0, 20, 20}, eng::Texture2D::White());
+  };
+  auto* sprite = MakeSprite("red", {-3, 0});
+  Frames(3);
+  EXPECT_EQ(guiPasses, 3);  // the GUI pass runs every frame, without drawing
+  sprite->transform().setPosition({0, 0, 0});
+  Frames(1);
+  // A capture draws the last frame's state now, the GUI on top.
+  EXPECT_PRED2(Near, Pixel(100, 75), (eng::Color{1, 0, 0}));
+  EXPECT_PRED2(Near, Pixel(5, 5), (eng::Color{1, 1, 1}));
+  EXPECT_PRED2(Near, Pixel(60, 75), (eng::Color{0, 0, 1}));  // where the sprite was before
+  EXPECT_EQ(guiPasses, 5);
+  EXPECT_PRED2(Near, Pixel(100, 75), (eng::Color{1, 0, 0}));  // captured again: no new drawing
+  EXPECT_EQ(guiPasses, 5);
+}
+
 TEST_F(GuiTest, TheInputServiceStillGetsTheEvents) {
   Post(eng::InputEvent::FingerDown, 5, 5);
   rs().FrameBegin(0);
