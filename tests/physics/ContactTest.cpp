@@ -342,5 +342,20 @@ TEST_F(Contacts, EdgesAreSmoothTwoSidedOrOneSided) {
   }
 }
 
+TEST_F(Contacts, ALoopedEdgeHoldsWhatIsInsideAndKeepsOutWhatIsOutside) {
+  Object* tank = Object::Create("Tank");
+  auto* edge = tank->AddComponent<eng::EdgeCollider2D>();
+  edge->setPoints({{-2, 0}, {2, 0}, {2, 3}, {-2, 3}});
+  edge->setLoop(true);
+  EXPECT_EQ(edge->edgeCount(), 4);
+  Object* inside = Ball("Inside", {0, 1}, 0.3f);
+  inside->GetComponent<Rigidbody2D>()->setVelocity({6, 3});
+  Object* outside = Ball("Outside", {0, 5}, 0.3f);
+  Steps(150);
+  Vec2 p = inside->transform().position().xy();
+  EXPECT_TRUE(p.x > -2 && p.x < 2 && p.y > 0 && p.y < 3) << p.x << ", " << p.y;
+  EXPECT_NEAR(outside->transform().position().y, 3.3f, 0.02f) << "rests on the lid";
+}
+
 }  // namespace
 }  // namespace ft::test

@@ -161,6 +161,19 @@ TEST_F(Queries, ConcavePolygonsKeepTheirNotch) {
   EXPECT_FALSE(Physics2D::OverlapPoint({20 + 2.5f * std::cos(eng::kPi / 10), 2.5f * std::sin(eng::kPi / 10)}));
 }
 
+TEST_F(Queries, PolygonsWithSeveralPathsAreSeveralSolids) {
+  Object* o = Object::Create("Islands");
+  auto* poly = o->AddComponent<eng::PolygonCollider2D>();
+  poly->SetPath(0, {{0, 0}, {1, 0}, {1, 1}, {0, 1}});
+  poly->SetPath(1, {{5, 0}, {6, 0}, {5.5f, 1}});
+  EXPECT_EQ(poly->pathCount(), 2);
+  EXPECT_TRUE(Physics2D::OverlapPoint({0.5f, 0.5f}));
+  EXPECT_TRUE(Physics2D::OverlapPoint({5.5f, 0.3f}));
+  EXPECT_FALSE(Physics2D::OverlapPoint({3, 0.5f}));
+  o->transform().setLocalScale({2, 1, 1});
+  EXPECT_TRUE(Physics2D::OverlapPoint({11, 0.3f})) << "scaled with its object";
+}
+
 TEST_F(Queries, BadShapesAreReportedAndAddNothing) {
   struct Case {
     const char* what;
