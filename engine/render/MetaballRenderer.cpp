@@ -107,14 +107,14 @@ void MetaballRenderer::Draw(const View& view) {
       float nx = -gx * 1.6f, ny = -gy * 1.6f, nz = 1;
       float nl = 1.f / std::sqrt(nx * nx + ny * ny + nz * nz);
       nx *= nl, ny *= nl, nz *= nl;
-      float spec = std::pow(std::max(0.f, (nx * hx + ny * hy + nz * hz) / hl), 28.f);
+      float shine = std::pow(std::max(0.f, (nx * hx + ny * hy + nz * hz) / hl), 28.f);
       float diffuse = std::max(0.f, nx * lx + ny * ly + nz * lz);
       float rim = 1 - Smooth(th, th + 0.55f, f);
       float inv = 1.f / f;
       float k = 0.82f + 0.3f * diffuse;
       Color c{red_[i] * inv * k, green_[i] * inv * k, blue_[i] * inv * k, 1};
       c = Color::Lerp(c, edgeColor, rim * 0.6f);
-      c = Color::Lerp(c, highlightColor, std::min(1.f, spec * 1.1f));
+      c = Color::Lerp(c, highlightColor, std::min(1.f, shine * 1.1f));
       shade_[i * 3] = c.r, shade_[i * 3 + 1] = c.g, shade_[i * 3 + 2] = c.b;
     }
   }
