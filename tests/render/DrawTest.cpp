@@ -66,6 +66,25 @@ TEST_F(DrawTest, SortingLayerThenOrderThenDistanceThenCreation) {
   }
 }
 
+TEST_F(DrawTest, CamerasDrawInDepthOrderWithTheirOwnLayers) {
+  eng::Camera* world = eng::Camera::main();
+  world->cullingMask = ~(1 << 5);
+  eng::Object* o = eng::Object::Create("Overlay Camera");
+  o->transform().setPosition({10, 0, -10});
+  auto* overlay = o->AddComponent<eng::Camera>();
+  overlay->depth = 1;
+  overlay->clearFlags = eng::CameraClearFlags::Nothing;
+  overlay->cullingMask = 1 << 5;
+  overlay->orthographicSize = 2;
+  MakeSprite("red", {-1, 0});                            // world layer, seen by the main camera only
+  MakeSprite("green", {10, 0})->gameObject()->setLayer(5);  // seen by the overlay camera only
+  MakeSprite("green", {1, 0})->gameObject()->setLayer(5);   // in the main camera's view, but not its layer
+  Frames(1);
+  EXPECT_PRED2(Near, Pixel(32, 24), kGreen);  // the overlay camera's sprite, drawn last
+  EXPECT_PRED2(Near, Pixel(20, 24), kRed);    // the main camera's picture shows through
+  EXPECT_PRED2(Near, Pixel(46, 24), kBlue);   // layer 5 at x = 1 is not drawn by the main camera
+}
+
 TEST_F(DrawTest, PivotFlipAndRotation) {
   // corner.svg: 2 x 1 units, pivot at its bottom-left corner.
   auto* s = MakeSprite("corner", {0, 0});
