@@ -40,6 +40,8 @@ void Physics2D::setQueriesHitTriggers(bool on) { W().setQueriesHitTriggers(on); 
 
 void Physics2D::IgnoreLayerCollision(int a, int b, bool ignore) { W().IgnoreLayerCollision(a, b, ignore); }
 bool Physics2D::GetIgnoreLayerCollision(int a, int b) { return !W().settings().Collide(a, b); }
+void Physics2D::IgnoreCollision(Collider2D& a, Collider2D& b, bool ignore) { W().IgnoreCollision(a, b, ignore); }
+bool Physics2D::GetIgnoreCollision(const Collider2D& a, const Collider2D& b) { return W().GetIgnoreCollision(a, b); }
 
 std::string Physics2D::LayerToName(int layer) {
   return layer >= 0 && layer < 32 ? W().settings().layerNames[layer] : std::string();

@@ -39,6 +39,9 @@ class Physics2D {
   static void setQueriesHitTriggers(bool on);
 
   static void IgnoreLayerCollision(int a, int b, bool ignore = true);
+  /// One pair of colliders that never touch (forgotten when either is destroyed).
+  static void IgnoreCollision(Collider2D& a, Collider2D& b, bool ignore = true);
+  static bool GetIgnoreCollision(const Collider2D& a, const Collider2D& b);
   static bool GetIgnoreLayerCollision(int a, int b);
   /// Name of a layer from content/physics.json ("" if unnamed) and back (-1 if none).
   static std::string LayerToName(int layer);

@@ -124,6 +124,24 @@ void PhysicsWorld::IgnoreLayerCollision(int a, int b, bool ignore) {
       }
 }
 
+void PhysicsWorld::IgnoreCollision(Collider2D& a, Collider2D& b, bool ignore) {
+  auto key = Key(&a, &b);
+  auto it = std::find(ignoredPairs_.begin(), ignoredPairs_.end(), key);
+  if (ignore == (it != ignoredPairs_.end())) return;
+  if (ignore)
+    ignoredPairs_.push_back(key);
+  else
+    ignoredPairs_.erase(it);
+  for (b2Fixture* f : a.fixtures_) {
+    f->Refilter();
+    WakeAround(f->GetBody(), f);
+  }
+}
+
+bool PhysicsWorld::GetIgnoreCollision(const Collider2D& a, const Collider2D& b) const {
+  return std::find(ignoredPairs_.begin(), ignoredPairs_.end(), Key(&a, &b)) != ignoredPairs_.end();
+}
+
 void PhysicsWorld::LayerChanged(Object& o) {
   for (auto& comp : o.components()) {
     auto* c = dynamic_cast<Collider2D*>(comp.get());
@@ -169,6 +187,7 @@ void PhysicsWorld::ForgetCollider(Collider2D* c) {
   c->queued_ = false;
   RemoveStatic(c);
   Neutralize(c);
+  std::erase_if(ignoredPairs_, [c](const detail::PointerPair& p) { return p.a == c || p.b == c; });
 }
 
 void PhysicsWorld::AddStatic(Collider2D* c) {
@@ -385,7 +404,8 @@ bool PhysicsWorld::ShouldCollide(b2Fixture* a, b2Fixture* b) {
   Collider2D* ca = Owner(a);
   Collider2D* cb = Owner(b);
   if (!ca || !cb) return false;
-  return settings_.Collide(ca->layer_, cb->layer_);
+  if (!settings_.Collide(ca->layer_, cb->layer_)) return false;
+  return ignoredPairs_.empty() || !GetIgnoreCollision(*ca, *cb);
 }
 
 int PhysicsWorld::NewPair() {

@@ -46,6 +46,9 @@ class PhysicsWorld : public Service, private b2ContactListener, private b2Contac
   void setIterations(int velocity, int position);
   void setQueriesHitTriggers(bool on) { settings_.queriesHitTriggers = on; }
   void IgnoreLayerCollision(int a, int b, bool ignore);
+  /// Two colliders that never touch each other, whatever their layers.
+  void IgnoreCollision(Collider2D& a, Collider2D& b, bool ignore);
+  bool GetIgnoreCollision(const Collider2D& a, const Collider2D& b) const;
 
   /// Attaches pending colliders, builds pending joints, applies pending mass changes and
   /// pushes transforms moved by code into their bodies.
@@ -174,6 +177,7 @@ class PhysicsWorld : public Service, private b2ContactListener, private b2Contac
   size_t exitCursor_ = 0;
   int exitDepth_ = 0;
   std::vector<b2Body*> graveyard_;
+  std::vector<detail::PointerPair> ignoredPairs_;
 
   std::uint64_t steps_ = 0;
   bool stepping_ = false;

@@ -69,6 +69,26 @@ TEST_F(Layers, TheMatrixChangesAtRunTime) {
   EXPECT_FALSE(Physics2D::GetIgnoreLayerCollision(kWater, kGround));
 }
 
+TEST_F(Layers, APairOfCollidersCanIgnoreEachOther) {
+  Object* floor = Floor(0);
+  Object* ghost = Ball("Ghost", {0, 0.5f}, 0.5f);
+  Object* crate = Box("Crate", {3, 0.5f}, {1, 1});
+  auto* log = ghost->AddComponent<Recorder>();
+  Steps(5);
+  auto* a = ghost->GetComponent<Collider2D>();
+  auto* b = floor->GetComponent<Collider2D>();
+  Physics2D::IgnoreCollision(*a, *b);
+  EXPECT_TRUE(Physics2D::GetIgnoreCollision(*b, *a));
+  Steps(30);
+  EXPECT_EQ(log->events.back(), "exit:Floor");
+  EXPECT_LT(ghost->transform().position().y, -1) << "drops through the floor";
+  EXPECT_NEAR(crate->transform().position().y, 0.5f, 0.03f) << "the others still stand on it";
+  Physics2D::IgnoreCollision(*a, *b, false);
+  ghost->transform().setPosition({0, 2, 0});
+  Steps(60);
+  EXPECT_NEAR(ghost->transform().position().y, 0.5f, 0.02f);
+}
+
 class Queries : public PhysicsTest {};
 
 std::string NameOf(const Collider2D* c) { return c ? c->name() : "none"; }
