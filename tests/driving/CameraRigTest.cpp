@@ -1,0 +1,90 @@
+// The camera rig on the test road and the general smooth follow.
+#include "engine/render/Camera.h"
+#include "src/driving/CameraFollow.h"
+#include "src/driving/FollowTarget.h"
+#include "tests/driving/DrivingFixture.h"
+
+namespace ft::test {
+namespace {
+
+TEST_F(DrivingTest, RigKeepsItsOffsetToTheTruck) {
+  LoadRoad();
+  FollowTarget* rig = FollowTarget::Find();
+  ASSERT_NE(rig, nullptr);
+  EXPECT_TRUE(rig->isFollowing);
+  EXPECT_EQ(rig->Targets.get(), car().gameObject());
+  EXPECT_FLOAT_EQ(rig->savedMaxSpeed, 8) << "the template's MaxSpeed";
+  Down(824);
+  RunSeconds(2);
+  eng::Vec3 offset = rig->transform().position() - car().transform().position();
+  EXPECT_NEAR(offset.x, rig->followOffset.x, 1e-3f);
+  EXPECT_NEAR(offset.y, rig->followOffset.y, 1e-3f);
+}
+
+TEST_F(DrivingTest, RigPinnedAtTheLeftBorderSlowsTheTruck) {
+  LoadRoad();
+  FollowTarget* rig = FollowTarget::Find();
+  ASSERT_NE(rig, nullptr);
+  ASSERT_FALSE(rig->IsBeLeft);
+  Down(100);
+  RunSeconds(3);
+  EXPECT_TRUE(rig->IsBeLeft);
+  EXPECT_FLOAT_EQ(rig->transform().position().x, rig->LeftBorder);
+  EXPECT_FLOAT_EQ(car().MaxSpeed, 5);
+  Up();
+  // Back to the right (the line now runs through the truck) until the rig leaves the border.
+  Down(1000);
+  for (int i = 0; i < 300 && rig->transform().position().x <= rig->LeftBorder; ++i) Frames(1);
+  Frames(1);
+  EXPECT_GT(rig->transform().position().x, rig->LeftBorder);
+  EXPECT_FLOAT_EQ(car().MaxSpeed, 8);
+  EXPECT_TRUE(rig->IsBeLeft) << "never cleared";
+}
+
+struct FollowCase {
+  const char* what;
+  int screenW, screenH;
+  eng::Vec2 minBox, maxBox;
+  eng::Vec2 expected;  // camera x, y one second after the start (target at 30, 20; offsets 1, 2)
+};
+
+class CameraFollowTest : public DrivingTest, public ::testing::WithParamInterface<FollowCase> {};
+
+TEST_P(CameraFollowTest, FollowsAndClamps) {
+  const FollowCase& c = GetParam();
+  engine().setScreenSize(c.screenW, c.screenH);
+  auto* target = eng::Object::Create("Target");
+  target->transform().setPosition({30, 20, 0});
+  auto* camObj = eng::Object::Create("Follow Camera");
+  camObj->transform().setPosition({0, 0, -10});
+  camObj->SetActive(false);  // fields first: the box is widened when it wakes
+  auto* cam = camObj->AddComponent<eng::Camera>();
+  cam->orthographicSize = 4;
+  auto* follow = camObj->AddComponent<CameraFollow>();
+  follow->_Target = eng::Ref<eng::Object>(target);
+  follow->_XOffset = 1;
+  follow->_YOffset = 2;
+  follow->_MinXAndY = c.minBox;
+  follow->_MaxXAndY = c.maxBox;
+  camObj->SetActive(true);
+  Frames(1);
+  float earlyX = camObj->transform().position().x;
+  EXPECT_GT(earlyX, 0);
+  EXPECT_LT(earlyX, c.expected.x) << "eases in over the first second";
+  RunSeconds(1.05f);
+  EXPECT_NEAR(camObj->transform().position().x, c.expected.x, 1e-3f);
+  EXPECT_NEAR(camObj->transform().position().y, c.expected.y, 1e-3f);
+  EXPECT_FLOAT_EQ(camObj->transform().position().z, -10);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Boxes, CameraFollowTest,
+    ::testing::Values(
+        FollowCase{"NoBoxNeverClamps", 1024, 768, {0, 0}, {0, 0}, {31, 22}},
+        FollowCase{"ReferenceAspectKeepsTheBox", 1024, 768, {-5, -5}, {12, 9}, {12, 9}},
+        // 2:1 is 2/3 wider than 4:3: x limits move in by (2 - 4/3) x 4.
+        FollowCase{"WideScreenNarrowsTheXLimits", 1536, 768, {-5, -5}, {12, 9}, {12 - 8.f / 3, 9}}),
+    [](const auto& info) { return std::string(info.param.what); });
+
+}  // namespace
+}  // namespace ft::test

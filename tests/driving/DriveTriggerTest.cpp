@@ -1,0 +1,115 @@
+// The scene triggers that steer the truck without a finger.
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/ui/UIWidget.h"
+#include "src/driving/DriveTriggers.h"
+#include "tests/driving/DrivingFixture.h"
+
+namespace ft::test {
+namespace {
+
+template <class T>
+eng::Object* Zone(const char* name, eng::Vec2 at, eng::Vec2 size) {
+  auto* o = eng::Object::Create(name);
+  o->transform().setPosition({at.x, at.y, 0});
+  auto* box = o->AddComponent<eng::BoxCollider2D>();
+  box->setIsTrigger(true);
+  box->setSize(size);
+  o->AddComponent<T>();
+  return o;
+}
+
+// Lets the wheels turn freely, with no brake.
+void Roll(CarMove& car) {
+  for (auto& w : car.Wheels) {
+    w->setFreezeRotation(false);
+    w->setAngularDrag(0);
+  }
+  car.carmovestate = DriveState::Idel;
+}
+
+TEST_F(DrivingTest, BoostWhileRollingBackwardsPushesFurtherBack) {
+  LoadRoad();
+  Roll(car());
+  SetTruckVelocity({-2, 0});
+  for (auto& w : car().Wheels) w->setAngularVelocity(2 / 0.3f * 57.2958f);
+  float rearWheelX = car().BhWheel->transform().position().x;
+  Zone<AddSpeedCollider>("Boost", {rearWheelX - 0.5f, 0.3f}, {0.1f, 0.6f});
+  bool boosted = false;
+  for (int i = 0; i < 50 && !boosted; ++i) {
+    Steps(1);
+    boosted = cab().velocity().x < -4;
+  }
+  ASSERT_TRUE(boosted);
+  EXPECT_NEAR(cab().velocity().x, -5, 0.2f);
+  EXPECT_NEAR(rear().velocity().x, -5, 0.2f);
+}
+
+TEST_F(DrivingTest, AutoDriveTakesOnlyTheCab) {
+  LoadRoad();
+  // Over the rear body only.
+  eng::Vec2 rearAt = car().CarBehind->transform().position().xy();
+  eng::Object* zone = Zone<RightAutoMove>("AutoDrive", {rearAt.x - 0.5f, rearAt.y + 0.25f}, {0.2f, 0.2f});
+  Steps(3);
+  EXPECT_EQ(car().carmovestate, DriveState::Idel);
+  // Now over the cab.
+  eng::Vec2 cabAt = car().Carbody->transform().position().xy();
+  eng::Object::DestroyImmediate(zone);
+  Roll(car());  // as if it had been driving: the wheels turn
+  Zone<RightAutoMove>("AutoDrive", {cabAt.x, cabAt.y + 0.25f}, {0.2f, 0.2f});
+  bool taken = false;
+  for (int i = 0; i < 5 && !taken; ++i) {
+    Steps(1);
+    taken = car().carmovestate == DriveState::AutoRightMove;
+  }
+  ASSERT_TRUE(taken);
+  EXPECT_GT(cab().velocity().x, 6) << "set to MaxSpeed on entry";
+  Down(200);
+  RunSeconds(1);
+  EXPECT_EQ(car().carmovestate, DriveState::AutoRightMove) << "fingers are ignored";
+  EXPECT_NEAR(cab().velocity().x, car().MaxSpeed, 1);
+}
+
+TEST_F(DrivingTest, LeftBorderBrakesTheTruck) {
+  LoadRoad();
+  Down(100);
+  RunSeconds(3);
+  EXPECT_EQ(car().carmovestate, DriveState::DrafCar) << "the truck ran into the left border";
+  EXPECT_NEAR(cab().velocity().x, 0, 0.5f);
+}
+
+TEST_F(DrivingTest, RightBorderOpensASecondAfterTheFirstBump) {
+  LoadRoad();
+  eng::Object* wall = engine().world().Find("RightBorder");
+  ASSERT_NE(wall, nullptr);
+  auto* box = wall->GetComponent<eng::BoxCollider2D>();
+  Down(824);
+  float wallX = wall->transform().position().x;
+  bool stopped = false;
+  for (int i = 0; i < 60 * 15 && !stopped; ++i) {
+    Frames(1);
+    stopped = car().Carbody->transform().position().x > wallX - 2.5f && !box->isTrigger();
+  }
+  ASSERT_TRUE(stopped) << "the truck reached the wall";
+  RunSeconds(1.3f);
+  EXPECT_TRUE(box->isTrigger());
+  RunSeconds(1.5f);
+  EXPECT_GT(car().Carbody->transform().position().x, wallX + 1) << "the truck drove through";
+}
+
+TEST_F(DrivingTest, GuideButtonFadesWhenTheTruckArrives) {
+  LoadRoad();
+  eng::Object* trigger = engine().world().Find("Guide Trigger");
+  ASSERT_NE(trigger, nullptr);
+  auto* guide = trigger->GetComponent<GuideButtonTrigger>();
+  ASSERT_FALSE(guide->fired);
+  Down(824);
+  RunSeconds(2);
+  EXPECT_TRUE(guide->fired);
+  auto* widget = guide->_GuideButton->GetComponent<eng::UIWidget>();
+  ASSERT_NE(widget, nullptr);
+  EXPECT_NEAR(widget->alpha(), 0, 1e-3f);
+}
+
+}  // namespace
+}  // namespace ft::test
