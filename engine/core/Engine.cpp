@@ -96,6 +96,8 @@ void Engine::Frame(float realDt) {
   world_->FlushDestroyed();
   scenes_.ProcessPending();
   world_->FlushDestroyed();
+  // Input is for the frame it arrived in; without an input service nobody takes it.
+  input_.clear();
 }
 
 }  // namespace eng

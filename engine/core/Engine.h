@@ -99,7 +99,7 @@ class Engine {
   bool quitRequested() const { return quit_; }
   void RequestQuit() { quit_ = true; }
 
-  /// Input for the next frame's input phase (consumed by the input service).
+  /// Input for the next frame's input phase (taken by the input service; dropped at the end of that frame).
   void PostInput(InputEvent e) { input_.push_back(std::move(e)); }
   std::vector<InputEvent> TakeInput() { return std::move(input_); }
 
