@@ -1,5 +1,6 @@
 #include "engine/physics/Collider2D.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -92,12 +93,16 @@ void Collider2D::setOffset(Vec2 o) {
 }
 
 void Collider2D::setDensity(float d) {
+  if (!std::isfinite(d)) return;
   density_ = std::max(d, 0.f);
   for (b2Fixture* f : fixtures_) f->SetDensity(isTrigger_ ? 0 : density_);
   if (rb_) world_->QueueMass(rb_);
 }
 
 void Collider2D::setSharedMaterial(PhysicsMaterial2D m) {
+  if (!std::isfinite(m.friction) || !std::isfinite(m.bounciness)) return;
+  m.friction = std::max(m.friction, 0.f);
+  m.bounciness = std::max(m.bounciness, 0.f);
   material_ = m;
   for (b2Fixture* f : fixtures_) {
     f->SetFriction(m.friction);
@@ -175,6 +180,10 @@ void Collider2D::Attach(Rigidbody2D* rb) {
   } else {
     const Transform& t = transform();
     Vec3 p = t.position();
+    if (!std::isfinite(p.x) || !std::isfinite(p.y) || !std::isfinite(t.rotation())) {
+      ShapeError("position", "the transform is not a finite position or rotation");
+      return;
+    }
     b2BodyDef d;
     d.type = b2_staticBody;
     d.position.Set(p.x, p.y);
@@ -190,9 +199,9 @@ void Collider2D::Attach(Rigidbody2D* rb) {
   for (auto& s : list.shapes) {
     b2FixtureDef fd;
     fd.shape = s.get();
-    fd.density = isTrigger_ ? 0 : density_;
-    fd.friction = material_.friction;
-    fd.restitution = material_.bounciness;
+    fd.density = isTrigger_ ? 0 : std::max(density_, 0.f);
+    fd.friction = std::max(material_.friction, 0.f);
+    fd.restitution = std::max(material_.bounciness, 0.f);
     fd.isSensor = isTrigger_;
     fd.userData.pointer = reinterpret_cast<uintptr_t>(this);
     fixtures_.push_back(body_->CreateFixture(&fd));
@@ -260,6 +269,11 @@ void Collider2D::PullStaticPose() {
   Vec3 p = t.position();
   float a = t.rotation() * kDeg2Rad;
   stamp_ = t.stamp();
+  if (!std::isfinite(p.x) || !std::isfinite(p.y) || !std::isfinite(a)) {
+    reported_ = false;
+    ShapeError("position", "the transform is not a finite position or rotation; the collider stays where it was");
+    return;
+  }
   if (ownStatic_->GetPosition().x != p.x || ownStatic_->GetPosition().y != p.y || ownStatic_->GetAngle() != a) {
     PhysicsWorld::WakeAround(ownStatic_);
     ownStatic_->SetTransform(b2Vec2(p.x, p.y), a);

@@ -3,6 +3,7 @@
 #include <box2d/box2d.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/physics/PhysicsWorld.h"
 
@@ -17,6 +18,7 @@ void DistanceJoint2D::Describe(TypeBuilder<DistanceJoint2D>& t) {
 }
 
 void DistanceJoint2D::setDistance(float d) {
+  if (!std::isfinite(d)) return;
   distance_ = std::max(d, 0.f);
   Refresh();
 }

@@ -49,7 +49,11 @@ void AddChain(std::vector<b2Vec2> v, bool loop, ShapeSink& out) {
 void EdgeCollider2D::BuildShapes(const ShapeFrame& f, ShapeSink& out) const {
   std::vector<Vec2> mapped;
   for (Vec2 p : points_) mapped.push_back(f.Map(p + offset()));
-  mapped = shapes::Weld(mapped, loop_);
+  if (!shapes::Finite(mapped)) {
+    ShapeError("points", "expected finite numbers");
+    return;
+  }
+  mapped = shapes::Weld(mapped, loop_, 1.01f * b2_linearSlop);
   size_t need = loop_ ? 3 : 2;
   if (mapped.size() < need) {
     ShapeError("points", "expected at least " + std::to_string(need) + " points apart from each other, got " +

@@ -3,6 +3,7 @@
 #include <box2d/box2d.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody2D.h"
@@ -17,11 +18,13 @@ void FixedJoint2D::Describe(TypeBuilder<FixedJoint2D>& t) {
 }
 
 void FixedJoint2D::setFrequency(float hz) {
+  if (!std::isfinite(hz)) return;
   frequency_ = std::max(hz, 0.f);
   Refresh();
 }
 
 void FixedJoint2D::setDampingRatio(float r) {
+  if (!std::isfinite(r)) return;
   dampingRatio_ = std::max(r, 0.f);
   Refresh();
 }
@@ -41,7 +44,7 @@ void FixedJoint2D::Refresh() {
   if (!joint_) return;
   auto* j = static_cast<b2WeldJoint*>(joint_);
   float stiffness = 0, damping = 0;
-  if (frequency_ > 0) b2AngularStiffness(stiffness, damping, frequency_, dampingRatio_, j->GetBodyA(), j->GetBodyB());
+  if (frequency_ > 0) b2AngularStiffness(stiffness, damping, frequency_, std::max(dampingRatio_, 0.f), j->GetBodyA(), j->GetBodyB());
   j->SetStiffness(stiffness);
   j->SetDamping(damping);
   j->GetBodyA()->SetAwake(true);

@@ -3,6 +3,7 @@
 #include <box2d/box2d.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody2D.h"
@@ -24,6 +25,7 @@ void HingeJoint2D::setUseMotor(bool on) {
 }
 
 void HingeJoint2D::setMotor(JointMotor2D m) {
+  if (!std::isfinite(m.motorSpeed) || !std::isfinite(m.maxMotorTorque)) return;
   motor_ = m;
   Refresh();
 }
@@ -34,6 +36,7 @@ void HingeJoint2D::setUseLimits(bool on) {
 }
 
 void HingeJoint2D::setLimits(JointAngleLimits2D l) {
+  if (!std::isfinite(l.min) || !std::isfinite(l.max)) return;
   limits_ = l;
   Refresh();
 }

@@ -2,6 +2,8 @@
 
 #include <box2d/box2d.h>
 
+#include <cmath>
+
 #include "engine/core/Log.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody2D.h"
@@ -98,6 +100,9 @@ void Joint2D::Rebuild() {
       return;
     }
   }
+  // A joint built from a broken pose would poison the solver.
+  Vec3 p = transform().position();
+  if (!std::isfinite(p.x) || !std::isfinite(p.y) || !std::isfinite(transform().rotation())) return;
   reported_ = false;
   joint_ = Create(ob, other);
   if (joint_) {
@@ -115,11 +120,13 @@ void AnchoredJoint2D::Describe(TypeBuilder<AnchoredJoint2D>& t) {
 }
 
 void AnchoredJoint2D::setAnchor(Vec2 a) {
+  if (!std::isfinite(a.x) || !std::isfinite(a.y)) return;
   anchor_ = a;
   Changed();
 }
 
 void AnchoredJoint2D::setConnectedAnchor(Vec2 a) {
+  if (!std::isfinite(a.x) || !std::isfinite(a.y)) return;
   connectedAnchor_ = a;
   autoConnected_ = false;
   Changed();

@@ -1,5 +1,7 @@
 #include "engine/physics/Physics2D.h"
 
+#include <cmath>
+
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Collision2D.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -76,7 +78,7 @@ namespace {
 std::vector<Collider2D*> Circle(Vec2 c, float r, std::uint32_t mask, bool first) {
   W().SyncTransforms();
   std::vector<Collider2D*> out;
-  if (!(r > 0)) return out;
+  if (!(r > 0) || !std::isfinite(r) || !std::isfinite(c.x) || !std::isfinite(c.y)) return out;
   b2CircleShape s;
   s.m_radius = r;
   b2Transform xf;
@@ -98,7 +100,9 @@ std::vector<Collider2D*> Physics2D::OverlapCircleAll(Vec2 center, float radius, 
 Collider2D* Physics2D::OverlapBox(Vec2 center, Vec2 size, float angle, std::uint32_t mask) {
   W().SyncTransforms();
   std::vector<Collider2D*> out;
-  if (!(size.x > 0 && size.y > 0)) return nullptr;
+  if (!(size.x > 0 && size.y > 0) || !std::isfinite(size.x) || !std::isfinite(size.y) || !std::isfinite(angle) ||
+      !std::isfinite(center.x) || !std::isfinite(center.y))
+    return nullptr;
   b2PolygonShape s;
   s.SetAsBox(size.x * 0.5f, size.y * 0.5f);
   b2Transform xf;

@@ -1,6 +1,7 @@
 #include "engine/physics/PhysicsWorld.h"
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 
 #include "engine/core/Log.h"
@@ -101,6 +102,7 @@ void PhysicsWorld::ApplySettings(const PhysicsSettings& s) {
 }
 
 void PhysicsWorld::setGravity(Vec2 g) {
+  if (!std::isfinite(g.x) || !std::isfinite(g.y)) return;
   settings_.gravity = g;
   world_.SetGravity(b2Vec2(g.x, g.y));
   for (b2Body* b = world_.GetBodyList(); b; b = b->GetNext()) b->SetAwake(true);
@@ -748,6 +750,7 @@ class QueryFn : public b2QueryCallback {
 
 void PhysicsWorld::OverlapPoint(Vec2 p, std::uint32_t mask, std::vector<Collider2D*>& out, bool firstOnly) {
   out.clear();
+  if (!std::isfinite(p.x) || !std::isfinite(p.y)) return;
   b2Vec2 point(p.x, p.y);
   b2AABB box;
   box.lowerBound = point - b2Vec2(1e-4f, 1e-4f);
@@ -769,6 +772,7 @@ void PhysicsWorld::OverlapShape(const b2Shape& shape, const b2Transform& xf, std
   out.clear();
   b2AABB box;
   shape.ComputeAABB(&box, xf, 0);
+  if (!box.IsValid()) return;
   bool triggers = settings_.queriesHitTriggers;
   QueryFn q([&](b2Fixture* f) {
     Collider2D* c = Owner(f);
@@ -789,6 +793,9 @@ void PhysicsWorld::OverlapShape(const b2Shape& shape, const b2Transform& xf, std
 void PhysicsWorld::Raycast(Vec2 origin, Vec2 direction, float distance, std::uint32_t mask,
                            std::vector<RaycastHit2D>& out, bool firstOnly) {
   out.clear();
+  if (!std::isfinite(origin.x) || !std::isfinite(origin.y) || !std::isfinite(direction.x) ||
+      !std::isfinite(direction.y) || std::isnan(distance))
+    return;
   Vec2 dir = direction.Normalized();
   if (dir.SqrLength() == 0) return;
   float length = distance < 0 ? kMaxCast : std::min(distance, kMaxCast);

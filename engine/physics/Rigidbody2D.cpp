@@ -1,7 +1,10 @@
 #include "engine/physics/Rigidbody2D.h"
 
 #include <algorithm>
+#include <cmath>
+#include <string>
 
+#include "engine/core/Log.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/PhysicsWorld.h"
 
@@ -79,18 +82,32 @@ void Rigidbody2D::OnDestroy() {
   world_->BodyGoing(*this, true);
 }
 
+namespace {
+bool FinitePose(const Transform& t, Vec3 p, float degrees, const char* what) {
+  if (std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(degrees)) return true;
+  std::string path = t.object().name();
+  for (const Object* q = t.object().parent(); q; q = q->parent()) path = q->name() + "/" + path;
+  Log::Error(std::string(what) + " on \"" + path + "\": the transform is not a finite position or rotation; "
+             "the body stays where it was");
+  return false;
+}
+
+bool Finite(Vec2 v) { return std::isfinite(v.x) && std::isfinite(v.y); }
+}  // namespace
+
 void Rigidbody2D::EnsureBody() {
   if (body_ || !world_ || destroyed() || !object().activeInHierarchy()) return;
   Transform& t = transform();
   Vec3 p = t.position();
+  if (!FinitePose(t, p, t.rotation(), "Rigidbody2D")) return;
   b2BodyDef d;
   d.type = ToBox2D(bodyType_);
   d.position.Set(p.x, p.y);
   d.angle = t.rotation() * kDeg2Rad;
   d.linearVelocity = B(pendingVelocity_);
   d.angularVelocity = pendingAngular_ * kDeg2Rad;
-  d.linearDamping = drag_;
-  d.angularDamping = angularDrag_;
+  d.linearDamping = std::max(drag_, 0.f);
+  d.angularDamping = std::max(angularDrag_, 0.f);
   d.gravityScale = gravityScale_;
   d.fixedRotation = freezeRotation();
   d.bullet = detection_ == CollisionDetectionMode2D::Continuous;
@@ -179,9 +196,15 @@ void Rigidbody2D::ApplyMass() {
     else
       ic = m / 6.f;  // unit square
     b2Vec2 c = customCenter_ ? B(center_) : c0;
+    if (!c.IsValid()) c = c0;
     md.mass = m;
     md.center = c;
-    md.I = ic + m * b2Dot(c, c);
+    // Box2D takes the inertia about the body origin and subtracts m|c|^2 again; it must
+    // come out positive there or the body may not turn at all.
+    float base = m * b2Dot(c, c);
+    md.I = std::isfinite(ic) && ic > 0 ? base + ic : 0.f;
+    if (md.I > 0 && !(md.I - base > 0)) md.I = base + std::max(ic, base * 1e-5f);
+    if (md.I > 0 && !(md.I - base > 0)) md.I = 0;
     body_->SetMassData(&md);
   }
   DropConstraintJoints();
@@ -196,6 +219,7 @@ float Rigidbody2D::mass() const {
 }
 
 void Rigidbody2D::setMass(float m) {
+  if (!std::isfinite(m)) return;
   mass_ = std::max(m, 1e-4f);
   useAutoMass_ = false;
   if (body_) {
@@ -216,6 +240,7 @@ Vec2 Rigidbody2D::centerOfMass() const {
 }
 
 void Rigidbody2D::setCenterOfMass(Vec2 local) {
+  if (!Finite(local)) return;
   customCenter_ = true;
   center_ = local;
   if (body_) {
@@ -254,16 +279,19 @@ void Rigidbody2D::setInertia(float i) {
 // ---- settings ----
 
 void Rigidbody2D::setDrag(float d) {
+  if (!std::isfinite(d)) return;
   drag_ = std::max(d, 0.f);
   if (body_) body_->SetLinearDamping(drag_);
 }
 
 void Rigidbody2D::setAngularDrag(float d) {
+  if (!std::isfinite(d)) return;
   angularDrag_ = std::max(d, 0.f);
   if (body_) body_->SetAngularDamping(angularDrag_);
 }
 
 void Rigidbody2D::setGravityScale(float g) {
+  if (!std::isfinite(g)) return;
   gravityScale_ = g;
   if (body_) {
     body_->SetGravityScale(g);
@@ -350,12 +378,14 @@ void Rigidbody2D::setRotation(float degrees) {
 }
 
 void Rigidbody2D::MovePosition(Vec2 p) {
+  if (!Finite(p)) return;
   moveTarget_ = p;
   movePos_ = moving_ = true;
   if (world_) world_->QueueMove(this);
 }
 
 void Rigidbody2D::MoveRotation(float degrees) {
+  if (!std::isfinite(degrees)) return;
   moveAngle_ = degrees;
   moveRot_ = moving_ = true;
   if (world_) world_->QueueMove(this);
@@ -367,6 +397,7 @@ Vec2 Rigidbody2D::velocity() const {
 }
 
 void Rigidbody2D::setVelocity(Vec2 v) {
+  if (!Finite(v)) return;
   if (body_) {
     body_->SetLinearVelocity(B(v));
     if (restoreVelocity_) savedVelocity_ = v;
@@ -381,6 +412,7 @@ float Rigidbody2D::angularVelocity() const {
 }
 
 void Rigidbody2D::setAngularVelocity(float dps) {
+  if (!std::isfinite(dps)) return;
   if (body_) {
     body_->SetAngularVelocity(dps * kDeg2Rad);
     if (restoreVelocity_) savedAngular_ = dps * kDeg2Rad;
@@ -394,7 +426,7 @@ Vec2 Rigidbody2D::GetPointVelocity(Vec2 p) const {
 }
 
 void Rigidbody2D::AddForce(Vec2 f, ForceMode2D mode) {
-  b2Body* b = body();
+  b2Body* b = Finite(f) ? body() : nullptr;
   if (!b) return;
   if (mode == ForceMode2D::Impulse)
     b->ApplyLinearImpulseToCenter(B(f), true);
@@ -409,7 +441,7 @@ void Rigidbody2D::AddRelativeForce(Vec2 f, ForceMode2D mode) {
 }
 
 void Rigidbody2D::AddForceAtPosition(Vec2 f, Vec2 p, ForceMode2D mode) {
-  b2Body* b = body();
+  b2Body* b = Finite(f) && Finite(p) ? body() : nullptr;
   if (!b) return;
   if (mode == ForceMode2D::Impulse)
     b->ApplyLinearImpulse(B(f), B(p), true);
@@ -418,7 +450,7 @@ void Rigidbody2D::AddForceAtPosition(Vec2 f, Vec2 p, ForceMode2D mode) {
 }
 
 void Rigidbody2D::AddTorque(float t, ForceMode2D mode) {
-  b2Body* b = body();
+  b2Body* b = std::isfinite(t) ? body() : nullptr;
   if (!b) return;
   if (mode == ForceMode2D::Impulse)
     b->ApplyAngularImpulse(t, true);
@@ -466,6 +498,10 @@ void Rigidbody2D::PullFromTransform() {
   Transform& t = transform();
   Vec3 p = t.position();
   float a = t.rotation() * kDeg2Rad;
+  if (!FinitePose(t, p, a, "Rigidbody2D")) {
+    stamp_ = t.stamp();
+    return;
+  }
   const b2Vec2& now = body_->GetPosition();
   if (now.x != p.x || now.y != p.y || body_->GetAngle() != a) {
     PhysicsWorld::WakeAround(body_);

@@ -34,17 +34,29 @@ float SignedArea2(const std::vector<Vec2>& pts) {
   return a;
 }
 
-std::vector<Vec2> Weld(const std::vector<Vec2>& pts, bool closed) {
+std::vector<Vec2> Weld(const std::vector<Vec2>& pts, bool closed, float distance) {
   std::vector<Vec2> out;
+  float d2 = distance * distance;
   for (Vec2 p : pts)
-    if (out.empty() || (p - out.back()).SqrLength() > kWeld * kWeld) out.push_back(p);
+    if (out.empty() || (p - out.back()).SqrLength() > d2) out.push_back(p);
   if (closed)
-    while (out.size() > 1 && (out.front() - out.back()).SqrLength() <= kWeld * kWeld) out.pop_back();
+    while (out.size() > 1 && (out.front() - out.back()).SqrLength() <= d2) out.pop_back();
   return out;
 }
 
+bool Finite(const std::vector<Vec2>& pts) {
+  for (Vec2 p : pts)
+    if (!std::isfinite(p.x) || !std::isfinite(p.y)) return false;
+  return true;
+}
+
 bool MakePolygon(const std::vector<Vec2>& pts, b2PolygonShape& out) {
+  if (!Finite(pts)) return false;
   std::vector<Vec2> v = Weld(pts, true);
+  // Box2D welds any two points this close, not just neighbours.
+  for (size_t i = 0; i < v.size(); ++i)
+    for (size_t j = i + 1; j < v.size(); ++j)
+      if ((v[i] - v[j]).SqrLength() < kWeld * kWeld) return false;
   if (v.size() < 3 || v.size() > b2_maxPolygonVertices) return false;
   // Box2D's hull drops collinear points; what remains must enclose some area.
   float area = std::fabs(SignedArea2(v)) * 0.5f;
@@ -63,6 +75,7 @@ bool MakePolygon(const std::vector<Vec2>& pts, b2PolygonShape& out) {
 
 bool Decompose(std::vector<Vec2> pts, std::vector<std::vector<Vec2>>& pieces) {
   pieces.clear();
+  if (!Finite(pts)) return false;
   pts = Weld(pts, true);
   size_t n = pts.size();
   if (n < 3) return false;

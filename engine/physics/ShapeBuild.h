@@ -16,8 +16,12 @@ float SignedArea2(const std::vector<Vec2>& pts);
 /// linear slop). False when it cannot be made.
 bool MakePolygon(const std::vector<Vec2>& pts, b2PolygonShape& out);
 
-/// Drops consecutive points closer than Box2D's weld distance.
-std::vector<Vec2> Weld(const std::vector<Vec2>& pts, bool closed);
+/// Drops consecutive points closer than `distance` (default: Box2D's polygon weld distance;
+/// chains need a full linear slop between points).
+std::vector<Vec2> Weld(const std::vector<Vec2>& pts, bool closed, float distance = 0.5f * b2_linearSlop);
+
+/// All coordinates are finite numbers.
+bool Finite(const std::vector<Vec2>& pts);
 
 /// Splits a simple polygon (either winding) into convex pieces of at most 8 points.
 /// False when it is not simple (it crosses itself) or has no area.

@@ -3,6 +3,7 @@
 #include <box2d/box2d.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/physics/PhysicsWorld.h"
 
@@ -22,16 +23,19 @@ void SpringJoint2D::Describe(TypeBuilder<SpringJoint2D>& t) {
 }
 
 void SpringJoint2D::setDistance(float d) {
+  if (!std::isfinite(d)) return;
   distance_ = std::max(d, 0.f);
   Refresh();
 }
 
 void SpringJoint2D::setFrequency(float hz) {
+  if (!std::isfinite(hz)) return;
   frequency_ = std::max(hz, 0.f);
   Refresh();
 }
 
 void SpringJoint2D::setDampingRatio(float r) {
+  if (!std::isfinite(r)) return;
   dampingRatio_ = std::max(r, 0.f);
   Refresh();
 }
@@ -63,7 +67,7 @@ void SpringJoint2D::Refresh() {
     j->SetMinLength(0);
     j->SetMaxLength(kFar);
     float stiffness = 0, damping = 0;
-    b2LinearStiffness(stiffness, damping, frequency_, dampingRatio_, j->GetBodyA(), j->GetBodyB());
+    b2LinearStiffness(stiffness, damping, frequency_, std::max(dampingRatio_, 0.f), j->GetBodyA(), j->GetBodyB());
     j->SetStiffness(stiffness);
     j->SetDamping(damping);
   } else {

@@ -1,6 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+
+#include "engine/physics/EdgeCollider2D.h"
+#include "engine/physics/HingeJoint2D.h"
 #include "engine/physics/Physics2D.h"
+#include "engine/physics/SpringJoint2D.h"
 #include "engine/physics/PolygonCollider2D.h"
 #include "tests/physics/PhysicsFixture.h"
 
@@ -220,6 +226,83 @@ TEST_F(Queries, BadShapesAreReportedAndAddNothing) {
     EXPECT_EQ(Physics2D::OverlapPoint({0.5f, 0.5f}), nullptr) << c.what;
     Object::DestroyImmediate(o);
   }
+}
+
+}  // namespace
+}  // namespace ft::test
+
+namespace ft::test {
+namespace {
+
+// Box2D aborts the process on many bad values; none of these may reach it.
+TEST_F(Queries, BadValuesNeverReachBox2D) {
+  const float nan = std::nanf("");
+  const float inf = std::numeric_limits<float>::infinity();
+  Floor(0);
+  Object* ball = Ball("Ball", {0, 2}, 0.5f);
+  auto* rb = ball->GetComponent<Rigidbody2D>();
+  Object* arm = Box("Arm", {3, 2}, {1, 0.2f});
+  auto* hinge = arm->AddComponent<eng::HingeJoint2D>();
+  auto* spring = ball->AddComponent<eng::SpringJoint2D>();
+  spring->setConnectedAnchor({0, 5});
+  Steps(2);
+
+  rb->setVelocity({nan, 1});
+  rb->setAngularVelocity(inf);
+  rb->AddForce({inf, 0});
+  rb->AddForceAtPosition({1, 0}, {nan, 0});
+  rb->AddTorque(nan);
+  rb->MovePosition({nan, nan});
+  rb->setMass(nan);
+  rb->setDrag(-5);
+  rb->setCenterOfMass({nan, 0});
+  hinge->setLimits({nan, 10});
+  hinge->setMotor({inf, 10});
+  hinge->setUseLimits(true);
+  spring->setDistance(nan);
+  spring->setFrequency(nan);
+  spring->setDampingRatio(-1);
+  Physics2D::setGravity({nan, 0});
+  auto* col = ball->GetComponent<eng::Collider2D>();
+  col->setSharedMaterial({-1, -1});
+  col->setDensity(-3);
+  Steps(10);
+  EXPECT_TRUE(std::isfinite(ball->transform().position().y));
+  EXPECT_TRUE(std::isfinite(arm->transform().rotation()));
+
+  // Zero inertia about a far centre of mass, and a zero-size inertia.
+  arm->GetComponent<Rigidbody2D>()->setCenterOfMass({1000, 0});
+  arm->GetComponent<Rigidbody2D>()->setInertia(0);
+  Steps(5);
+  EXPECT_TRUE(std::isfinite(arm->transform().position().x));
+
+  // A broken transform leaves the body where it was, with an error.
+  ball->transform().setPosition({nan, 1, 0});
+  Steps(2);
+  EXPECT_TRUE(log_->Contains("Rigidbody2D on \"Ball\": the transform is not a finite position"));
+  EXPECT_TRUE(std::isfinite(rb->position().x));
+  ball->transform().setPosition({0, 2, 0});
+  Steps(2);
+
+  // Shapes Box2D would refuse: points too close for a chain, points that weld across.
+  Object* road = Object::Create("Road");
+  road->AddComponent<eng::EdgeCollider2D>()->setPoints({{0, 0}, {0.004f, 0}, {0.008f, 0}, {5, 0}});
+  Object* sliver = Object::Create("Sliver");
+  sliver->AddComponent<eng::PolygonCollider2D>()->setPoints({{0, 0}, {1, 0}, {0.0001f, 0.0001f}, {0, 1}});
+  Object* huge = Object::Create("Huge");
+  huge->AddComponent<eng::CircleCollider2D>()->setRadius(inf);
+  Steps(2);
+  EXPECT_TRUE(log_->Contains("CircleCollider2D on \"Huge\": field \"radius\""));
+  EXPECT_FALSE(huge->GetComponent<eng::Collider2D>()->attached());
+
+  // Queries with nothing sensible in them.
+  EXPECT_FALSE(Physics2D::Raycast({nan, 0}, {1, 0}));
+  EXPECT_FALSE(Physics2D::Raycast({0, 10}, {0, 0}));
+  EXPECT_FALSE(Physics2D::Raycast({0, 10}, {1, 0}, 0));
+  EXPECT_EQ(Physics2D::OverlapPoint({inf, 0}), nullptr);
+  EXPECT_EQ(Physics2D::OverlapCircle({0, 0}, nan), nullptr);
+  EXPECT_EQ(Physics2D::OverlapBox({0, 0}, {inf, 1}, 0), nullptr);
+  EXPECT_FALSE(Physics2D::Linecast({1, 1}, {1, 1}, 0u));
 }
 
 }  // namespace
