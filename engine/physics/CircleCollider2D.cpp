@@ -23,6 +23,10 @@ void CircleCollider2D::BuildShapes(const ShapeFrame& f, ShapeSink& out) const {
   }
   b2CircleShape c;
   Vec2 p = f.Map(offset());
+  if (!std::isfinite(p.x) || !std::isfinite(p.y)) {
+    ShapeError("offset", "expected a finite position once placed on its body");
+    return;
+  }
   c.m_p.Set(p.x, p.y);
   c.m_radius = r;
   out.Add(c);

@@ -61,6 +61,7 @@ b2Joint* HingeJoint2D::Create(b2Body* own, b2Body* other) {
   Anchors(own, other, d.localAnchorB, d.localAnchorA);
   Rigidbody2D* cb = connectedBody();
   d.referenceAngle = (transform().rotation() - (cb ? cb->transform().rotation() : 0.f)) * kDeg2Rad;
+  if (!std::isfinite(d.referenceAngle)) d.referenceAngle = 0;
   d.collideConnected = enableCollision();
   return world()->box2d().CreateJoint(&d);
 }

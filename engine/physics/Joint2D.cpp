@@ -160,6 +160,9 @@ void AnchoredJoint2D::Anchors(b2Body* own, b2Body* other, b2Vec2& localOwn, b2Ve
   };
   Vec2 lo = local(&transform(), wa);
   Vec2 lc = local(cb ? &cb->transform() : nullptr, wc);
+  auto finite = [](Vec2 v) { return std::isfinite(v.x) && std::isfinite(v.y); };
+  if (!finite(lo)) lo = {};
+  if (!finite(lc)) lc = {};
   localOwn.Set(lo.x, lo.y);
   localOther.Set(lc.x, lc.y);
 }
