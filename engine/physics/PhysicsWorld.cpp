@@ -319,6 +319,7 @@ void PhysicsWorld::SyncTransforms() {
     }
     if (rb->childColliders_ == 0) continue;
     // A child collider moved against its body: reshape it (or move it to another body).
+    std::vector<Ref<Collider2D>> reshape;  // rarely filled: reshaping may change the list
     for (Collider2D* c : rb->colliders_) {
       if (c->gameObject() == rb->gameObject()) continue;
       std::uint64_t cs = c->transform().stamp();
@@ -327,8 +328,10 @@ void PhysicsWorld::SyncTransforms() {
       if (c->GetComponentInParent<Rigidbody2D>() != rb)
         QueueCollider(c);
       else if (!c->ComputeFrame().Near(c->frame_))
-        c->UpdateShapes();
+        reshape.emplace_back(c);
     }
+    for (auto& c : reshape)
+    if (c) c->UpdateShapes();
   }
   for (size_t i = 0; i < statics_.size(); ++i) {
     Collider2D* c = statics_[i];

@@ -515,15 +515,17 @@ void Rigidbody2D::PullFromTransform() {
   int depth = 0;
   for (const Object* o = object().parent(); o; o = o->parent()) ++depth;
   if (depth != depth_) world_->BodiesChanged();  // reparented: write-back order changes
-  for (size_t i = 0; i < colliders_.size(); ++i) {
-    Collider2D* c = colliders_[i];
+  std::vector<Ref<Collider2D>> reshape;  // rarely filled: reshaping may change the list
+  for (Collider2D* c : colliders_) {
     c->stamp_ = c->transform().stamp();
     if (c->gameObject() != gameObject() && c->GetComponentInParent<Rigidbody2D>() != this) {
       world_->QueueCollider(c);
       continue;
     }
-    if (!c->ComputeFrame().Near(c->frame_)) c->UpdateShapes();
+    if (!c->ComputeFrame().Near(c->frame_)) reshape.emplace_back(c);
   }
+  for (auto& c : reshape)
+    if (c) c->UpdateShapes();
 }
 
 void Rigidbody2D::WritePose() {
