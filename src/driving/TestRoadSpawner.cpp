@@ -45,8 +45,12 @@ void TestRoadSpawner::Awake() {
     eng::Log::Error("TestRoadSpawner: no truck template \"" + folder + name + "\"");
     return;
   }
-  // Placed at creation, so the camera rig captures its offset to the truck where it stands.
-  eng::Object* truck = eng::Instantiate(*tpl, transform().position());
+  // The truck must stand here when it wakes: its controller hands the camera rig the offset
+  // to follow at that moment. Instantiate(t, position) would only move it afterwards.
+  eng::Template placed = *tpl;
+  eng::Vec3 p = transform().position();
+  placed.doc["position"] = {p.x, p.y, p.z};
+  eng::Object* truck = eng::Instantiate(placed);
   if (!truck) return;
   spawned_ = eng::Ref<eng::Object>(truck);
 }

@@ -9,13 +9,13 @@ import math
 import os
 
 ROOT = os.path.join(os.path.dirname(__file__), "..", "..", "..")
-OUT = os.path.join(ROOT, "content", "scenes", "testroad.scene.json")
+OUT = os.environ.get("TESTROAD_OUT", os.path.join(ROOT, "content", "scenes", "testroad.scene.json"))
 
 # The road surface, left to right; None splits it where the gap is.
 ROAD = [[(-16, 0), (10, 0), (16, 1.6), (22, 1.6), (28, 0), (34, 0), (34.5, 0.2), (35, 0.3), (35.5, 0.2),
-         (36, 0), (48, 0), (52, 0.8)],
-        [(54.2, 0.5), (54.6, 0.3), (55, 0.2), (100, 0.2)]]
-TRUCK_START = 0.0
+         (36, 0), (46, 0), (52, 0.9)],
+        [(54.2, 0.5), (56, 0.5), (57.5, 0.2), (100, 0.2)]]
+TRUCK_START = float(os.environ.get("TESTROAD_START", "0"))
 LEFT_WALL = -9.0
 RIGHT_WALL = 42.0
 BOOST_X = 60.0
@@ -38,15 +38,22 @@ def ground(path, index):
     for i, ((x0, y0), (x1, y1)) in enumerate(zip(path, path[1:])):
         length = math.hypot(x1 - x0, y1 - y0)
         angle = math.degrees(math.atan2(y1 - y0, x1 - x0))
-        objs.append({"name": f"Grass {index}.{i}", "position": [x0, y0, 0], "rotation": r(angle),
-                     "components": [sprite("world/ground_grass", order=10, drawMode="Tiled",
-                                           size=[r(length + 0.04), 1])]})
-        # Earth under the strip: a rotated block, its corners sinking into the level earth below.
+        if abs(angle) < 0.01:
+            grass = sprite("world/ground_grass", order=10, drawMode="Tiled", size=[r(length + 0.04), 1])
+            earth = sprite("world/ground_fill", order=9, drawMode="Tiled", size=[r(length + 0.04), 4])
+            scale = 1
+        else:
+            # Tiled sprites do not turn: a slope is one stretched tile.
+            grass = sprite("world/ground_grass", order=10)
+            earth = sprite("world/ground_fill", order=9)
+            scale = [r((length + 0.04) / 4), 1, 1]
+        objs.append({"name": f"Grass {index}.{i}", "position": [x0, y0, 0], "rotation": r(angle), "scale": scale,
+                     "components": [grass]})
+        # Earth under the strip: a turned block, its corners sinking into the level earth below.
         cx = (x0 + x1) / 2 + math.sin(math.radians(angle)) * 2
         cy = (y0 + y1) / 2 - math.cos(math.radians(angle)) * 2
         objs.append({"name": f"Earth {index}.{i}", "position": [r(cx), r(cy), 0], "rotation": r(angle),
-                     "components": [sprite("world/ground_fill", order=9, drawMode="Tiled",
-                                           size=[r(length + 0.04), 4])]})
+                     "scale": scale, "components": [earth]})
     x0, x1 = path[0][0], path[-1][0]
     low = min(y for _, y in path)
     objs.append({"name": f"Deep Earth {index}", "position": [r((x0 + x1) / 2), r(low - 2), 0],
