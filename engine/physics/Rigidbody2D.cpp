@@ -125,10 +125,13 @@ void Rigidbody2D::DestroyBody() {
   if (!body_) return;
   world_->BodyGoing(*this, false);
   DropConstraintJoints();
-  auto attached = colliders_;
-  for (Collider2D* c : attached) {
+  // Each detach may run exit handlers that destroy other colliders (they leave the list).
+  while (!colliders_.empty()) {
+    Collider2D* c = colliders_.back();
+    Ref<Collider2D> alive(c);
     c->Detach();
-    if (!c->destroyed()) world_->QueueCollider(c);
+    if (alive) world_->QueueCollider(c);
+    if (!colliders_.empty() && colliders_.back() == c) colliders_.pop_back();  // never loop on one
   }
   if (!body_) return;  // a message handler got here first
   b2Body* b = body_;
