@@ -14,7 +14,7 @@ OUT = os.environ.get("TESTROAD_OUT", os.path.join(ROOT, "content", "scenes", "te
 # The road surface, left to right; None splits it where the gap is.
 ROAD = [[(-16, 0), (10, 0), (16, 1.6), (22, 1.6), (28, 0), (34, 0), (34.5, 0.2), (35, 0.3), (35.5, 0.2),
          (36, 0), (46, 0), (52, 0.9)],
-        [(54.2, 0.5), (56, 0.5), (57.5, 0.2), (100, 0.2)]]
+        [(54.2, 0.5), (56, 0.5), (57.5, 0.2), (112, 0.2)]]
 TRUCK_START = float(os.environ.get("TESTROAD_START", "0"))
 LEFT_WALL = -9.0
 RIGHT_WALL = 42.0
@@ -66,10 +66,10 @@ def ground(path, index):
 def scenery():
     objs = [{"name": "Sky", "position": [0, 0, 10], "scale": 1.2,
              "components": [sprite("world/sky", "Background")]}]
-    for i, x in enumerate(range(-14, 104, 9)):
+    for i, x in enumerate(range(-14, 116, 9)):
         objs.append({"name": f"Hill {i}", "position": [x, -0.4, 0], "scale": 0.9 + 0.1 * (i % 3),
                      "components": [sprite(f"world/hill_{i % 3}", "Far", i % 2)]})
-    for i, x in enumerate(range(-10, 104, 11)):
+    for i, x in enumerate(range(-10, 116, 11)):
         objs.append({"name": f"Cloud {i}", "position": [x, 4.2 + 0.6 * (i % 3), 0],
                      "components": [sprite(f"world/cloud_{i % 3}", "Background", 1)]})
     for i, x in enumerate([-6, 5, 24.5, 31, 46, 63, 77, 95]):
@@ -100,7 +100,7 @@ def triggers():
             {"type": "BoxCollider2D", "isTrigger": True, "size": [0.6, 3], "offset": [0, 1.5]},
             {"type": "RightAutoMove"}]},
         {"name": "Finish", "position": [FINISH_X, 0.2, 0], "components": [sprite("world/flag_finish", order=-3)]},
-        {"name": "End Wall", "position": [98, 0.2, 0], "components": [
+        {"name": "End Wall", "position": [93, 0.2, 0], "components": [
             {"type": "BoxCollider2D", "size": [0.4, 6], "offset": [0, 3]}, sprite("world/border_post", order=12)]},
     ]
 
