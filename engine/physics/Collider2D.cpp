@@ -83,8 +83,9 @@ void Collider2D::setIsTrigger(bool on) {
   if (on == isTrigger_) return;
   isTrigger_ = on;
   // A pair changes kind only by ending: the shapes start afresh.
-  if (!fixtures_.empty()) Detach();
-  if (world_ && isActiveAndEnabled()) world_->QueueCollider(this);
+  Ref<Collider2D> self(this);
+  if (!fixtures_.empty()) Detach();  // exit handlers may destroy this collider
+  if (self && world_ && isActiveAndEnabled()) world_->QueueCollider(this);
 }
 
 void Collider2D::setOffset(Vec2 o) {
@@ -165,7 +166,10 @@ void Collider2D::Rebuild() {
     geometryDirty_ = false;
     return;
   }
+  Ref<Collider2D> self(this);
   Detach();
+  if (!self) return;  // an exit handler destroyed it
+  if (rb && !rb->bodyIfAny()) rb = nullptr;
   Attach(rb);
   geometryDirty_ = false;
 }
@@ -244,9 +248,11 @@ void Collider2D::UpdateShapes() {
     inPlace = type == list.shapes[i]->GetType() && type != b2Shape::e_chain;
   }
   if (!inPlace) {
-    Rigidbody2D* rb = rb_;
+    Ref<Rigidbody2D> rb(rb_);
+    Ref<Collider2D> self(this);
     Detach();
-    Attach(rb && rb->bodyIfAny() ? rb : nullptr);
+    if (!self) return;  // an exit handler destroyed it
+    Attach(rb && rb->bodyIfAny() ? rb.get() : nullptr);
     return;
   }
   for (size_t i = 0; i < fixtures_.size(); ++i) {

@@ -527,8 +527,9 @@ void PhysicsWorld::EndPairsOf(Rigidbody2D& rb) {
 void PhysicsWorld::Neutralize(Collider2D* c) {
   for (auto& e : stepExits_)
     if (e.a == c || e.b == c) e.a = e.b = nullptr;
-  for (size_t i = exitCursor_; i < exits_.size(); ++i)
-    if (exits_[i].a == c || exits_[i].b == c) exits_[i].a = exits_[i].b = nullptr;
+  // Including the exit being sent right now: its handler may be what destroyed `c`.
+  for (auto& e : exits_)
+    if (e.a == c || e.b == c) e.a = e.b = nullptr;
 }
 
 void PhysicsWorld::FreeDeadPairs() {

@@ -125,11 +125,15 @@ void Rigidbody2D::DestroyBody() {
   if (!body_) return;
   world_->BodyGoing(*this, false);
   DropConstraintJoints();
-  // Each detach may run exit handlers that destroy other colliders (they leave the list).
+  // Each detach may run exit handlers that destroy other colliders (they leave the list)
+  // or this body itself (its destructor then finishes the job).
+  Ref<Rigidbody2D> self(this);
+  bool tearingDown = destroyed();
   while (!colliders_.empty()) {
     Collider2D* c = colliders_.back();
     Ref<Collider2D> alive(c);
     c->Detach();
+    if (!tearingDown && !self) return;
     if (alive) world_->QueueCollider(c);
     if (!colliders_.empty() && colliders_.back() == c) colliders_.pop_back();  // never loop on one
   }
