@@ -42,6 +42,11 @@ class CarMove : public CarParrentBody {
 
   static void Describe(eng::TypeBuilder<CarMove>& t);
 
+  float skidSeconds() const { return skidTimer; }
+  /// The engine loop's source (null when its clip is missing).
+  eng::AudioSource* engine() const { return engineSource.get(); }
+
+ private:
   // Step actions, in the words of the drive table.
   void PulseDownForce(float step);
   void IdleStep(float step);
@@ -52,11 +57,6 @@ class CarMove : public CarParrentBody {
   void AutoDriveRight(float step);
   void StabilizeInAir();
   void UpdateSkidTimer(float step);
-
-  float skidSeconds() const { return skidTimer; }
-  eng::AudioSource* engine() const { return engineSource.get(); }
-
- private:
   void ApplyDriveState(float step);
   void UpdateBelowMaxSpeed();
   void ApplyWheelTorque(float sign);
