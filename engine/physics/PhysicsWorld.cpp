@@ -502,7 +502,9 @@ void PhysicsWorld::KillPair(int index, bool sendExit) {
   Pair& p = pairs_[index];
   if (p.state != PairState::Fresh && p.state != PairState::Live) return;
   if (p.state == PairState::Live && sendExit) exits_.push_back({p.a, p.b, p.trigger});
-  ForEachContact(p, [this](b2Contact* k) { contactPair_.Erase(k); });
+  ForEachContact(p, [this, index](b2Contact* k) {
+    if (int* f = contactPair_.Find(k); f && *f == index) contactPair_.Erase(k);
+  });
   if (int* f = colliderPair_.Find(Key(p.a, p.b)); f && *f == index) colliderPair_.Erase(Key(p.a, p.b));
   p.state = PairState::Dead;
   p.contact = nullptr;
@@ -511,12 +513,11 @@ void PhysicsWorld::KillPair(int index, bool sendExit) {
 }
 
 void PhysicsWorld::EndPairsOf(Collider2D& c) {
-  for (b2Fixture* f : c.fixtures_) {
-    for (b2ContactEdge* e = f->GetBody()->GetContactList(); e; e = e->next) {
-      b2Contact* k = e->contact;
-      if (k->GetFixtureA() != f && k->GetFixtureB() != f) continue;
-      if (int* index = contactPair_.Find(k)) KillPair(*index, true);
-    }
+  // Every pair naming the collider, whatever contacts Box2D still links to it.
+  for (size_t i = 0; i < pairs_.size(); ++i) {
+    const Pair& p = pairs_[i];
+    if ((p.state == PairState::Fresh || p.state == PairState::Live) && (p.a == &c || p.b == &c))
+      KillPair(int(i), true);
   }
 }
 

@@ -21,6 +21,7 @@ class Chaos : public PhysicsTest, public ::testing::WithParamInterface<unsigned>
  protected:
   std::mt19937 rng{GetParam()};
   int acted = 0;
+  bool calm = false;  // handlers stop acting
   std::vector<eng::Ref<Object>> things;
 
   int Pick(int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng); }
@@ -51,13 +52,13 @@ class Chaos : public PhysicsTest, public ::testing::WithParamInterface<unsigned>
   }
 
   void Act(const std::string& kind, Collider2D& other) {
-    if (Pick(4) != 0) return;
+    if (calm || Pick(4) != 0) return;
     Object* o = Pick(2) ? other.gameObject() : Any();
     // An object already on its way out is left alone (destroying it again from its own
     // exit messages is not safe in the core).
     if (!o || o->destroyed()) return;
     ++acted;
-    switch (Pick(12)) {
+    switch (Pick(17)) {
       case 0:
         // Exits may come from inside the core's own destruction of an object, which cannot
         // take an immediate destruction of that object on top (reported to the core).
@@ -94,6 +95,19 @@ class Chaos : public PhysicsTest, public ::testing::WithParamInterface<unsigned>
       case 11:
         if (auto* rb = o->GetComponent<Rigidbody2D>()) rb->setEnabled(!rb->enabled());
         break;
+      case 12: {
+        Object* to = Any();
+        if (to && to != o && !to->IsChildOf(o) && !to->destroyed()) o->SetParent(Pick(2) ? to : nullptr);
+        break;
+      }
+      case 13: o->transform().setLocalScale({0.5f + 0.5f * Pick(3), 1, 1}); break;
+      case 14: o->AddComponent<eng::BoxCollider2D>()->setSize({0.3f, 0.3f}); break;
+      case 15:
+        if (auto* c = o->GetComponent<Collider2D>()) eng::Component::Destroy(c);
+        break;
+      case 16:
+        if (auto* rb = o->GetComponent<Rigidbody2D>()) rb->MovePosition(rb->position() + eng::Vec2{0.2f, 0});
+        break;
     }
   }
 };
@@ -114,14 +128,16 @@ TEST_P(Chaos, HandlersThatChangeEverythingAreSafe) {
   }
   EXPECT_GT(acted, 50) << "the handlers did change things";
   // Everything gone: no pairs left behind.
-  for (auto& r : things)
+  calm = true;
+  auto all = things;
+  for (auto& r : all)
     if (r) Object::DestroyImmediate(r.get());
   Object::DestroyImmediate(world().Find("Floor"));
   Steps(1);
   EXPECT_EQ(physics_->touchingPairs(), 0u);
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, Chaos, ::testing::Range(1u, 17u));
+INSTANTIATE_TEST_SUITE_P(Seeds, Chaos, ::testing::Range(1u, 33u));
 
 }  // namespace
 }  // namespace ft::test
