@@ -7,6 +7,20 @@
 //   4. sends the contact messages: exits, then enters, then stays,
 //   5. destroys the Box2D bodies that callbacks let go of.
 // Settings come from content/physics.json next to the scenes folder (PhysicsSettings.h).
+//
+// Conventions the game relies on:
+//   units: world units, seconds, degrees (angular velocities in degrees per second),
+//     forces in N, torques in N·m; gravity (0, -9.81) unless the settings say otherwise
+//   messages go to the enabled components of the collider's object and of its body's
+//     object; enter after the step the pair first touches, stay every later step, exit
+//     after the step it parts, or at once when a collider is disabled, destroyed,
+//     deactivated or switched between trigger and solid
+//   collision normals point from the other collider towards the receiver's; an enter's
+//     relativeVelocity is the other body's velocity minus the receiver's as they met
+//   hinge angles and motor speeds are the joint body's relative to its connected body,
+//     counter-clockwise positive
+//   poses are written back before the messages, so handlers see where bodies are now;
+//   Box2D bodies let go of inside a handler are destroyed after the messages
 #include <box2d/box2d.h>
 
 #include <deque>
