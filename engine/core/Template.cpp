@@ -150,7 +150,7 @@ class Instantiator {
     if (node.contains("components")) {
       const Json& comps = node["components"];
       if (!comps.is_array()) here.Fail("\"components\" must be a list");
-      for (auto& spec : comps) BuildComponent(*obj, spec, here, ctx);
+      for (auto& desc : comps) BuildComponent(*obj, desc, here, ctx);
     }
     if (node.contains("children")) {
       const Json& kids = node["children"];
@@ -170,19 +170,19 @@ class Instantiator {
     return obj;
   }
 
-  void BuildComponent(Object& obj, const Json& spec, const ReadContext& where, ReadContext& ctx) {
+  void BuildComponent(Object& obj, const Json& desc, const ReadContext& where, ReadContext& ctx) {
     ReadContext here = where;
-    if (!spec.is_object() || !spec.contains("type") || !spec["type"].is_string())
+    if (!desc.is_object() || !desc.contains("type") || !desc["type"].is_string())
       here.Fail("a component needs a \"type\"");
-    std::string typeName = spec["type"].get<std::string>();
+    std::string typeName = desc["type"].get<std::string>();
     here.component = typeName;
     const TypeInfo* type = TypeRegistry::Find(typeName);
     if (!type) here.Fail("unknown component type");
     if (!type->create) here.Fail("component type cannot be created");
     Component* c = obj.GetComponent(*type);
     // A template's component is configured again rather than doubled.
-    if (!c || spec.value("add", false)) c = obj.AddComponent(*type);
-    for (auto it = spec.begin(); it != spec.end(); ++it) {
+    if (!c || desc.value("add", false)) c = obj.AddComponent(*type);
+    for (auto it = desc.begin(); it != desc.end(); ++it) {
       if (it.key() == "type" || it.key() == "add") continue;
       here.field = it.key();
       if (it.key() == "enabled") {
