@@ -5,6 +5,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/core/Application.h"
+#include "src/driving/FinishLine.h"
 #include "tests/driving/DrivingFixture.h"
 
 namespace ft::test {
@@ -58,6 +60,10 @@ TEST_P(TestRoadRun, ReachesTheFinishUpright) {
     arrived = car().Carbody->transform().position().x >= finishX;
   }
   EXPECT_TRUE(arrived) << "stopped at x " << cab().position().x;
+  Steps(2);
+  EXPECT_TRUE(finish->GetComponent<FinishLine>()->reached);
+  RunSeconds(1.6f);
+  EXPECT_TRUE(eng::Application::quitRequested()) << "the scripted run ends by itself";
   EXPECT_LT(worstTilt, 45);
   // Still in one piece: the wheels under their bodies.
   EXPECT_LT((car().BeWheel->transform().position() - car().Carbody->transform().position()).xy().Length(), 0.7f);

@@ -99,7 +99,10 @@ def triggers():
         {"name": "AutoDrive", "position": [AUTO_X, 0.2, 0], "components": [
             {"type": "BoxCollider2D", "isTrigger": True, "size": [0.6, 3], "offset": [0, 1.5]},
             {"type": "RightAutoMove"}]},
-        {"name": "Finish", "position": [FINISH_X, 0.2, 0], "components": [sprite("world/flag_finish", order=-3)]},
+        {"name": "Finish", "position": [FINISH_X, 0.2, 0], "components": [
+            sprite("world/flag_finish", order=-3),
+            {"type": "BoxCollider2D", "isTrigger": True, "size": [0.4, 4], "offset": [0, 2]},
+            {"type": "FinishLine", "quitAfter": 1.5}]},
         {"name": "End Wall", "position": [93, 0.2, 0], "components": [
             {"type": "BoxCollider2D", "size": [0.4, 6], "offset": [0, 3]}, sprite("world/border_post", order=12)]},
     ]
