@@ -244,7 +244,10 @@ class Instantiator {
   int depth_ = 0;
 };
 
-Object* Instantiate(const Template& t, Object* parent) {
+namespace {
+/// Builds, places (world position when given) and only then wakes the copy, so its
+/// components see where they are from their first callback on.
+Object* InstantiateAt(const Template& t, Object* parent, const Vec3* worldPosition) {
   World& w = Engine::Get().world();
   Instantiator inst(w, t.file);
   Object* root = nullptr;
@@ -256,16 +259,19 @@ Object* Instantiate(const Template& t, Object* parent) {
     w.DiscardAllStaged();
     return nullptr;
   }
+  if (worldPosition) {
+    Vec3 local = parent ? parent->transform().InverseTransformPoint(*worldPosition) : *worldPosition;
+    root->transform().setLocalPosition(local);
+  }
   w.CommitStaged(root, parent);
   Trace::Event("object.created", root->name());
   return root;
 }
+}  // namespace
 
-Object* Instantiate(const Template& t, Vec3 position, Object* parent) {
-  Object* o = Instantiate(t, parent);
-  if (o) o->transform().setPosition(position);
-  return o;
-}
+Object* Instantiate(const Template& t, Object* parent) { return InstantiateAt(t, parent, nullptr); }
+
+Object* Instantiate(const Template& t, Vec3 position, Object* parent) { return InstantiateAt(t, parent, &position); }
 
 Object* Instantiate(const std::string& templatePath, Object* parent) {
   auto t = Engine::Get().resources().Load<Template>(templatePath);

@@ -29,7 +29,12 @@ class Probe : public eng::Component {
   // Hooks a test can set to act inside a callback.
   std::function<void(Probe&)> onAwake, onStart, onUpdate, onDestroy;
 
-  void Awake() override { Log("Awake"); if (onAwake) onAwake(*this); }
+  eng::Vec3 awakePosition;  // where the object was when it woke
+  void Awake() override {
+    awakePosition = transform().position();
+    Log("Awake");
+    if (onAwake) onAwake(*this);
+  }
   void OnEnable() override { Log("OnEnable"); }
   void Start() override { Log("Start"); if (onStart) onStart(*this); }
   void FixedUpdate() override { Log("FixedUpdate"); }

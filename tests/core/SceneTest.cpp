@@ -107,3 +107,23 @@ TEST_F(Scenes, GlobalOverridesApplyToEveryInstance) {
 
 }  // namespace
 }  // namespace ft::test
+
+namespace ft::test {
+namespace {
+
+class PlacedAtWake : public Scenes {};
+
+TEST_F(PlacedAtWake, AnInstanceIsInPlaceBeforeItsComponentsWake) {
+  auto t = engine().resources().Load<eng::Template>("Prefabs/Car");
+  ASSERT_NE(t, nullptr);
+  eng::Object* parent = eng::Object::Create("Parent");
+  parent->transform().setPosition({10, 0, 0});
+  eng::Object* car = eng::Instantiate(*t, eng::Vec3{3, 4, 0}, parent);
+  ASSERT_NE(car, nullptr);
+  EXPECT_EQ(car->transform().position(), (eng::Vec3{3, 4, 0}));
+  EXPECT_EQ(car->transform().localPosition(), (eng::Vec3{-7, 4, 0}));
+  EXPECT_EQ(car->GetComponent<Probe>()->awakePosition, (eng::Vec3{3, 4, 0}));
+}
+
+}  // namespace
+}  // namespace ft::test
