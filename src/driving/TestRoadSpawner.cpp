@@ -45,12 +45,8 @@ void TestRoadSpawner::Awake() {
     eng::Log::Error("TestRoadSpawner: no truck template \"" + folder + name + "\"");
     return;
   }
-  // The truck must stand here when it wakes: its controller hands the camera rig the offset
-  // to follow at that moment. Instantiate(t, position) would only move it afterwards.
-  eng::Template placed = *tpl;
-  eng::Vec3 p = transform().position();
-  placed.doc["position"] = {p.x, p.y, p.z};
-  eng::Object* truck = eng::Instantiate(placed);
+  // Placed before it wakes: its controller hands the camera rig the offset to follow then.
+  eng::Object* truck = eng::Instantiate(*tpl, transform().position());
   if (!truck) return;
   spawned_ = eng::Ref<eng::Object>(truck);
 }
