@@ -99,6 +99,7 @@ class Component {
   bool started_ = false;
   bool enableCalled_ = false;  // OnEnable ran and OnDisable has not yet
   bool pendingDestroy_ = false;
+  bool destroying_ = false;  // DestroyImmediate is running its callbacks
   std::size_t registryIndex_ = SIZE_MAX;  // slot in the world's component list
   std::shared_ptr<Lifetime> life_ = std::make_shared<Lifetime>();
 };

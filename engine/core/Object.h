@@ -150,11 +150,14 @@ class Object {
   bool persistent_ = false;
   bool pendingDestroy_ = false;
   bool staged_ = false;  // built but not yet part of the running world (loading)
+  bool beingDestroyed_ = false;  // DestroyImmediate of it or of a parent is running
+  // Declared before the children and components so that it outlives them when the
+  // object is deleted: their destructors may still look at the transform.
+  Transform transform_{*this};
+  std::shared_ptr<Lifetime> life_ = std::make_shared<Lifetime>();
   Object* parent_ = nullptr;
   std::vector<std::unique_ptr<Object>> children_;
   std::vector<std::unique_ptr<Component>> components_;
-  Transform transform_{*this};
-  std::shared_ptr<Lifetime> life_ = std::make_shared<Lifetime>();
 };
 
 }  // namespace eng

@@ -101,62 +101,84 @@ void World::Destroy(Component* c) {
 
 void World::DisableTree(Object& o) {
   Ref<Object> self(&o);
-  for (auto& c : o.components_) {
-    if (c->enableCalled_) {
+  // Snapshots: a handler may add or remove components and children.
+  std::vector<Ref<Component>> comps;
+  for (auto& c : o.components_) comps.emplace_back(c.get());
+  for (auto& c : comps) {
+    if (!self) return;
+    if (c && c->enableCalled_) {
       c->enableCalled_ = false;
       c->OnDisable();
     }
-    if (!self) return;
   }
+  if (!self) return;
   std::vector<Ref<Object>> kids;
   for (auto& ch : o.children_) kids.emplace_back(ch.get());
   for (auto& k : kids)
     if (k) DisableTree(*k);
 }
 
+void World::Unregister(Component* c) {
+  Engine::Get().scheduler().StopAll(c);
+  c->life_->alive = false;
+  if (c->registryIndex_ < components_.size() && components_[c->registryIndex_] == c) components_[c->registryIndex_] = nullptr;
+  std::erase(pendingStart_, c);
+}
+
 void World::DestroyTree(Object& o) {
-  auto& sched = Engine::Get().scheduler();
-  for (auto& c : o.components_) {
+  // By index: an OnDestroy may add components or children (the vectors may move).
+  for (size_t i = 0; i < o.components_.size(); ++i) {
+    Component* c = o.components_[i].get();
     if (!c->life_->alive) continue;
     if (c->awoken_) c->OnDestroy();
-    sched.StopAll(c.get());
-    c->life_->alive = false;
-    if (c->registryIndex_ < components_.size() && components_[c->registryIndex_] == c.get())
-      components_[c->registryIndex_] = nullptr;
-    std::erase(pendingStart_, c.get());
+    Unregister(c);
   }
   o.life_->alive = false;
   o.activeInHierarchy_ = false;
-  for (auto& ch : o.children_) DestroyTree(*ch);
+  for (size_t i = 0; i < o.children_.size(); ++i) DestroyTree(*o.children_[i]);
 }
 
+namespace {
+// Everything below an object being destroyed: nested destroys of it become no-ops.
+void MarkDoomed(Object& o, std::vector<Object*>& out) {
+  out.push_back(&o);
+  for (auto& ch : o.children()) MarkDoomed(*ch, out);
+}
+}  // namespace
+
 void World::DestroyImmediate(Object* obj) {
-  if (!obj || !obj->life_->alive) return;
+  if (!obj || !obj->life_->alive || obj->beingDestroyed_) return;
+  std::shared_ptr<Lifetime> life = obj->life_;
   obj->pendingDestroy_ = true;
+  std::vector<Object*> doomed;
+  MarkDoomed(*obj, doomed);
+  for (Object* d : doomed) d->beingDestroyed_ = true;
   if (obj->activeInHierarchy_) DisableTree(*obj);
-  if (!obj->life_->alive) return;
+  if (!life->alive) return;
   DestroyTree(*obj);
   auto& list = obj->parent_ ? obj->parent_->children_ : (obj->staged_ ? staged_ : roots_);
   auto it = std::find_if(list.begin(), list.end(), [obj](auto& p) { return p.get() == obj; });
   if (it != list.end()) {
-    std::unique_ptr<Object> doomed = std::move(*it);
+    std::unique_ptr<Object> gone = std::move(*it);
     list.erase(it);
   }
 }
 
 void World::DestroyImmediate(Component* c) {
-  if (!c || c->destroyed()) return;
+  if (!c || c->destroyed() || c->destroying_ || c->object_->beingDestroyed_) return;
+  c->destroying_ = true;
+  std::shared_ptr<Lifetime> life = c->life_;
+  Ref<Object> owner(c->object_);
   if (c->enableCalled_) {
     c->enableCalled_ = false;
     c->OnDisable();
   }
+  // A handler may have destroyed the component's object (and so the component).
+  if (!life->alive || !owner || owner->beingDestroyed_) return;
   if (c->awoken_) c->OnDestroy();
-  Engine::Get().scheduler().StopAll(c);
-  c->life_->alive = false;
-  if (c->registryIndex_ < components_.size() && components_[c->registryIndex_] == c) components_[c->registryIndex_] = nullptr;
-  std::erase(pendingStart_, c);
-  Object* o = c->object_;
-  std::erase_if(o->components_, [c](auto& p) { return p.get() == c; });
+  if (!life->alive || !owner || owner->beingDestroyed_) return;
+  Unregister(c);
+  std::erase_if(owner->components_, [c](auto& p) { return p.get() == c; });
 }
 
 void World::FlushDestroyed() {

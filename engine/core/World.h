@@ -60,6 +60,7 @@ class World {
   friend class Object;
   friend class Component;
   void Register(Component* c);
+  void Unregister(Component* c);
   static void Unstage(Object& o, std::vector<Component*>& comps);
   void CallAwakeEnable(Object& o);
   void DeactivateCallbacks(Object& o);

@@ -183,3 +183,47 @@ TEST_F(LifecycleEdges, EnumFieldsRefuseNumbersOutsideTheirValues) {
 
 }  // namespace
 }  // namespace ft::test
+
+namespace ft::test {
+namespace {
+
+class DestructionHazards : public EngineTest {};
+
+TEST_F(DestructionHazards, HandlersThatDestroyOrAddDuringDestructionAreSafe) {
+  // OnDisable destroys its own object again, immediately.
+  auto* a = eng::Object::Create("a")->AddComponent<Probe>();
+  a->onDisable = [](Probe& p) { eng::Object::DestroyImmediate(p.gameObject()); };
+  eng::Ref<eng::Object> ra(a->gameObject());
+  eng::Object::DestroyImmediate(a->gameObject());
+  EXPECT_FALSE(ra);
+
+  // OnDestroy adds components to the dying object (its list grows and moves).
+  auto* b = eng::Object::Create("b")->AddComponent<Probe>();
+  b->onDestroy = [](Probe& p) {
+    for (int i = 0; i < 8; ++i) p.gameObject()->AddComponent<Probe>();
+  };
+  eng::Ref<eng::Object> rb(b->gameObject());
+  eng::Object::DestroyImmediate(b->gameObject());
+  EXPECT_FALSE(rb);
+
+  // Destroying one component whose OnDisable destroys the whole object.
+  eng::Object* host = eng::Object::Create("c");
+  auto* c = host->AddComponent<Probe>();
+  host->AddComponent<Probe>();
+  c->onDisable = [](Probe& p) { eng::Object::DestroyImmediate(p.gameObject()); };
+  eng::Ref<eng::Object> rc(host);
+  world().DestroyImmediate(c);
+  EXPECT_FALSE(rc);
+
+  // A parent whose child's OnDisable destroys the parent.
+  eng::Object* parent = eng::Object::Create("parent");
+  auto* kid = eng::Object::Create("kid", parent)->AddComponent<Probe>();
+  kid->onDisable = [parent](Probe&) { eng::Object::DestroyImmediate(parent); };
+  eng::Ref<eng::Object> rp(parent);
+  eng::Object::DestroyImmediate(parent);
+  EXPECT_FALSE(rp);
+  Frames(2);
+}
+
+}  // namespace
+}  // namespace ft::test

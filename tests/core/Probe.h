@@ -27,7 +27,7 @@ class Probe : public eng::Component {
   ProbeMode mode = ProbeMode::Off;
   int pinged = 0;
   // Hooks a test can set to act inside a callback.
-  std::function<void(Probe&)> onAwake, onStart, onUpdate, onDestroy;
+  std::function<void(Probe&)> onAwake, onStart, onUpdate, onDisable, onDestroy;
 
   eng::Vec3 awakePosition;  // where the object was when it woke
   void Awake() override {
@@ -40,7 +40,10 @@ class Probe : public eng::Component {
   void FixedUpdate() override { Log("FixedUpdate"); }
   void Update() override { Log("Update"); if (onUpdate) onUpdate(*this); }
   void LateUpdate() override { Log("LateUpdate"); }
-  void OnDisable() override { Log("OnDisable"); }
+  void OnDisable() override {
+    Log("OnDisable");
+    if (onDisable) onDisable(*this);
+  }
   void OnDestroy() override { Log("OnDestroy"); if (onDestroy) onDestroy(*this); }
   void Ping() { ++pinged; }
   void PingBy(int n) { pinged += n; }
