@@ -59,14 +59,7 @@ class Chaos : public PhysicsTest, public ::testing::WithParamInterface<unsigned>
     if (!o || o->destroyed()) return;
     ++acted;
     switch (Pick(17)) {
-      case 0:
-        // Exits may come from inside the core's own destruction of an object, which cannot
-        // take an immediate destruction on top.
-        if (kind.find("exit") == std::string::npos)
-          Object::DestroyImmediate(o);
-        else
-          Object::Destroy(o);
-        break;
+      case 0: Object::DestroyImmediate(o); break;
       case 1: Object::Destroy(o); break;
       case 2: o->SetActive(!o->activeSelf()); break;
       case 3: o->setLayer(o->layer() == 8 ? 0 : 8); break;
@@ -101,10 +94,7 @@ class Chaos : public PhysicsTest, public ::testing::WithParamInterface<unsigned>
         break;
       }
       case 13: o->transform().setLocalScale({0.5f + 0.5f * Pick(3), 1, 1}); break;
-      case 14:
-        // Not from exits: the core's destruction walks the component list it would grow.
-        if (kind.find("exit") == std::string::npos) o->AddComponent<eng::BoxCollider2D>()->setSize({0.3f, 0.3f});
-        break;
+      case 14: o->AddComponent<eng::BoxCollider2D>()->setSize({0.3f, 0.3f}); break;
       case 15:
         if (auto* c = o->GetComponent<Collider2D>()) eng::Component::Destroy(c);
         break;
