@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <random>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Template.h"
@@ -123,6 +124,41 @@ TEST_F(PlacedAtWake, AnInstanceIsInPlaceBeforeItsComponentsWake) {
   EXPECT_EQ(car->transform().position(), (eng::Vec3{3, 4, 0}));
   EXPECT_EQ(car->transform().localPosition(), (eng::Vec3{-7, 4, 0}));
   EXPECT_EQ(car->GetComponent<Probe>()->awakePosition, (eng::Vec3{3, 4, 0}));
+}
+
+}  // namespace
+}  // namespace ft::test
+
+namespace ft::test {
+namespace {
+
+class MangledScenes : public Scenes {};
+
+// Scene text from a bundle is outside data: any damage is an error, never a crash.
+TEST_F(MangledScenes, DamagedSceneTextIsRefusedOrLoadedButNeverCrashes) {
+  std::string text;
+  ASSERT_TRUE(eng::ReadTextFile(std::string(FT_TEST_DATA_DIR) + "/core/scenes/basic.scene.json", text));
+  std::mt19937 rng(1234);
+  const char alphabet[] = "{}[]\":,0123456789.-eE truefalsnl\\/ref#";
+  int refused = 0;
+  for (int round = 0; round < 400; ++round) {
+    std::string mangled = text;
+    int edits = 1 + int(rng() % 4);
+    for (int e = 0; e < edits; ++e) {
+      size_t at = rng() % mangled.size();
+      switch (rng() % 3) {
+        case 0: mangled[at] = alphabet[rng() % (sizeof alphabet - 1)]; break;
+        case 1: mangled.erase(at, 1 + rng() % 8); break;
+        default: mangled.insert(at, 1, alphabet[rng() % (sizeof alphabet - 1)]); break;
+      }
+    }
+    engine().scenes().AddSceneSource("mangled", mangled, "mangled.bundle");
+    if (!engine().scenes().LoadSceneNow("mangled")) {
+      ++refused;
+      EXPECT_FALSE(engine().scenes().lastError().empty());
+    }
+  }
+  EXPECT_GT(refused, 100) << "most damage is caught";
 }
 
 }  // namespace
