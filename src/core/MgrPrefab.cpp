@@ -2,6 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/storage/BundleName.h"
 #include "engine/ui/UIRoot.h"
 #include "src/core/App.h"
@@ -58,6 +59,20 @@ void MgrPrefab::InstantiateView(eng::Object* parent, const std::string& name, en
 void MgrPrefab::LoadTemplate(const std::string& name, std::function<void(eng::TemplatePtr)> onLoaded, int source) {
   WithTemplate(name, source, [onLoaded](eng::TemplatePtr t) {
     if (t && onLoaded) onLoaded(t);
+  });
+}
+
+void MgrPrefab::LoadSprite(const std::string& name, std::function<void(std::shared_ptr<eng::Sprite>)> onSprite,
+                           int source) {
+  WithTemplate(name, source, [onSprite](eng::TemplatePtr t) {
+    if (!t) return;
+    // A template is data here: a quiet copy is read and thrown away at once.
+    eng::Object* copy = eng::Instantiate(*t);
+    if (!copy) return;
+    copy->SetActive(false);
+    auto* renderer = copy->GetComponent<eng::SpriteRenderer>();
+    if (onSprite && renderer && renderer->sprite) onSprite(renderer->sprite);
+    eng::Object::DestroyImmediate(copy);
   });
 }
 

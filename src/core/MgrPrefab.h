@@ -7,6 +7,10 @@
 #include "engine/core/Component.h"
 #include "engine/core/Template.h"
 
+namespace eng {
+class Sprite;
+}
+
 namespace ft {
 
 enum class TemplateSource { Auto = 0, Resources = 1, Bundle = 2 };
@@ -26,6 +30,8 @@ class MgrPrefab : public eng::Component {
     InstantiateView(nullptr, name, position, std::move(onCreated), source);
   }
   void LoadTemplate(const std::string& name, std::function<void(eng::TemplatePtr)> onLoaded, int source = 0);
+  /// The sprite the template's sprite renderer shows, handed to `onSprite` (not called without one).
+  void LoadSprite(const std::string& name, std::function<void(std::shared_ptr<eng::Sprite>)> onSprite, int source = 0);
   void DestroyView(eng::Object* view, float delay);
   /// Opens "Lock/NumLockView" under "UI Root"; `onSuccess` runs once the gate is passed. Null on failure.
   eng::Object* ShowParentalGate(std::function<void()> onSuccess);

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "engine/render/Sprite.h"
 #include "engine/storage/BundleName.h"
 #include "src/core/App.h"
 #include "src/core/MgrBundle.h"
@@ -81,6 +82,18 @@ TEST_F(Views, InstantiateViewFromTheBuildPlacesItUnderItsParent) {
   bool called = false;
   App::GetPrefab()->InstantiateView(parent, "Test/Panel", [&](Object*) { called = true; }, 3);
   EXPECT_FALSE(called) << "a source outside 0..2 does nothing";
+}
+
+TEST_F(Views, LoadSpriteHandsOverTheTemplatesSpriteAndLeavesNoCopy) {
+  Load("plain");
+  std::shared_ptr<eng::Sprite> got;
+  App::GetPrefab()->LoadSprite("Test/Badge", [&](std::shared_ptr<eng::Sprite> s) { got = s; });
+  ASSERT_NE(got, nullptr);
+  EXPECT_EQ(got->spriteName(), "star");
+  EXPECT_EQ(world().Find("Badge"), nullptr);
+  bool called = false;
+  App::GetPrefab()->LoadSprite("Test/Panel", [&](std::shared_ptr<eng::Sprite>) { called = true; });
+  EXPECT_FALSE(called) << "a template without a sprite renderer gives nothing";
 }
 
 /// Scenes and templates of tests/data/game packed into a streaming folder of the test's own.
