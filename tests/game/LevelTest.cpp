@@ -8,7 +8,7 @@
 #include "src/core/MgrLevel.h"
 #include "src/core/MgrTool.h"
 #include "tests/game/GameFixture.h"
-#include "tools/bundlepack/BundlePacker.h"
+#include "tests/support/PackedStreaming.h"
 
 namespace ft::test {
 namespace {
@@ -174,13 +174,7 @@ class BundleLevels : public Levels {
  protected:
   eng::EngineConfig Config() override {
     auto c = Levels::Config();
-    streaming_ = MakeTempDir("ft-scenes");
-    bundlepack::PackInput in;
-    in.scenesDir = std::string(FT_TEST_DATA_DIR) + "/game/scenes";
-    in.outDir = streaming_;
-    bundlepack::PackReport report;
-    std::string error;
-    EXPECT_TRUE(bundlepack::Pack(in, report, error)) << error;
+    streaming_ = PackStreamingFolder("ft-scenes", std::string(FT_TEST_DATA_DIR) + "/game/scenes", {});
     std::filesystem::remove(streaming_ + "/other.bundle");  // a scene the build has but no bundle
     c.app.streamingAssetsPath = streaming_;
     return c;

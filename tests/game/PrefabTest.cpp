@@ -10,7 +10,7 @@
 #include "src/core/MgrResource.h"
 #include "tests/game/GameFixture.h"
 #include "tests/game/TestGate.h"
-#include "tools/bundlepack/BundlePacker.h"
+#include "tests/support/PackedStreaming.h"
 
 namespace ft::test {
 namespace {
@@ -101,13 +101,7 @@ class BundleViews : public Views {
  protected:
   eng::EngineConfig Config() override {
     auto c = Views::Config();
-    streaming_ = MakeTempDir("ft-streaming");
-    bundlepack::PackInput in;
-    in.resourceDirs = {std::string(FT_TEST_DATA_DIR) + "/game/resources"};
-    in.outDir = streaming_;
-    bundlepack::PackReport report;
-    std::string error;
-    EXPECT_TRUE(bundlepack::Pack(in, report, error)) << error;
+    streaming_ = PackStreamingFolder("ft-streaming", "", {std::string(FT_TEST_DATA_DIR) + "/game/resources"});
     c.app.streamingAssetsPath = streaming_;
     return c;
   }

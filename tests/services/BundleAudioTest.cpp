@@ -8,7 +8,7 @@
 #include "src/core/MgrBundle.h"
 #include "src/services/MgrAudio.h"
 #include "tests/services/ServicesFixture.h"
-#include "tools/bundlepack/BundlePacker.h"
+#include "tests/support/PackedStreaming.h"
 
 namespace ft::test {
 namespace {
@@ -17,14 +17,7 @@ class BundleAudio : public ServicesTest {
  protected:
   eng::EngineConfig Config() override {
     eng::EngineConfig c = ServicesTest::Config();
-    streaming_ = MakeTempDir("ft-services-streaming");
-    bundlepack::PackInput in;
-    in.scenesDir = streaming_ + "/no-scenes";
-    in.resourceDirs = {std::string(FT_TEST_DATA_DIR) + "/services/bundled"};
-    in.outDir = streaming_;
-    bundlepack::PackReport report;
-    std::string error;
-    EXPECT_TRUE(bundlepack::Pack(in, report, error)) << error;
+    streaming_ = PackStreamingFolder("ft-services-streaming", "", {std::string(FT_TEST_DATA_DIR) + "/services/bundled"});
     c.app.streamingAssetsPath = streaming_;
     return c;
   }
