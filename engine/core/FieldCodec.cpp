@@ -66,14 +66,19 @@ void FieldCodec<Color>::Read(const Json& j, Color& out, ReadContext& ctx) {
   }
 }
 
+std::string ReadRefPath(const Json& j, ReadContext& ctx) {
+  if (j.is_null()) return "";
+  if (!j.is_object() || !j.contains("ref") || !j["ref"].is_string() || j["ref"].get<std::string>().empty())
+    ctx.Fail("expected {\"ref\": \"path\"} or null, got " + j.dump());
+  return j["ref"].get<std::string>();
+}
+
 void FieldCodec<Ref<Object>>::Read(const Json& j, Ref<Object>& out, ReadContext& ctx) {
-  if (j.is_null()) {
+  std::string path = ReadRefPath(j, ctx);
+  if (path.empty()) {
     out.reset();
     return;
   }
-  if (!j.is_object() || !j.contains("ref") || !j["ref"].is_string())
-    ctx.Fail("expected {\"ref\": \"path\"} or null, got " + j.dump());
-  std::string path = j["ref"].get<std::string>();
   ReadContext where = ctx;
   where.fixups.clear();
   Ref<Object>* slot = &out;

@@ -162,6 +162,9 @@ struct FieldCodec<E, std::enable_if_t<std::is_enum_v<E>>> {
   }
 };
 
+/// The path of a {"ref": "path"} value, or "" for null (fails on anything else).
+std::string ReadRefPath(const Json& j, ReadContext& ctx);
+
 template <>
 struct FieldCodec<Ref<Object>> {
   static void Read(const Json& j, Ref<Object>& out, ReadContext& ctx);
@@ -170,13 +173,11 @@ struct FieldCodec<Ref<Object>> {
 template <class C>
 struct FieldCodec<Ref<C>, std::enable_if_t<std::is_base_of_v<Component, C>>> {
   static void Read(const Json& j, Ref<C>& out, ReadContext& ctx) {
-    if (j.is_null()) {
+    std::string path = ReadRefPath(j, ctx);
+    if (path.empty()) {
       out.reset();
       return;
     }
-    if (!j.is_object() || !j.contains("ref") || !j["ref"].is_string())
-      ctx.Fail("expected {\"ref\": \"path\"} or null, got " + j.dump());
-    std::string path = j["ref"].get<std::string>();
     ReadContext where = ctx;
     Ref<C>* slot = &out;
     ctx.Defer([slot, path, where] {
