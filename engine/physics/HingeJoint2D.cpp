@@ -59,9 +59,7 @@ b2Joint* HingeJoint2D::Create(b2Body* own, b2Body* other) {
   d.bodyA = other;
   d.bodyB = own;
   Anchors(own, other, d.localAnchorB, d.localAnchorA);
-  Rigidbody2D* cb = connectedBody();
-  d.referenceAngle = (transform().rotation() - (cb ? cb->transform().rotation() : 0.f)) * kDeg2Rad;
-  if (!std::isfinite(d.referenceAngle)) d.referenceAngle = 0;
+  d.referenceAngle = ReferenceAngle();
   d.collideConnected = enableCollision();
   return world()->box2d().CreateJoint(&d);
 }

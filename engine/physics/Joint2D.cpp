@@ -172,4 +172,10 @@ void AnchoredJoint2D::ConnectedBodyLost(Rigidbody2D& lost) {
   DropConnectedBody();
 }
 
+float AnchoredJoint2D::ReferenceAngle() const {
+  Rigidbody2D* cb = connectedBody();
+  float a = (transform().rotation() - (cb ? cb->transform().rotation() : 0.f)) * kDeg2Rad;
+  return std::isfinite(a) ? a : 0.f;
+}
+
 }  // namespace eng

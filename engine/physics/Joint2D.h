@@ -89,6 +89,8 @@ class AnchoredJoint2D : public Joint2D {
  protected:
   /// Fills body-local anchors for Create (configures the connected anchor first if asked).
   void Anchors(b2Body* own, b2Body* other, b2Vec2& localOwn, b2Vec2& localOther);
+  /// This body's rotation relative to the connected body (or the world), radians; 0 if not finite.
+  float ReferenceAngle() const;
   void ConnectedBodyLost(Rigidbody2D& lost) override;
 
   Vec2 anchor_;
