@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include <zip.h>
+
 #include "engine/core/Trace.h"
 #include "engine/input/UIEventListener.h"
 #include "engine/tween/Tween.h"
@@ -76,9 +78,10 @@ class Levels : public GameTest {
     int id = level->TransitionStarted.Add([&](const std::string&) { ++started; });
     ASSERT_TRUE(level->LoadLevel("b", 0, kind, 0, true, true));
     int accepted = 0, framesOnLoading = 0;
-    for (int i = 0; i < 900 && level->transitionBusy; ++i) {
+    for (int i = 0; i < 900; ++i) {
       Frames(1);
       framesOnLoading += Active() == "Loading";
+      if (!level->transitionBusy) break;
       accepted += level->LoadLevel("other", 0, kind, 0, true, true);
     }
     level->TransitionStarted.Remove(id);
@@ -89,7 +92,7 @@ class Levels : public GameTest {
     EXPECT_EQ(level->targetScene, "b");
     EXPECT_NEAR(Alpha(), kind == 7 ? 1.f : 0.f, 1e-6) << "busy until its last fade has ended";
     RunSeconds(2);
-    EXPECT_EQ(LoadedScenes(), kind >= 4 ? Names{"Loading", "b"} : Names{"b"}) << "nothing loaded over the target";
+    EXPECT_EQ(LoadedScenes(), (kind >= 4 ? Names{"Loading", "b"} : Names{"b"})) << "nothing loaded over the target";
     EXPECT_TRUE(level->LoadLevel("a", 0, 0, Kind::Default)) << "idle again";
     RunUntilIdle();
   }
@@ -293,9 +296,10 @@ TEST_F(Levels, TheOldSceneIsClearedStepByStepBeforeTheLoad) {
   EXPECT_FALSE(texture);
   EXPECT_FALSE(listener);
   EXPECT_TRUE(world().Find("/Keeper")) << "the components go, not their object";
+  float xWhenCleared = keeper->transform().position().x;
   RunSeconds(1.5f);
   EXPECT_FALSE(tweenDone) << "tweens are killed without completing";
-  EXPECT_LT(keeper->transform().position().x, 1.f);
+  EXPECT_FLOAT_EQ(keeper->transform().position().x, xWhenCleared);
 }
 
 TEST_F(Levels, FadeAlphaMovesThreePerSecondOfGameTime) {
@@ -389,16 +393,27 @@ class BundleLevels : public Levels {
     fs::copy(tests / "build.json", root_ + "/build/build.json");
     if (!BuildHasTitle()) fs::remove(root_ + "/build/scenes/title.scene.json");
     fs::copy(tests / "scenes", root_ + "/packed");
-    fs::remove(root_ + "/packed/other.scene.json");
+    for (const char* gone : {"other", "damaged", "patched"}) fs::remove(root_ + "/packed/" + gone + ".scene.json");
     fs::copy(tests / "scenes/screen.scene.json", root_ + "/packed/faraway.scene.json");
     fs::copy(tests / "scenes/broken.scene.json", root_ + "/packed/mended.scene.json");
     fs::copy(tests / "scenes/screen.scene.json", root_ + "/build/scenes/mended.scene.json");
-    for (const char* damaged : {"patched", "lost"})
-      std::ofstream(root_ + "/packed/" + damaged + ".scene.json") << "{\"objects\": [{\"name\": \"Trunc";
     if (!BuildHasTitle()) fs::remove(root_ + "/packed/title.scene.json");
     c.scenesDir = root_ + "/build/scenes";
     c.app.streamingAssetsPath = PackStreamingFolder("ft-scene-bundles", root_ + "/packed", {});
+    // The packer refuses text that is not JSON, so these are written the way a cut-off
+    // download or a damaged install would leave them.
+    for (const char* damaged : {"patched", "lost"})
+      WriteBundle(c.app.streamingAssetsPath + "/" + damaged + ".bundle", std::string(damaged) + ".scene.json",
+                  "{\"objects\": [{\"name\": \"Trunc");
     return c;
+  }
+  static void WriteBundle(const std::string& path, const std::string& entry, const std::string& text) {
+    int code = 0;
+    zip_t* zip = zip_open(path.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &code);
+    ASSERT_NE(zip, nullptr) << path;
+    zip_source_t* src = zip_source_buffer(zip, text.data(), text.size(), 0);
+    ASSERT_GE(zip_file_add(zip, entry.c_str(), src, ZIP_FL_ENC_UTF_8), 0) << path;
+    ASSERT_EQ(zip_close(zip), 0) << path;
   }
   void SetUp() override {
     Levels::SetUp();
