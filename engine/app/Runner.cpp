@@ -9,18 +9,12 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/app/ContentPaths.h"
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Template.h"
 #include "engine/core/Trace.h"
-
-#ifndef FT_CONTENT_DIR
-#define FT_CONTENT_DIR "content"
-#endif
-#ifndef FT_GENERATED_DIR
-#define FT_GENERATED_DIR "generated"
-#endif
 
 namespace eng {
 
@@ -119,8 +113,9 @@ int RunGame(int argc, char** argv) {
     return 2;
   }
 
-  std::string content = opt.contentDir.empty() ? FT_CONTENT_DIR : opt.contentDir;
-  std::string generated = FT_GENERATED_DIR;
+  ContentPaths paths = FindContent(opt.contentDir, RunningProgramPath());
+  const std::string& content = paths.content;
+  const std::string& generated = paths.generated;
   EngineConfig cfg;
   cfg.resourceRoots = {content + "/resources", generated + "/resources"};
   cfg.scenesDir = content + "/scenes";

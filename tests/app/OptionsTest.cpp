@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "engine/app/ContentPaths.h"
 #include "engine/app/Options.h"
 
 namespace eng {
@@ -78,6 +83,29 @@ TEST(InputScript, ReadsEventsAndNamesTheBadLine) {
     EXPECT_FALSE(ParseInputScript(c.text, "drive.txt", events, err));
     EXPECT_NE(err.find(c.message), std::string::npos) << err;
   }
+}
+
+TEST(ContentPaths, AnInstalledProgramReadsItsShareFolderAndTheCommandLineWins) {
+  namespace fs = std::filesystem;
+  fs::path prefix = fs::temp_directory_path() / ("ft_prefix_" + std::to_string(::getpid()));
+  fs::remove_all(prefix);
+  fs::create_directories(prefix / "bin");
+  std::string program = (prefix / "bin" / "firetruck").string();
+
+  ContentPaths built = FindContent("", program);
+  EXPECT_EQ(built.content, FT_CONTENT_DIR) << "no share folder: the build tree's content";
+  EXPECT_EQ(built.generated, FT_GENERATED_DIR);
+
+  fs::create_directories(prefix / "share" / "firetruck" / "content");
+  ContentPaths installed = FindContent("", program);
+  EXPECT_EQ(installed.content, (prefix / "share" / "firetruck" / "content").string());
+  EXPECT_EQ(installed.generated, (prefix / "share" / "firetruck" / "generated").string());
+
+  ContentPaths given = FindContent("/my/content", program);
+  EXPECT_EQ(given.content, "/my/content");
+  EXPECT_EQ(given.generated, installed.generated);
+  EXPECT_EQ(FindContent("", "").content, FT_CONTENT_DIR);
+  fs::remove_all(prefix);
 }
 
 }  // namespace
