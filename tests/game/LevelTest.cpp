@@ -302,6 +302,22 @@ TEST_F(Levels, TheOldSceneIsClearedStepByStepBeforeTheLoad) {
   EXPECT_FLOAT_EQ(keeper->transform().position().x, xWhenCleared);
 }
 
+TEST_F(Levels, APersistentOneOffIsStillRemovedAfterASceneChange) {
+  Start();
+  MgrAudio* audio = App::GetAudio();
+  eng::Ref<eng::AudioSource> source(audio->PlayPersistentAudio("end_cheers", false, 1.f, 1.f));
+  ASSERT_TRUE(source);
+  double length = source->clip->length();
+  level->LoadLevel("b", 0, 0, Kind::Default);
+  RunUntilIdle();
+  ASSERT_EQ(Active(), "b");
+  EXPECT_TRUE(source) << "it survives the scene change";
+  RunSeconds(float(length) + 0.1f);
+  EXPECT_FALSE(source) << "and is removed when its clip has ended";
+  EXPECT_TRUE(audio->PersistentNames.empty());
+  EXPECT_FALSE(audio->IsAudioPlaying("end_cheers"));
+}
+
 TEST_F(Levels, FadeAlphaMovesThreePerSecondOfGameTime) {
   Start();
   level->FadeOut();
@@ -488,6 +504,7 @@ TEST_F(BundleLevels, AFailedFetchOrDamagedBundleEndsInACompleteScene) {
         Failure{"patched", Kind::StreamFadeAsync, "patched"},
         Failure{"patched", Kind::LoadingCacheStreamFadeAsync, "patched"},
         Failure{"lost", Kind::StreamFadeAsync, "screen"}, Failure{"lost", Kind::LoadingStreamFadeAsync, "title"},
+        Failure{"lost", Kind::LoadingCacheStreamFadeAsync, "title"},
         Failure{"mended", Kind::StreamAsync, "mended"}, Failure{"mended", Kind::LoadingCacheStreamFadeAsync, "mended"}})
     ExpectRecovery(f);
   EXPECT_TRUE(log_->Contains("nowhere : "));
