@@ -183,6 +183,25 @@ TEST_F(BundleViews, TwoAssetRequestsOnOneBundleInOneFrameBothArrive) {
   EXPECT_TRUE(b->loadedBundles.empty());
 }
 
+TEST_F(BundleViews, UnloadAllBundlesLetsEveryBundleGoAndTheirObjectsWhenAsked) {
+  Load("plain");
+  MgrBundle* b = App::GetBundle();
+  for (bool withObjects : {false, true}) {
+    SCOPED_TRACE(withObjects ? "with objects" : "objects kept");
+    for (const char* name : {"Test2fPanel", "Test2fBadge"}) b->StartRoutine(b->LoadBundle(name));
+    for (int i = 0; i < 120 && b->loadedBundles.size() < 2; ++i) Frames(1);
+    ASSERT_EQ(b->loadedBundles.size(), 2u);
+    eng::AssetBundlePtr panel = b->loadedBundles["Test2fPanel"], badge = b->loadedBundles["Test2fBadge"];
+    eng::AssetPtr asset = panel->LoadAsset("Test/Panel");
+    ASSERT_NE(asset, nullptr);
+    b->UnloadAllBundles(withObjects);
+    EXPECT_TRUE(b->loadedBundles.empty());
+    EXPECT_TRUE(panel->isUnloaded());
+    EXPECT_TRUE(badge->isUnloaded());
+    EXPECT_EQ(panel->LoadedAssets().size(), withObjects ? 0u : 1u);
+  }
+}
+
 TEST_F(BundleViews, MissingBundleLogsAndCallsNothing) {
   Load("with_ui");
   bool called = false;
