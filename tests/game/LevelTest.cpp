@@ -137,6 +137,32 @@ class Levels : public GameTest {
       EXPECT_EQ(LoadedScenes(), Names{}) << "the old scene was never cleared";
   }
 
+  struct FirstLoad {
+    Kind kind;
+    float delay;
+    double earliest, latest;  // seconds from the request to the first scene load
+    float coverAtLoad;        // the least alpha of the fade at that moment
+  };
+  void ExpectFirstLoads(std::initializer_list<FirstLoad> rows) {
+    for (const FirstLoad& r : rows) {
+      SCOPED_TRACE("kind " + std::to_string(int(r.kind)) + " delay " + std::to_string(r.delay));
+      Start();
+      double requested = engine().time().time, loadedAfter = -1;
+      float cover = -1;
+      int id = engine().scenes().OnSceneLoaded([&](const std::string&) {
+        if (loadedAfter >= 0) return;
+        loadedAfter = engine().time().time - requested;
+        cover = Alpha();
+      });
+      level->LoadLevel("b", r.delay, 0, r.kind);
+      RunUntilIdle();
+      engine().scenes().RemoveSceneLoaded(id);
+      EXPECT_GE(loadedAfter, r.earliest);
+      EXPECT_LE(loadedAfter, r.latest);
+      EXPECT_GE(cover, r.coverAtLoad);
+    }
+  }
+
   MgrLevel* level = nullptr;
 };
 
@@ -211,31 +237,11 @@ TEST_F(Levels, BusyFlagClearsThreeTenthsAfterTheLoad) {
   EXPECT_FALSE(level->transitionBusy);
 }
 
-TEST_F(Levels, TheTargetLoadsAfterTheDelayAndUnderTheCover) {
-  struct Row {
-    Kind kind;
-    float delay;
-    double earliest, latest;
-    float coverAtLoad;
-  } rows[] = {{Kind::Default, 0.5f, 0.5, 0.55, 0.f},
-              {Kind::FadeAsync, 0.f, 0.3, 0.37, 0.85f},
-              {Kind::FadeAsync, 0.5f, 0.8, 0.87, 0.85f}};
-  for (auto& r : rows) {
-    SCOPED_TRACE("kind " + std::to_string(int(r.kind)) + " delay " + std::to_string(r.delay));
-    Start();
-    double requested = engine().time().time, loadedAfter = -1;
-    float cover = -1;
-    int id = engine().scenes().OnSceneLoaded([&](const std::string&) {
-      loadedAfter = engine().time().time - requested;
-      cover = Alpha();
-    });
-    level->LoadLevel("b", r.delay, 0, r.kind);
-    RunUntilIdle();
-    engine().scenes().RemoveSceneLoaded(id);
-    EXPECT_GE(loadedAfter, r.earliest);
-    EXPECT_LE(loadedAfter, r.latest);
-    EXPECT_GE(cover, r.coverAtLoad);
-  }
+TEST_F(Levels, TheFirstLoadComesAfterTheDelayAndUnderTheCover) {
+  ExpectFirstLoads({{Kind::Default, 0.5f, 0.5, 0.55, 0.f},
+                    {Kind::FadeAsync, 0.f, 0.3, 0.37, 0.85f},
+                    {Kind::FadeAsync, 0.5f, 0.8, 0.87, 0.85f},
+                    {Kind::LoadingFadeAsync, 0.5f, 0.8, 0.87, 0.85f}});
 }
 
 TEST_F(Levels, APendingDelayCallNeverRunsAfterATransitionStarts) {
@@ -477,6 +483,14 @@ TEST_F(BundleLevels, StreamKindsTakeTheSceneFromItsBundleAndLetTheBundleGo) {
     EXPECT_FALSE(engine().scenes().Exists("faraway")) << "the scene bundle is let go after the load";
   }
   EXPECT_TRUE(log_->Contains("faraway load over !"));
+}
+
+TEST_F(BundleLevels, TheFirstLoadComesAfterTheDelayAndUnderTheCover) {
+  // The stream kinds fetch the bundle before their load.
+  ExpectFirstLoads({{Kind::StreamAsync, 0.5f, 0.5, 0.7, 0.f},
+                    {Kind::StreamFadeAsync, 0.5f, 0.8, 1.0, 0.85f},
+                    {Kind::LoadingStreamFadeAsync, 0.5f, 0.8, 0.87, 0.85f},
+                    {Kind::LoadingCacheStreamFadeAsync, 0.f, 0.3, 0.37, 0.85f}});
 }
 
 TEST_F(BundleLevels, CacheFadeInKindActivatesUnderACoveredScreenThatStaysCovered) {
