@@ -183,11 +183,20 @@ TEST_F(Levels, ProcedureTableFollowsTheAssetSource) {
     EXPECT_EQ(MgrLevel::ChooseProcedure(r.kind, false, true, true).procedure, r.build) << int(r.kind);
     EXPECT_EQ(MgrLevel::ChooseProcedure(r.kind, true, true, true).procedure, r.bundles) << int(r.kind);
   }
-  auto fadeIn = MgrLevel::ChooseProcedure(Kind::LoadingCacheStreamFadeInAsync, false, true, true);
-  EXPECT_TRUE(fadeIn.fadeOutFirst);
-  EXPECT_FALSE(fadeIn.fadeInEnd);
-  auto callers = MgrLevel::ChooseProcedure(Kind::LoadingFadeAsync, false, false, true);
-  EXPECT_FALSE(callers.fadeOutFirst) << "LoadingFadeAsync keeps the caller's flags";
+  // The flags of the loading procedures when the caller passes both false.
+  struct Flags {
+    Kind kind;
+    bool fromBundles, fadeOutFirst, fadeInEnd;
+  } flags[] = {{Kind::LoadingFadeAsync, false, false, false},          {Kind::LoadingFadeAsync, true, false, false},
+               {Kind::LoadingStreamFadeAsync, false, true, true},       {Kind::LoadingCacheStreamFadeAsync, false, true, true},
+               {Kind::LoadingCacheStreamFadeInAsync, false, true, false}, {Kind::LoadingCacheStreamFadeAsync, true, true, true},
+               {Kind::LoadingCacheStreamFadeInAsync, true, true, false}};
+  for (const Flags& f : flags) {
+    SCOPED_TRACE("kind " + std::to_string(int(f.kind)) + (f.fromBundles ? " from bundles" : " from the build"));
+    auto c = MgrLevel::ChooseProcedure(f.kind, f.fromBundles, false, false);
+    EXPECT_EQ(c.fadeOutFirst, f.fadeOutFirst);
+    EXPECT_EQ(c.fadeInEnd, f.fadeInEnd);
+  }
 }
 
 TEST_F(Levels, ASecondRequestWhileBusyIsRefusedAndChangesNothing) {
@@ -204,6 +213,9 @@ TEST_F(Levels, ASecondRequestWhileBusyIsRefusedAndChangesNothing) {
   RunSeconds(0.5f);
   EXPECT_EQ(Active(), "b");
   EXPECT_EQ(LoadedScenes(), Names{"b"});
+  bool labelled = false;
+  for (auto& l : Traced()) labelled |= l.ends_with(" scene.loaded b Default");
+  EXPECT_TRUE(labelled) << "the load is traced with the kind that made it";
 }
 
 TEST_F(Levels, EveryKindFromTheBuildRunsAloneUntilItsTargetIsShown) {
@@ -401,7 +413,7 @@ TEST(LoadingScene, TheGamesOwnCarriesTheLoadingComponentAndGoesOnToASceneOfTheBu
 /// build's scenes in a folder of its own as well. The bundles lack "other" (the build has
 /// it), carry "faraway" (the build lacks it), text that is not JSON for "patched" (the
 /// build's is good) and for "lost" (the build has none), and for "mended" JSON that fails
-/// only while it is built (the build's is good).
+/// only while it is built (the build's is good); "shapeless" is JSON but no scene.
 class BundleLevels : public Levels {
  protected:
   virtual bool BuildHasTitle() const { return true; }
@@ -427,6 +439,7 @@ class BundleLevels : public Levels {
     for (const char* damaged : {"patched", "lost"})
       WriteBundle(c.app.streamingAssetsPath + "/" + damaged + ".bundle", std::string(damaged) + ".scene.json",
                   "{\"objects\": [{\"name\": \"Trunc");
+    WriteBundle(c.app.streamingAssetsPath + "/shapeless.bundle", "shapeless.scene.json", "{\"name\": \"not a scene\"}");
     return c;
   }
   static void WriteBundle(const std::string& path, const std::string& entry, const std::string& text) {
@@ -493,16 +506,22 @@ TEST_F(BundleLevels, TheFirstLoadComesAfterTheDelayAndUnderTheCover) {
                     {Kind::LoadingCacheStreamFadeAsync, 0.f, 0.3, 0.37, 0.85f}});
 }
 
-TEST_F(BundleLevels, CacheFadeInKindActivatesUnderACoveredScreenThatStaysCovered) {
-  Start();
-  level->LoadLevel("b", 0, 0, Kind::LoadingCacheStreamFadeInAsync);
-  RunUntil([&] { return Active() == "b"; });
-  ASSERT_EQ(Active(), "b");
-  EXPECT_GE(Alpha(), 0.9f) << "activated while the cover is (nearly) complete";
-  RunSeconds(0.1f);
-  EXPECT_FLOAT_EQ(Alpha(), 1.f);
-  RunSeconds(2);
-  EXPECT_FLOAT_EQ(Alpha(), 1.f) << "nothing uncovers it until someone calls FadeIn";
+TEST_F(BundleLevels, CacheKindsActivateUnderTheCoverAndOnlyOneUncovers) {
+  for (Kind kind : {Kind::LoadingCacheStreamFadeAsync, Kind::LoadingCacheStreamFadeInAsync}) {
+    SCOPED_TRACE("kind " + std::to_string(int(kind)));
+    Start();
+    level->LoadLevel("b", 0, 0, kind);
+    RunUntil([&] { return Active() == "b"; });
+    ASSERT_EQ(Active(), "b");
+    EXPECT_GE(Alpha(), 0.9f) << "activated while the cover is (nearly) complete";
+    RunSeconds(0.25f);
+    EXPECT_FLOAT_EQ(Alpha(), 1.f) << "still covered 0.3 s after the activation";
+    RunSeconds(2);
+    if (kind == Kind::LoadingCacheStreamFadeAsync)
+      EXPECT_FLOAT_EQ(Alpha(), 0.f) << "the final fade-in";
+    else
+      EXPECT_FLOAT_EQ(Alpha(), 1.f) << "nothing uncovers it until someone calls FadeIn";
+  }
   EXPECT_TRUE(log_->Contains("b load over !"));
 }
 
@@ -518,11 +537,12 @@ TEST_F(BundleLevels, AFailedFetchOrDamagedBundleEndsInACompleteScene) {
         Failure{"patched", Kind::StreamFadeAsync, "patched"},
         Failure{"patched", Kind::LoadingCacheStreamFadeAsync, "patched"},
         Failure{"lost", Kind::StreamFadeAsync, "screen"}, Failure{"lost", Kind::LoadingStreamFadeAsync, "title"},
-        Failure{"lost", Kind::LoadingCacheStreamFadeAsync, "title"},
+        Failure{"lost", Kind::LoadingCacheStreamFadeAsync, "title"}, Failure{"shapeless", Kind::StreamFadeAsync, "screen"},
         Failure{"mended", Kind::StreamAsync, "mended"}, Failure{"mended", Kind::LoadingCacheStreamFadeAsync, "mended"}})
     ExpectRecovery(f);
   EXPECT_TRUE(log_->Contains("nowhere : "));
   EXPECT_TRUE(log_->Contains("lost.bundle: the text of the scene \"lost\" is not valid JSON"));
+  EXPECT_TRUE(log_->Contains("shapeless.bundle: the scene \"shapeless\" has no list \"objects\""));
 }
 
 class BundleLevelsWithoutTitle : public BundleLevels {
