@@ -1,6 +1,7 @@
 #include "src/core/MgrLevel.h"
 
 #include <algorithm>
+#include <cctype>
 
 #include <nlohmann/json.hpp>
 
@@ -21,9 +22,11 @@ FT_REGISTER_COMPONENT(MgrLevel)
 namespace {
 eng::SceneManager& Scenes() { return eng::Engine::Get().scenes(); }
 bool FromBundles() { return App::Instance() && App::Instance()->_AssetType == AssetSource::Bundle; }
+// A scene name goes into a file path and a bundle address: nothing in it may change either.
 bool PlainName(const std::string& name) {
-  return !name.empty() && name.find('/') == std::string::npos && name.find('\\') == std::string::npos &&
-         name.find("..") == std::string::npos;
+  return !name.empty() && std::all_of(name.begin(), name.end(), [](unsigned char c) {
+    return (c < 0x80 && std::isalnum(c)) || c == '_' || c == '-';
+  });
 }
 }  // namespace
 
@@ -81,6 +84,10 @@ MgrLevel::Choice MgrLevel::ChooseProcedure(TransitionKind kind, bool bundles, bo
 bool MgrLevel::LoadLevel(const std::string& sceneName, float delay, int kind, float loadingTime, bool fadeOutFirst,
                          bool fadeInEnd) {
   if (transitionBusy) return false;
+  if (!PlainName(sceneName)) {
+    eng::Log::Error("LoadLevel: \"" + sceneName + "\" is not a scene name (letters, digits, '_' and '-' only)");
+    return false;
+  }
   if (kind < 0 || kind > 7) {
     eng::Log::Warning("LoadLevel " + sceneName + ": unknown transition kind " + std::to_string(kind));
     return false;

@@ -222,12 +222,18 @@ TEST_F(Levels, EveryKindFromTheBuildRunsAloneUntilItsTargetIsShown) {
   for (int kind = 0; kind <= 7; ++kind) ExpectOneTransitionAtATime(kind);
 }
 
-TEST_F(Levels, UnknownKindIsRefusedWithAWarning) {
+TEST_F(Levels, UnknownKindsAndNamesThatAreNoSceneNamesAreRefused) {
   Start();
   EXPECT_FALSE(level->LoadLevel("b", 0, 8, 0, true, true));
   EXPECT_FALSE(level->LoadLevel("b", 0, -1, 0, true, true));
-  EXPECT_FALSE(level->transitionBusy);
   EXPECT_TRUE(log_->Contains("unknown transition kind 8"));
+  // They would reach outside the scenes folder or the streaming folder.
+  for (const char* name : {"", "../b", "..\\b", "%2e%2e%2fb", "sub/b", "b.scene", "b c"}) {
+    EXPECT_FALSE(level->LoadLevel(name, 0, int(Kind::StreamFadeAsync), 0, true, true)) << name;
+    EXPECT_TRUE(log_->Contains("LoadLevel: \"" + std::string(name) + "\" is not a scene name")) << name;
+  }
+  EXPECT_FALSE(level->transitionBusy);
+  EXPECT_EQ(world().Find("/Fade Scene"), nullptr) << "nothing was started";
 }
 
 TEST_F(Levels, StreamAsyncFromTheBuildIsAPlainLoadWithoutFade) {
