@@ -198,7 +198,7 @@ def truck(name, c, car_type):
         skid("RightDragBh", (-0.32 + 0.3, wheel_y - 0.12), False),
         skid("LeftDragBh", (-0.32 - 0.3, wheel_y - 0.12), True),
     ] + arm_parts(c))
-    return {"name": name, "children": [rear, cab]}
+    return {"name": name, "components": [{"type": "TruckRecovery"}], "children": [rear, cab]}
 
 
 def main():
