@@ -181,13 +181,13 @@ void CarMove::PulseDownForce(float step) {
 
 void CarMove::IdleStep(float step) {
   PulseDownForce(step);
+  // A wheel in the air loses its dust at once; the timer keeps running for the other wheel,
+  // so its dust never outlasts the skid time.
   if (DragShowRight* front = DragShowRight::_instance.get(); front && !front->Stay) {
-    skidTimer = 0;
     SetShown(RightDragBeAnimator, false);
     SetShown(LeftDragBeAnimator, false);
   }
   if (DragShowLeft* rear = DragShowLeft::_instance.get(); rear && !rear->Stay) {
-    skidTimer = 0;
     SetShown(RightDragBhAnimator, false);
     SetShown(LeftDragBhAnimator, false);
   }

@@ -47,6 +47,11 @@ bool TruckRecovery::Steering() const {
   return car && (car->carmovestate == DriveState::RightMove || car->carmovestate == DriveState::LeftMove);
 }
 
+bool TruckRecovery::AutoDriven() const {
+  CarMove* car = Car();
+  return car && car->carmovestate == DriveState::AutoRightMove;
+}
+
 bool TruckRecovery::OnSolidGround() const {
   // Both wheels over something that never moves: a lift or a bridge is no place to come back to.
   CarMove* car = Car();
@@ -65,33 +70,45 @@ bool TruckRecovery::OnSolidGround() const {
   return true;
 }
 
-void TruckRecovery::TakeSafePoint() {
-  safePose_.clear();
-  for (auto& rb : bodies_)
-    if (rb) safePose_.push_back({rb, rb->position(), rb->rotation()});
-  if (CarMove* car = Car()) safeCab_ = car->transform().position().xy();
+std::vector<TruckRecovery::BodyPose> TruckRecovery::Pose() const {
+  std::vector<BodyPose> pose;
+  for (const auto& rb : bodies_)
+    if (rb) pose.push_back({rb, rb->position(), rb->rotation()});
+  return pose;
 }
 
-bool TruckRecovery::ReturnToSafePoint() {
-  if (safePose_.empty()) return false;
-  for (BodyPose& p : safePose_) {
+void TruckRecovery::PutBack(const std::vector<BodyPose>& pose) {
+  for (const BodyPose& p : pose) {
     if (!p.body) continue;
     p.body->setPosition(p.position);
     p.body->setRotation(p.rotation);
     p.body->setVelocity({0, 0});
     p.body->setAngularVelocity(0);
   }
+  safePose_ = pose;
   if (CarMove* car = Car()) {
+    // Standing, until the child touches again.
     car->carmovestate = DriveState::Idel;
     car->IsInWater = false;
     for (auto& w : car->Wheels)
       if (w) w->setFreezeRotation(true);
     car->HideAllSkids();
+    for (const BodyPose& p : pose)
+      if (p.body && p.body.get() == car->CarBodyRigibody.get()) safeCab_ = p.position;
   }
   stuckTimer_ = upsetTimer_ = belowTimer_ = safeTimer_ = 0;
   floorY_ = safeCab_.y;
   headwayX_ = safeCab_.x;
+}
+
+bool TruckRecovery::ReturnToSafePoint() {
+  if (safePose_.empty()) return false;
+  PutBack(std::vector<BodyPose>(safePose_));
   return true;
+}
+
+void TruckRecovery::FetchToStart() {
+  if (!recovering_ && !startPose_.empty()) StartRoutine(Recover("at the end of the road", true));
 }
 
 std::string TruckRecovery::Trouble() const {
@@ -101,8 +118,20 @@ std::string TruckRecovery::Trouble() const {
   return "";
 }
 
+bool TruckRecovery::Carried() const {
+  // Mechanisms switch the tough collider off while they hold the truck; they bring it back.
+  CarMove* car = Car();
+  return car && car->ToughCollider && !car->ToughCollider->activeSelf();
+}
+
 void TruckRecovery::Watch(float step) {
   CarMove* car = Car();
+  if (Carried()) {
+    stuckTimer_ = upsetTimer_ = belowTimer_ = safeTimer_ = 0;
+    floorY_ = car->transform().position().y;
+    headwayX_ = car->transform().position().x;
+    return;
+  }
   eng::Vec2 cab = car->transform().position().xy();
   bool standing = Standing();
   if (standing) floorY_ = cab.y;
@@ -112,15 +141,19 @@ void TruckRecovery::Watch(float step) {
     safeTimer_ += step;
     if (safeTimer_ >= safeSeconds || safePose_.empty()) {
       safeTimer_ = 0;
-      TakeSafePoint();
+      safePose_ = Pose();
+      safeCab_ = cab;
+      if (startPose_.empty()) startPose_ = safePose_;
     }
   } else {
     safeTimer_ = 0;
   }
   upsetTimer_ = Tilt() > upsetAngle ? upsetTimer_ + step : 0;
   belowTimer_ = cab.y < floorY_ - fallDepth ? belowTimer_ + step : 0;
-  // Standing upright against a wall is no trap: the other way is open.
-  if (Steering() && !standing && std::fabs(cab.x - headwayX_) < minProgress) {
+  // Standing upright against a wall is no trap while a finger steers: the other way is open.
+  // The auto-drive ignores fingers, so there any standstill is one.
+  bool trapped = (Steering() && !standing) || AutoDriven();
+  if (trapped && std::fabs(cab.x - headwayX_) < minProgress) {
     stuckTimer_ += step;
   } else {
     stuckTimer_ = 0;
@@ -133,19 +166,19 @@ void TruckRecovery::FixedUpdate() {
   if (recovering_ || !car || !car->isActiveAndEnabled()) return;
   Watch(eng::Time::fixedDeltaTime());
   std::string why = Trouble();
-  if (!why.empty() && hasSafePoint()) StartRoutine(Recover(why));
+  if (!why.empty() && hasSafePoint()) StartRoutine(Recover(why, false));
 }
 
-eng::Routine TruckRecovery::Recover(std::string why) {
+eng::Routine TruckRecovery::Recover(std::string why, bool toStart) {
   recovering_ = true;
-  eng::Log::Info("TruckRecovery: the truck is " + why + "; back to the last safe point");
+  eng::Log::Info("TruckRecovery: the truck is " + why + (toStart ? "; back to the start" : "; back to the last safe point"));
   eng::Trace::Event("truck.recovered", why);
   for (float t = 0; t < fadeSeconds; t += eng::Time::deltaTime()) {
     whiteAlpha_ = fadeSeconds > 0 ? t / fadeSeconds : 1;
     co_await eng::NextFrame{};
   }
   whiteAlpha_ = 1;
-  ReturnToSafePoint();
+  PutBack(std::vector<BodyPose>(toStart ? startPose_ : safePose_));
   co_await eng::NextFrame{};
   for (float t = 0; t < fadeSeconds; t += eng::Time::deltaTime()) {
     whiteAlpha_ = 1 - (fadeSeconds > 0 ? t / fadeSeconds : 1);

@@ -37,6 +37,8 @@ class TruckRecovery : public eng::Component {
   bool recovering() const { return recovering_; }
   /// Puts the truck back at the last safe point now (no fade); false without one.
   bool ReturnToSafePoint();
+  /// The white fade back to where the truck first stood safely (the end of a test road).
+  void FetchToStart();
 
   static void Describe(eng::TypeBuilder<TruckRecovery>& t) {
     t.field("stuckSeconds", &TruckRecovery::stuckSeconds);
@@ -60,13 +62,16 @@ class TruckRecovery : public eng::Component {
   float Tilt() const;
   bool Standing() const;
   bool Steering() const;
+  bool AutoDriven() const;
   bool OnSolidGround() const;
-  void TakeSafePoint();
+  bool Carried() const;
+  std::vector<BodyPose> Pose() const;
+  void PutBack(const std::vector<BodyPose>& pose);
   void Watch(float step);
-  eng::Routine Recover(std::string why);
+  eng::Routine Recover(std::string why, bool toStart);
 
   std::vector<eng::Ref<eng::Rigidbody2D>> bodies_;
-  std::vector<BodyPose> safePose_;
+  std::vector<BodyPose> safePose_, startPose_;
   eng::Vec2 safeCab_;
   float safeTimer_ = 0;
   float floorY_ = 0;
