@@ -1,4 +1,5 @@
 // The camera rig on the test road and the general smooth follow.
+#include "engine/core/Template.h"
 #include "engine/render/Camera.h"
 #include "src/driving/CameraFollow.h"
 #include "src/driving/FollowTarget.h"
@@ -39,6 +40,22 @@ TEST_F(DrivingTest, RigPinnedAtTheLeftBorderSlowsTheTruck) {
   EXPECT_GT(rig->transform().position().x, rig->LeftBorder);
   EXPECT_FLOAT_EQ(car().MaxSpeed, 8);
   EXPECT_TRUE(rig->IsBeLeft) << "never cleared";
+}
+
+TEST_F(DrivingTest, TruckSpawnedAfterTheRigStartedKeepsItsSpeedLimit) {
+  LoadRoad();
+  FollowTarget* rig = FollowTarget::Find();
+  eng::Vec3 at = truckRoot().transform().position();
+  eng::Object::DestroyImmediate(&truckRoot());
+  rig->savedMaxSpeed = 6;  // as the rig stood before any truck
+  auto tpl = std::dynamic_pointer_cast<eng::Template>(engine().resources().Load("Prefabs/Trucks/RedFireCar"));
+  ASSERT_NE(tpl, nullptr);
+  eng::Instantiate(*tpl, at);
+  ASSERT_NE(CarMove::_instacne.get(), nullptr);
+  ASSERT_EQ(rig->Targets.get(), car().gameObject());
+  Down(824);
+  RunSeconds(1);
+  EXPECT_FLOAT_EQ(car().MaxSpeed, 8) << "the template's limit, not the rig's 6";
 }
 
 struct FollowCase {

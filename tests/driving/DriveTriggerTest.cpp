@@ -1,6 +1,8 @@
 // The scene triggers that steer the truck without a finger.
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/UIRoot.h"
 #include "engine/ui/UIWidget.h"
 #include "src/driving/DriveTriggers.h"
 #include "tests/driving/DrivingFixture.h"
@@ -109,6 +111,30 @@ TEST_F(DrivingTest, GuideButtonFadesWhenTheTruckArrives) {
   auto* widget = guide->_GuideButton->GetComponent<eng::UIWidget>();
   ASSERT_NE(widget, nullptr);
   EXPECT_NEAR(widget->alpha(), 0, 1e-3f);
+}
+
+class HintPlacementTest : public DrivingTest {
+ protected:
+  // Where the hint stands beside the truck, in UI pixels, on a screen of w x h.
+  eng::Vec2 HintBesideTheTruck(int w, int h) {
+    engine().setScreenSize(w, h);
+    LoadRoad(TruckColor::BlueCar, 0.2f);
+    auto* hint = engine().world().Find("Guide Trigger")->GetComponent<GuideButtonTrigger>()->_GuideButton.get();
+    auto* root = eng::UIRoot::Find();
+    eng::Vec3 truck = eng::Camera::main()->WorldToScreenPoint(car().transform().position());
+    return root->UIPosition(*hint) - root->ScreenToUI(truck.xy());
+  }
+};
+
+TEST_F(HintPlacementTest, WideScreenKeepsTheHintWhereFourThreeShowsIt) {
+  eng::Vec2 narrow = HintBesideTheTruck(1024, 768);
+  ASSERT_GT(narrow.Length(), 200) << "at 4:3 the hint stands clear of the truck";
+  for (auto [w, h] : {std::pair{2340, 1080}, std::pair{2400, 1080}}) {
+    eng::Vec2 wide = HintBesideTheTruck(w, h);
+    EXPECT_NEAR(wide.x, narrow.x, 5) << w << " x " << h;
+    EXPECT_NEAR(wide.y, narrow.y, 5) << w << " x " << h;
+    EXPECT_NE(wide.x, narrow.x) << "the wide-screen nudge applies";
+  }
 }
 
 }  // namespace

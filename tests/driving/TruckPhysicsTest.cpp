@@ -43,6 +43,27 @@ TEST_F(DrivingTest, SkidsOfAWheelOffTheGroundDisappearAtOnce) {
   EXPECT_LT(car().skidSeconds(), 0.1f);
 }
 
+TEST_F(DrivingTest, SkidOfTheGroundedWheelStillTimesOutWhileTheOtherHangs) {
+  LoadRoad();
+  car().ShowRightSkid();
+  car().carmovestate = DriveState::DrafCar;
+  auto frontHangs = [] { DragShowRight::_instance->Stay = false; };  // each step, as over an edge
+  frontHangs();
+  Steps(1);
+  EXPECT_FALSE(car().RightDragBeAnimator->activeSelf()) << "the hanging wheel's dust goes at once";
+  EXPECT_TRUE(car().RightDragBhAnimator->activeSelf());
+  for (int i = 0; i < 48; ++i) {  // 1.0 s in all
+    frontHangs();
+    Steps(1);
+  }
+  EXPECT_TRUE(car().RightDragBhAnimator->activeSelf());
+  for (int i = 0; i < 10; ++i) {
+    frontHangs();
+    Steps(1);
+  }
+  EXPECT_FALSE(car().RightDragBhAnimator->activeSelf()) << "gone within 1.15 s";
+}
+
 TEST_F(DrivingTest, AntiTipTorqueActsOnlyBeyondFifteenDegrees) {
   struct Case {
     float tilt;
