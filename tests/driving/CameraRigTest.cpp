@@ -63,6 +63,7 @@ struct FollowCase {
   int screenW, screenH;
   eng::Vec2 minBox, maxBox;
   eng::Vec2 expected;  // camera x, y one second after the start (target at 30, 20; offsets 1, 2)
+  bool easesIn = true;  // false where the box holds the camera from the first frame
 };
 
 class CameraFollowTest : public DrivingTest, public ::testing::WithParamInterface<FollowCase> {};
@@ -86,8 +87,10 @@ TEST_P(CameraFollowTest, FollowsAndClamps) {
   camObj->SetActive(true);
   Frames(1);
   float earlyX = camObj->transform().position().x;
-  EXPECT_GT(earlyX, 0);
-  EXPECT_LT(earlyX, c.expected.x) << "eases in over the first second";
+  if (c.easesIn) {
+    EXPECT_GT(earlyX, 0);
+    EXPECT_LT(earlyX, c.expected.x) << "eases in over the first second";
+  }
   RunSeconds(1.05f);
   EXPECT_NEAR(camObj->transform().position().x, c.expected.x, 1e-3f);
   EXPECT_NEAR(camObj->transform().position().y, c.expected.y, 1e-3f);
@@ -100,7 +103,11 @@ INSTANTIATE_TEST_SUITE_P(
         FollowCase{"NoBoxNeverClamps", 1024, 768, {0, 0}, {0, 0}, {31, 22}},
         FollowCase{"ReferenceAspectKeepsTheBox", 1024, 768, {-5, -5}, {12, 9}, {12, 9}},
         // 2:1 is 2/3 wider than 4:3: x limits move in by (2 - 4/3) x 4.
-        FollowCase{"WideScreenNarrowsTheXLimits", 1536, 768, {-5, -5}, {12, 9}, {12 - 8.f / 3, 9}}),
+        FollowCase{"WideScreenNarrowsTheXLimits", 1536, 768, {-5, -5}, {12, 9}, {12 - 8.f / 3, 9}},
+        FollowCase{"TargetBelowTheBoxRestsOnItsLowerEdges", 1024, 768, {40, 25}, {60, 40}, {40, 25}, false},
+        FollowCase{"WideScreenWidensTheLowerLimit", 1536, 768, {40, 25}, {60, 40}, {40 + 8.f / 3, 25}, false},
+        // Only one corner set still switches clamping on; the other corner is then the origin.
+        FollowCase{"OnlyALowerCornerClampsToTheOrigin", 1024, 768, {-5, -5}, {0, 0}, {0, 0}, false}),
     [](const auto& info) { return std::string(info.param.what); });
 
 }  // namespace

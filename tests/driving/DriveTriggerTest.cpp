@@ -1,5 +1,6 @@
 // The scene triggers that steer the truck without a finger.
 #include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/UIRoot.h"
@@ -45,6 +46,60 @@ TEST_F(DrivingTest, BoostWhileRollingBackwardsPushesFurtherBack) {
   ASSERT_TRUE(boosted);
   EXPECT_NEAR(cab().velocity().x, -5, 0.2f);
   EXPECT_NEAR(rear().velocity().x, -5, 0.2f);
+}
+
+TEST_F(DrivingTest, BoostAtAStandstillPushesForward) {
+  LoadRoad();
+  float frontWheelX = car().BeWheel->transform().position().x;
+  Zone<AddSpeedCollider>("Boost", {frontWheelX, 0.3f}, {0.2f, 0.6f});
+  Steps(1);
+  EXPECT_NEAR(cab().velocity().x, 3, 0.2f);
+  EXPECT_NEAR(rear().velocity().x, 3, 0.2f);
+}
+
+TEST_F(DrivingTest, TriggersIgnoreWhatIsNotTheTruck) {
+  LoadRoad();
+  // A ball dropped on the guide trigger and another thrown at the left border.
+  auto ball = [](eng::Vec2 at, eng::Vec2 v) {
+    auto* o = eng::Object::Create("Ball");
+    o->transform().setPosition({at.x, at.y, 0});
+    auto* rb = o->AddComponent<eng::Rigidbody2D>();
+    o->AddComponent<eng::CircleCollider2D>()->setRadius(0.2f);
+    rb->setVelocity(v);
+    return o;
+  };
+  eng::Object* guideZone = engine().world().Find("Guide Trigger");
+  eng::Object* leftWall = engine().world().Find("LeftBorder");
+  ball(guideZone->transform().position().xy() + eng::Vec2{0, 1}, {0, 0});
+  ball(leftWall->transform().position().xy() + eng::Vec2{1, 0.5f}, {-6, 0});
+  RunSeconds(1);
+  EXPECT_FALSE(guideZone->GetComponent<GuideButtonTrigger>()->fired);
+  EXPECT_EQ(car().carmovestate, DriveState::Idel) << "the left border brakes only the truck";
+}
+
+TEST_F(DrivingTest, RightBorderOpensExactlyOneSecondAfterContact) {
+  LoadRoad();
+  auto* wall = eng::Object::Create("Wall");
+  wall->transform().setPosition({-30, 5, 0});
+  auto* box = wall->AddComponent<eng::BoxCollider2D>();
+  box->setSize({0.4f, 2});
+  wall->AddComponent<RightBorder>();
+  auto* crate = eng::Object::Create("Crate");
+  crate->transform().setPosition({-29.7f, 5, 0});
+  auto* rb = crate->AddComponent<eng::Rigidbody2D>();
+  rb->setGravityScale(0);
+  crate->AddComponent<eng::BoxCollider2D>()->setSize({0.2f, 0.2f});
+  rb->setVelocity({-2, 0});
+  int touchedAt = -1;
+  for (int step = 0; step < 100 && !box->isTrigger(); ++step) {
+    Steps(1);
+    if (touchedAt < 0 && rb->velocity().x > -1.9f) touchedAt = step;
+    if (box->isTrigger()) {
+      ASSERT_GE(touchedAt, 0);
+      EXPECT_NEAR((step - touchedAt) * 0.02f, 1, 0.03f);
+    }
+  }
+  EXPECT_TRUE(box->isTrigger());
 }
 
 TEST_F(DrivingTest, AutoDriveTakesOnlyTheCab) {

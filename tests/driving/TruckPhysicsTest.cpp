@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/core/Math.h"
+#include "engine/physics/BoxCollider2D.h"
 #include "src/driving/BeWheel.h"
 #include "src/driving/GroundSensors.h"
 #include "tests/driving/DrivingFixture.h"
@@ -131,6 +132,20 @@ TEST_F(DrivingTest, LandingSoundOncePerLanding) {
     // Both wheels land together: the sound's one keyed source plays once.
     EXPECT_EQ(TraceCount("audio.play car_truck_lading"), landing);
   }
+}
+
+TEST_F(DrivingTest, ASecondThingUnderAStandingWheelIsNoLanding) {
+  LoadRoad();
+  DragShowRight& front = *DragShowRight::_instance;
+  front.hasLeft = true;  // it has been in the air once
+  ASSERT_TRUE(front.Stay);
+  auto* pebble = eng::Object::Create("Pebble");
+  pebble->transform().setPosition(front.transform().position());
+  auto* box = pebble->AddComponent<eng::BoxCollider2D>();
+  box->setSize({0.1f, 0.1f});
+  Steps(2);
+  EXPECT_EQ(TraceCount("audio.play car_truck_lading"), 0);
+  EXPECT_TRUE(front.Stay);
 }
 
 TEST_F(DrivingTest, WheelsLockWhileBraking) {
