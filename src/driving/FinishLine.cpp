@@ -35,6 +35,7 @@ void FinishLine::OnTriggerEnter2D(eng::Collider2D& other) {
     return;
   }
   if (auto* audio = App::GetAudio()) audio->PlayMultAudio("end_cheers", 1, 1);
+  if (CarMove* car = CarMove::_instacne.get()) car->Honk();
   if (auto* tool = App::GetTool()) tool->PopLarge(gameObject());
   StartRoutine(BackToStartLater());
 }
