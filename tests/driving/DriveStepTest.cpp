@@ -5,7 +5,9 @@
 
 #include "engine/core/Math.h"
 #include "engine/physics/CircleCollider2D.h"
+#include "src/core/App.h"
 #include "src/driving/FollowTarget.h"
+#include "src/services/MgrAudio.h"
 #include "tests/driving/DrivingFixture.h"
 
 namespace ft::test {
@@ -140,6 +142,22 @@ TEST_F(FloatingTruckTest, JumpPushesBothBodiesUpAndForward) {
   EXPECT_NEAR(Momentum().x, 2 * 2, 1e-3f);
   EXPECT_NEAR(Momentum().y, 2 * 6, 1e-3f);
   EXPECT_GT(rear().velocity().y, 0.5f);
+}
+
+TEST_F(FloatingTruckTest, AutoDriveTakesAFifthOfTheWayToMaxSpeedEachStep) {
+  Float();
+  car().carmovestate = DriveState::AutoRightMove;
+  Steps(1);
+  // Only the cab is set, to lerp(0, MaxSpeed, 0.02 x 10); the joints then share it out.
+  EXPECT_NEAR(Momentum().x, cab().mass() * car().MaxSpeed * 0.2f, 0.05f);
+}
+
+TEST_F(DrivingTest, EngineAndSirenLoopOnAndOn) {
+  LoadRoad();
+  RunSeconds(4.5f);  // longer than either clip
+  auto* audio = App::GetAudio();
+  EXPECT_TRUE(audio->IsAudioPlaying("engine_loop_high"));
+  EXPECT_TRUE(audio->IsAudioPlaying("firetruck_loop"));
 }
 
 struct EngineCase {
