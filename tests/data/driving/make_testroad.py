@@ -49,7 +49,7 @@ def rounded(path):
             out.append(((1 - t) ** 2 * p0[0] + 2 * (1 - t) * t * b[0] + t * t * p2[0],
                         (1 - t) ** 2 * p0[1] + 2 * (1 - t) * t * b[1] + t * t * p2[1]))
     out.append(path[-1])
-    return [(r(x), r(y)) for x, y in out if True]
+    return [(r(x), r(y)) for x, y in out]
 
 
 def ground(path):
@@ -81,8 +81,7 @@ def ground(path):
 
 
 def scenery():
-    objs = [{"name": "Sky", "position": [0, 0, 10], "scale": 1.2,
-             "components": [sprite("world/sky", "Background")]}]
+    objs = []
     for i, x in enumerate(range(-14, 116, 9)):
         objs.append({"name": f"Hill {i}", "position": [x, -0.4, 0], "scale": 0.9 + 0.1 * (i % 3),
                      "components": [sprite(f"world/hill_{i % 3}", "Far", i % 2)]})
@@ -126,6 +125,19 @@ def triggers():
     ]
 
 
+HOME_TEMPLATE = "Prefabs/Screens/HomeButton"
+
+
+def home_button():
+    """The front end's corner button (kept in the top-left corner on every screen, a press goes to
+    the title) once the build has it; until then a picture where a 4:3 screen shows it."""
+    if os.path.exists(os.path.join(ROOT, "content", "resources", HOME_TEMPLATE + ".prefab.json")):
+        return {"name": "Home", "template": HOME_TEMPLATE}
+    return {"name": "Home", "tag": "NextLevel", "position": [-440, 310, 0], "components": [
+        {"type": "UISprite", "sprite": "ui/button_home", "width": 100, "height": 100, "depth": 6},
+        {"type": "UIBoxCollider", "size": [100, 100]}]}
+
+
 def main():
     objects = [
         {"name": "Gestures", "components": [{"type": "FingerGestures"}]},
@@ -144,13 +156,10 @@ def main():
         {"name": "Touch Area", "components": [{"type": "TouchFallThrough"}]},
         {"name": "Guide Finger", "position": [300, -200, 0], "components": [
             {"type": "UISprite", "sprite": "ui/finger", "width": 90, "height": 110, "depth": 5}]},
-        {"name": "Home", "tag": "NextLevel", "position": [-440, 310, 0], "components": [
-            {"type": "UISprite", "sprite": "ui/button_home", "width": 100, "height": 100, "depth": 6},
-            {"type": "UIBoxCollider", "size": [100, 100]}]},
+        home_button(),
     ]})
     objects.append({"name": "Truck Spawn", "template": "Prefabs/Trucks/TestRoadSpawner",
                     "position": [TRUCK_START, 0.82, 0]})
-    objects = [o for o in objects if o["name"] != "Sky"]
     with open(os.path.join(ROOT, "content", "resources", "Prefabs", "Trucks", "TestRoadSpawner.prefab.json"),
               "w") as f:
         json.dump({"name": "Truck Spawn", "components": [{"type": "TestRoadSpawner"}]}, f)
