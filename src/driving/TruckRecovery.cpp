@@ -24,7 +24,10 @@ void TruckRecovery::Start() {
   if (CarMove* car = Car()) {
     floorY_ = car->transform().position().y;
     headwayX_ = car->transform().position().x;
+    safeCab_ = car->transform().position().xy();
   }
+  // Where it was put is the start, and the safe point until it has stood somewhere.
+  startPose_ = safePose_ = Pose();
 }
 
 float TruckRecovery::Tilt() const {
@@ -139,11 +142,10 @@ void TruckRecovery::Watch(float step) {
               car->carmovestate == DriveState::NormalMove || car->carmovestate == DriveState::Idel;
   if (standing && free && OnSolidGround()) {
     safeTimer_ += step;
-    if (safeTimer_ >= safeSeconds || safePose_.empty()) {
+    if (safeTimer_ >= safeSeconds) {
       safeTimer_ = 0;
       safePose_ = Pose();
       safeCab_ = cab;
-      if (startPose_.empty()) startPose_ = safePose_;
     }
   } else {
     safeTimer_ = 0;
@@ -166,7 +168,7 @@ void TruckRecovery::FixedUpdate() {
   if (recovering_ || !car || !car->isActiveAndEnabled()) return;
   Watch(eng::Time::fixedDeltaTime());
   std::string why = Trouble();
-  if (!why.empty() && hasSafePoint()) StartRoutine(Recover(why, false));
+  if (!why.empty()) StartRoutine(Recover(why, false));
 }
 
 eng::Routine TruckRecovery::Recover(std::string why, bool toStart) {

@@ -31,7 +31,6 @@ class TruckRecovery : public eng::Component {
 
   /// What the truck is in trouble with ("stuck", "upset", "below"), or "" when it is fine.
   std::string Trouble() const;
-  bool hasSafePoint() const { return !safePose_.empty(); }
   /// Where the cab stood at the last safe point.
   eng::Vec2 safeCabPosition() const { return safeCab_; }
   bool recovering() const { return recovering_; }

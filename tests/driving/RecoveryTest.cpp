@@ -54,7 +54,6 @@ class TroubleTest : public RecoveryTest, public ::testing::WithParamInterface<Tr
 TEST_P(TroubleTest, FetchedBackUprightToTheSafePoint) {
   const TroubleCase& c = GetParam();
   LoadRoad();
-  ASSERT_TRUE(recovery().hasSafePoint()) << "standing on the road makes a safe point";
   eng::Vec2 safe = recovery().safeCabPosition();
   EXPECT_NEAR(safe.x, cab().position().x, 0.5f);
   switch (c.trouble) {
@@ -123,6 +122,16 @@ TEST_F(RecoveryTest, CarriedTruckIsLeftToTheMechanism) {
   EXPECT_EQ(TraceCount("truck.recovered"), 0);
   car().ActivateToughCollider();
   EXPECT_GE(RunUntilRecovered(4), 0) << "once released, it is watched again";
+}
+
+TEST_F(RecoveryTest, TruckThatNeverStoodGoesBackToWhereItWasPut) {
+  LoadRoad(TruckColor::BlueCar, 0);
+  eng::Vec2 put = recovery().safeCabPosition();
+  MoveTruck({140, 0});  // before it ever touched the road
+  EXPECT_GE(RunUntilRecovered(4), 0);
+  EXPECT_NEAR(cab().position().x, put.x, 0.5f);
+  RunSeconds(1);
+  EXPECT_LT(Tilt(), 20) << "dropped onto the road";
 }
 
 TEST_F(RecoveryTest, AMovingFloorIsNoSafePoint) {
