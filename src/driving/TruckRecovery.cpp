@@ -104,14 +104,8 @@ void TruckRecovery::PutBack(const std::vector<BodyPose>& pose) {
   headwayX_ = safeCab_.x;
 }
 
-bool TruckRecovery::ReturnToSafePoint() {
-  if (safePose_.empty()) return false;
-  PutBack(std::vector<BodyPose>(safePose_));
-  return true;
-}
-
 void TruckRecovery::FetchToStart() {
-  if (!recovering_ && !startPose_.empty()) StartRoutine(Recover("at the end of the road", true));
+  if (!recovering_ && !startPose_.empty()) StartRoutine(Recover("start", true));
 }
 
 std::string TruckRecovery::Trouble() const {
@@ -173,7 +167,8 @@ void TruckRecovery::FixedUpdate() {
 
 eng::Routine TruckRecovery::Recover(std::string why, bool toStart) {
   recovering_ = true;
-  eng::Log::Info("TruckRecovery: the truck is " + why + (toStart ? "; back to the start" : "; back to the last safe point"));
+  eng::Log::Info(toStart ? "TruckRecovery: back to the start"
+                         : "TruckRecovery: the truck is " + why + "; back to the last safe point");
   eng::Trace::Event("truck.recovered", why);
   for (float t = 0; t < fadeSeconds; t += eng::Time::deltaTime()) {
     whiteAlpha_ = fadeSeconds > 0 ? t / fadeSeconds : 1;

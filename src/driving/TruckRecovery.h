@@ -36,8 +36,6 @@ class TruckRecovery : public eng::Component {
   bool recovering() const { return recovering_; }
   /// How white the screen is (0 clear, 1 all white).
   float whiteAlpha() const { return whiteAlpha_; }
-  /// Puts the truck back at the last safe point now (no fade); false without one.
-  bool ReturnToSafePoint();
   /// The white fade back to where the truck first stood safely (the end of a test road).
   void FetchToStart();
 
