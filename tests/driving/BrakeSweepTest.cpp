@@ -19,6 +19,8 @@ struct Way {
   float brakeAt;   // finger x against the motion
 };
 
+void PrintTo(const Way& w, std::ostream* os) { *os << w.name; }
+
 constexpr Way kRight{"Right", 0, 88, 900, 120};
 // Starts before the auto-drive stretch, which only ever pulls right.
 constexpr Way kLeft{"Left", 66, -5, 120, 900};

@@ -66,6 +66,8 @@ struct FollowCase {
   bool easesIn = true;  // false where the box holds the camera from the first frame
 };
 
+void PrintTo(const FollowCase& c, std::ostream* os) { *os << c.what; }
+
 class CameraFollowTest : public DrivingTest, public ::testing::WithParamInterface<FollowCase> {};
 
 TEST_P(CameraFollowTest, FollowsAndClamps) {

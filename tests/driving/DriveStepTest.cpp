@@ -51,6 +51,8 @@ struct PulseCase {
   int minGap, maxGap;  // steps from one push to the next
 };
 
+void PrintTo(const PulseCase& c, std::ostream* os) { *os << StateName(c.state); }
+
 class DownForceTest : public FloatingTruckTest, public ::testing::WithParamInterface<PulseCase> {};
 
 TEST_P(DownForceTest, PushesDownTwiceFortyFiveOnItsBeat) {
@@ -81,13 +83,15 @@ INSTANTIATE_TEST_SUITE_P(States, DownForceTest,
                                            // Braking runs the timer twice per step.
                                            PulseCase{DriveState::DrafCar, 12, 13},
                                            PulseCase{DriveState::CantMove, 12, 13}),
-                         [](const auto& info) { return std::to_string(int(info.param.state)); });
+                         [](const auto& info) { return StateName(info.param.state); });
 
 struct WaterCase {
   DriveState state;
   float push;      // sideways force on each of the two bodies
   float spin;      // sign of the wheels' turn (clockwise is negative)
 };
+
+void PrintTo(const WaterCase& c, std::ostream* os) { *os << StateName(c.state); }
 
 class WaterTest : public FloatingTruckTest, public ::testing::WithParamInterface<WaterCase> {};
 
@@ -165,6 +169,8 @@ struct EngineCase {
   float volume;  // -1: left as it was
 };
 
+void PrintTo(const EngineCase& c, std::ostream* os) { *os << StateName(c.state); }
+
 class EngineVolumeTest : public DrivingTest, public ::testing::WithParamInterface<EngineCase> {};
 
 TEST_P(EngineVolumeTest, EachStateSetsTheEngine) {
@@ -182,7 +188,7 @@ INSTANTIATE_TEST_SUITE_P(
                       EngineCase{DriveState::DrafCar, 0.5f}, EngineCase{DriveState::CantMove, 0.5f},
                       EngineCase{DriveState::NormalMove, 0.5f}, EngineCase{DriveState::Idel, 0.5f},
                       EngineCase{DriveState::SkyRightMove, 0.8f}, EngineCase{DriveState::AutoRightMove, -1}),
-    [](const auto& info) { return std::to_string(int(info.param.state)); });
+    [](const auto& info) { return StateName(info.param.state); });
 
 TEST_F(DrivingTest, WheelDragFollowsTheState) {
   LoadRoad();
@@ -221,6 +227,8 @@ struct SkyCase {
   float vx;
   DriveState after;
 };
+
+void PrintTo(const SkyCase& c, std::ostream* os) { *os << c.what; }
 
 class SkyLandingTest : public DrivingTest, public ::testing::WithParamInterface<SkyCase> {};
 

@@ -49,6 +49,8 @@ struct TroubleCase {
   float within;     // seconds to be back
 };
 
+void PrintTo(const TroubleCase& c, std::ostream* os) { *os << c.what; }
+
 class TroubleTest : public RecoveryTest, public ::testing::WithParamInterface<TroubleCase> {};
 
 TEST_P(TroubleTest, FetchedBackUprightToTheSafePoint) {

@@ -18,6 +18,8 @@ struct PickCase {
   bool error;
 };
 
+void PrintTo(const PickCase& c, std::ostream* os) { *os << c.what; }
+
 class SpawnerPickTest : public DrivingTest, public ::testing::WithParamInterface<PickCase> {
  protected:
   void TearDown() override {
