@@ -42,6 +42,7 @@ struct LogoCase {
   const char* name;
   const char* scene;
   float lock, timer;
+  friend void PrintTo(const LogoCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class LogoScreens : public ScreensTest, public ::testing::WithParamInterface<LogoCase> {
