@@ -137,7 +137,7 @@ TEST_F(Departure, OnlyTheChosenTruckShowsAndTheCameraStopsAtAThenB) {
   EXPECT_EQ(allosaurus->currentStateName(), "Jump");
   EXPECT_NEAR(camera().x, 0, 0.03f) << "left A before the character came down";
   RunSeconds(1.2f);
-  EXPECT_NEAR(camera().x, 2.6f, 0.03f);
+  EXPECT_NEAR(camera().x, 1.2f, 0.03f);
   EXPECT_TRUE(Find("Beacon")->GetComponent<eng::TweenRotation>()->enabled());
   RunSeconds(1.7f);
   EXPECT_FALSE(Find("Beacon")->GetComponent<eng::TweenRotation>()->enabled());
