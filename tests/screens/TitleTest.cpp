@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Time.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/ui/UILabel.h"
 #include "src/core/App.h"
 #include "src/core/MgrLevel.h"
@@ -57,6 +59,28 @@ TEST_F(Title, TheSignPlaysTheTitleSoundsAndLeadsToTheTruckChoice) {
   auto select = Traced("scene.loaded select");
   ASSERT_EQ(select.size(), 1u);
   EXPECT_NE(select[0].find("LoadingStreamFadeAsync"), std::string::npos) << select[0];
+}
+
+TEST_F(Title, TheCornerButtonRunsItsBoundEventInsteadOfAScene) {
+  Load("title");
+  RunSeconds(0.5f);
+  TapObject("UI Root/Top Right/Exit/Back");
+  EXPECT_TRUE(Traced("quit").empty()) << "the corner button works in its first second";
+  RunSeconds(0.6f);
+  TapObject("UI Root/Top Right/Exit/Back");
+  EXPECT_EQ(Traced("quit").size(), 1u);
+  EXPECT_FALSE(App::GetLevel()->transitionBusy);
+}
+
+TEST_F(Title, TheSignShowsItsChinesePictureOnlyInChinese) {
+  for (LanguageType lang : {LanguageType::Chinese, LanguageType::ChineseTraditional, LanguageType::English}) {
+    App::GetLanguage()->SetLanguageType(lang);
+    Load("title");
+    Frames(1);
+    auto* render = Find("Trucks Sign")->GetComponent<eng::SpriteRenderer>();
+    EXPECT_EQ(render->sprite->name(), lang == LanguageType::Chinese ? "world/sign_trucks_cn" : "world/sign_trucks")
+        << LanguageCode(lang);
+  }
 }
 
 // A scene of its own for each back-key case: a UI root and the drop-in back handler.
