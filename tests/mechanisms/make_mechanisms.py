@@ -232,18 +232,19 @@ def cable_car():
     cabin = obj("Cabin", (end_pos[0], end_pos[1]), comps=[
         body("Kinematic", sleepMode="NeverSleep"),
         sprite("mechanisms/cable_cabin", 13),
-        box((4.3, 0.25), (0, -0.13), sharedMaterial={"friction": 1}),
+        box((4.3, 0.26), (0, -0.13), sharedMaterial={"friction": 1}),
         {"type": "FixedJoint2D", "connectedBody": None},
         {"add": True, "type": "FixedJoint2D", "connectedBody": None}], children=doors)
-    wheels = [obj(f"Pulley{i}", (x, y + 3.2), comps=[
+    wheels = [obj(f"Pulley{i}", (x, y + 2.85), comps=[
         sprite("mechanisms/pulley", 12),
         {"type": "TweenRotation", "from": [0, 0, 0], "to": [0, 0, -360], "duration": 1.2, "style": "Loop",
          "enabled": False}]) for i, (x, y) in enumerate(((end_pos[0], end_pos[1]), (start_pos[0], start_pos[1])))]
     length = math.hypot(sx, sy)
-    cable = obj("Cable", (end_pos[0] + sx / 2, end_pos[1] + sy / 2 + 3.2), rot=math.degrees(math.atan2(sy, sx)),
+    cable = obj("Cable", (end_pos[0] + sx / 2, end_pos[1] + sy / 2 + 2.74), rot=math.degrees(math.atan2(sy, sx)),
                 comps=[sprite("mechanisms/cable", 10, drawMode="Tiled", size=[length, 0.08])])
     station = lambda name, p, is_right, other: obj(name, (p[0], p[1] + 1.2), comps=[
-        box((1.2, 2.2), (0.9 if is_right else -0.9, 0), trigger=True),
+        # Met by the cab once the whole truck stands in the cabin (driving right or left).
+        box((0.6, 2.2), (1.3 if is_right else 0.5, 0), trigger=True),
         {"type": "lancheScript", "startPos": start_pos, "endPos": end_pos, "IsRight": is_right,
          "lancheMain": ref("./Cabin"), "otherLancheScript": ref("./" + other), "UpSpeed": 4,
          "mAnimator": [ref("./Cabin/Door0"), ref("./Cabin/Door1")],
@@ -279,7 +280,7 @@ def springboard():
         {"type": "SpringBoard", "Bridge": ref("./Board"), "Bottom": ref("./Base"),
          "_leftSprings": [ref(f"./LeftCoil{i}") for i in range(n)],
          "_RightSprings": [ref(f"./RightCoil{i}") for i in range(n)],
-         "Enter": ref("./Board/Sensor"), "_AddForce": [6, 34], "MaxDown": -0.3}], children=[
+         "Enter": ref("./Board/Sensor"), "_AddForce": [3, 12], "MaxDown": -0.3}], children=[
         obj("Base", (1.5, -1.2), comps=[body("Static"), sprite("mechanisms/board_base", 10), box((3.2, 0.2))]),
         *coils("Left", 0.6), *coils("Right", 2.4),
         obj("Board", (1.5, -0.2), comps=[
@@ -352,16 +353,18 @@ def droplet():
 def water_pool(width=10, depth=1.6):
     return obj("WaterPool", comps=[
         {"type": "Water", "_Type": "Interaction", "_Shape": "Rectangle", "_Color": "#2D9CF0C8",
-         "_Size": [width, depth], "_EdgeCount": int(width * 8), "_IdleWaveNum": 3, "_IdleWaveForce": 0.004,
-         "_IdleWavesSpeed": 20, "_Splash": "Prefabs/Mechanisms/Splash", "_SplashRate": 0.6,
+         "_Size": [width, depth], "_EdgeCount": int(width * 5), "_IdleWaveNum": 3, "_IdleWaveForce": 0.004,
+         "_IdleWavesSpeed": 20, "_Splash": "Prefabs/Mechanisms/Splash", "_SplashRate": 0.15,
+         # Node velocities are units per step: a crossing truck may push a node by 0.1 at most.
+         "_MaxVelocity": [1, 1], "_VelocityScale": [0.5, 0.5],
          "_SplashAudio": "water_2", "_IntoWaterAudio": "water-drop-hitting"},
         {"type": "MeshRenderer", "sortingLayer": "Default", "sortingOrder": 15}])
 
 
 def splash():
     return particles("Splash", "fx/water_drop", loop=False, duration=0.3, rateOverTime=0,
-                     bursts=[{"time": 0, "count": 16}], startLifetime=[0.5, 0.8], startSpeed=[2, 4],
-                     startSize=[0.12, 0.22], gravityModifier=1, shape="Cone", angle=30, playOnAwake=False)
+                     bursts=[{"time": 0, "count": 6}], startLifetime=[0.5, 0.8], startSpeed=[2, 4],
+                     startSize=[0.1, 0.16], gravityModifier=1, shape="Cone", angle=30, playOnAwake=False)
 
 
 def crate():
@@ -490,10 +493,11 @@ def gallery():
              place("Rope", "Rope", (70, top + 5.5))]
     # Stretch 3: the ladder (96..100) down 7.5, the water pool (108..118), the cable car.
     low = top - 7.5
-    road.strip([(100, low - 2), (100, low), (108, low), (109.5, low - 1.4), (116.5, low - 1.4), (118, low),
+    road.strip([(100, low - 2), (100, low), (107, low), (109.2, low - 1.0), (116.8, low - 1.0), (119, low),
                 (124, low), (124, low - 2)])
     objs += [place("Ladder", "Ladder", (96, top)),
-             {"name": "Water Pool", "template": "Prefabs/Mechanisms/WaterPool", "position": [113, low - 0.7, 0]},
+             {"name": "Water Pool", "template": "Prefabs/Mechanisms/WaterPool", "position": [113, low - 0.5, 0],
+              "overrides": {":Water._Size": [12, 1.2]}},
              {"name": "Crate 1", "template": "Prefabs/Mechanisms/FloatingCrate", "position": [111, low + 0.3, 0]},
              {"name": "Crate 2", "template": "Prefabs/Mechanisms/FloatingCrate", "position": [115, low + 0.3, 0]},
              obj("In Water", (113, low), comps=[box((7, 1), (0, 0), trigger=True), {"type": "WaterStateCollider"}]),
@@ -501,8 +505,11 @@ def gallery():
              place("Drop 3", "WaterDrop", (120, low))]
     # The cabin (4.3 wide) waits with its floor flush with the road that ends at 124.
     sx, sy = CABLE_SPAN
-    cable_x = 124.15 - 2
-    objs.append(place("Cable Car", "CableCar", (cable_x, low)))
+    cable_x = 124 + 2.15 - 2
+    # The stations are world points: each instance sets its own.
+    stations = {"startPos": [cable_x + 2 + sx, low + sy, 0], "endPos": [cable_x + 2, low, 0]}
+    objs.append(place("Cable Car", "CableCar", (cable_x, low),
+                      **{f"{st}:lancheScript.{k}": v for st in ("LeftStation", "RightStation") for k, v in stations.items()}))
     y4 = low + sy
     right_edge = cable_x + 2 + sx + 2.15
     # Stretch 4: the sliding plate (starting 2 past the road's end) over a chasm, then the finish.
