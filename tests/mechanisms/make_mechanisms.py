@@ -282,7 +282,7 @@ def springboard():
         {"type": "SpringBoard", "Bridge": ref("./Board"), "Bottom": ref("./Base"),
          "_leftSprings": [ref(f"./LeftCoil{i}") for i in range(n)],
          "_RightSprings": [ref(f"./RightCoil{i}") for i in range(n)],
-         "Enter": ref("./Board/Sensor"), "_AddForce": [3, 12], "MaxDown": -0.3}], children=[
+         "Enter": ref("./Board/Sensor"), "_AddForce": [3, 12], "MaxDown": -0.45}], children=[
         obj("Base", (1.5, -1.2), comps=[body("Static"), sprite("mechanisms/board_base", 10), box((3.2, 0.2))]),
         *coils("Left", 0.6), *coils("Right", 2.4),
         obj("Board", (1.5, -0.2), comps=[
