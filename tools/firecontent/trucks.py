@@ -98,7 +98,7 @@ def red_arm():
         obj("UpStage", (1.3, 0.5, 0), children=[gun("red", (0, 0, 0))], scale=[1 / SCISSOR_SCALE] * 3),
     ])
     basket = obj("jijia", (0.9, 0.75, 0), [sprite("fire/lift_basket", 21)])
-    return [base("red"), obj("Cover", (-0.48, 0.9, 0), children=[
+    return [base("red"), obj("Cover", (-0.48, 0.78, 0), children=[
         obj("Scissor", (0.1, 0, 0), children=links + [deck, basket], scale=[SCISSOR_SCALE] * 3)]),
         obj("zhijia", (0.1, -0.15, 0), [sprite("fire/outrigger", 9)], active=False)]
 
@@ -124,7 +124,7 @@ def orange_arm():
         obj("UpStage", (1.3, 0.5, 0), children=[gun("orange", (0, 0, 0))], scale=[1 / SCISSOR_SCALE] * 3),
     ])
     basket = obj("jijia", (0.9, 6.6, 0), [sprite("fire/lift_basket", 21)], active=False)
-    return [base("orange"), obj("Cover", (-0.48, 0.9, 0), children=[
+    return [base("orange"), obj("Cover", (-0.48, 0.78, 0), children=[
         obj("Scissor", (0.1, 0, 0), children=[obj("Links", ORANGE_LINK_FRAME, children=links), deck, basket],
             scale=[SCISSOR_SCALE] * 3)]),
         obj("Zhijia", (0.1, -0.15, 0), [sprite("fire/outrigger", 9)], active=False)]
@@ -168,10 +168,10 @@ def pink_arm():
            "pivot2": {"ref": "CarBehind/Cover/pivot2"}, "supportDrag": {"ref": "CarBehind/Cover/supportDrag"},
            "pivot2Position": {"ref": "CarBehind/Cover/supportDrag/pivot2Position"}}
     return [obj("Cover", (-0.48, 0.38, 0), [sprite("trucks/pink_arm_base", 10)], [
-        obj("supportDrag", (0, 0.3, 0), children=[
+        obj("supportDrag", (0, 0.15, 0), children=[
             obj("Lattice", (0, 0, 0), [sprite("fire/pink_mast", 9, drawMode="Tiled", size=[0.28, 0.5])]),
             obj("pivot2Position", (0, 0.5, 0))]),
-        obj("pivot2", (0, 0.8, 0), children=[
+        obj("pivot2", (0, 0.65, 0), children=[
             obj("FireSupport", (0, 0, 0), [sprite("trucks/pink_arm_1", 20), arm], [
                 obj("pivot", (1.6, 0, 0), children=[
                     obj("Segment", (0, 0, 0), [sprite("trucks/pink_arm_2", 19)], rotation=-135),
@@ -227,7 +227,7 @@ def targets(truck, scene):
     if truck in ("Red", "Orange"):
         comp = "RedCarFireSupportMove" if truck == "Red" else "orangeCarSupportMove"
         # nozzle = rear + Cover 0.9 + scale * (deck + UpStage 0.35) + gun 0.02
-        local = [(m - rear_y - 0.9 - 0.02) / SCISSOR_SCALE - 0.5 for m in mids]
+        local = [(m - rear_y - 0.78 - 0.02) / SCISSOR_SCALE - 0.5 for m in mids]
         names = ["FirstFloorHight", "SecondFloorHight", "ThirdFloorHight", "FourthFloorHight", "FiftyFloorHight",
                  "SixFloorHight"]
         return {"CarBehind/Cover/Scissor/FireSupport:%s.%s" % (comp, n): round(v, 3) for n, v in zip(names, local)}
@@ -249,7 +249,7 @@ def targets(truck, scene):
             # nozzle = Cover + R(a) * mast top (0, 0.3 + 0.5 s) + boom 1.6 at (a + 20) + level segment;
             # the mast never shortens, so a floor below its folded reach keeps scale 1
             need = m - rear_y - 0.38 - 1.6 * math.sin(a + math.radians(20)) - 0.02
-            s = max(1.0, (need / math.cos(a) - 0.3) / 0.5)
+            s = max(1.0, (need / math.cos(a) - 0.15) / 0.5)
             out["CarBehind/Cover/pivot2/FireSupport:PinkCarFireSupportMove.%sFloorHight" % name] = round(s, 3)
             out["CarBehind/Cover/pivot2/FireSupport:PinkCarFireSupportMove.%sFloorAngle" % name] = angle
         return out
