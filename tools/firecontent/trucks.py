@@ -112,8 +112,10 @@ def orange_arm():
     links = []
     points_x = [-1.24, -3.81, -1.17, -3.73, -1.12, -3.7]
     for i, n in enumerate(ORANGE_LINKS):
+        # The links on the right side point left and the ones on the left point right: they cross.
         links.append(obj(n, (points_x[i], 8.05 + 0.1 * (5 - i), 0),
-                         [sprite("fire/scissor_link", 17 + (i % 2))], rotation=(4 if i % 2 == 0 else 176)))
+                         [sprite("fire/scissor_link", 17 + (i % 2))], rotation=(176 if i % 2 == 0 else 4),
+                         scale=[0.6, 1, 1]))
     deck = obj("FireSupport", (0, 0.45, 0), [sprite("fire/lift_deck", 20), {
         "type": "orangeCarSupportMove", "Smooth": 0.4, "zhijiaShow": 6.2,
         "SpwanWaterGreen": {"ref": "CarBehind/Cover/Scissor/FireSupport/UpStage/WaterGun/SpwanWater"},
