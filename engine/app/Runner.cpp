@@ -182,7 +182,6 @@ int RunGame(int argc, char** argv) {
       backend = std::make_unique<Backend>();
     }
     for (auto& hook : Hooks()) hook(engine, opt);
-    if (opt.autoplay) Log::Warning("--autoplay is not yet available; the game runs without the bot");
 
     if (!engine.scenes().LoadSceneNow(first)) {
       std::cerr << "firetruck: " << engine.scenes().lastError() << "\n";
