@@ -31,7 +31,11 @@ std::string UsageText() {
          "  --seconds S           stop after S seconds of game time\n"
          "  --input FILE          scripted input: 'TIME down X Y', 'TIME move X Y', 'TIME up', 'TIME key escape'\n"
          "  --size WxH            window or headless screen size (default 1024x768)\n"
-         "  --set T.field=value   override a template field, e.g. --set App._ExportType=HuaWeiFree\n"
+         "  --set T.field=value   override a field of every instance of template T, e.g. --set App._ExportType=HuaWeiFree\n"
+         "  --set T/path:C.field=value\n"
+         "                        the same for component C of the object at path inside T,\n"
+         "                        e.g. --set App/MgrData:MgrData.SelectCarType=PinkCar; a --set\n"
+         "                        that never applies is reported when the run ends\n"
          "  --lang NAME           the system language the game sees (French, ChineseTraditional, ...)\n"
          "  --platform NAME       the platform the game sees (LinuxPlayer, Android, IPhonePlayer)\n"
          "  --data-dir DIR        the per-user data folder (preferences, promotion cache)\n"
@@ -95,7 +99,7 @@ bool ParseOptions(int argc, char** argv, RunOptions& o, std::string& error) {
       size_t eq = v.find('=');
       size_t dot = eq == std::string::npos ? std::string::npos : v.rfind('.', eq);
       if (eq == std::string::npos || dot == std::string::npos || dot == 0 || dot + 1 == eq) {
-        error = "--set expects Template.field=value, got \"" + v + "\"";
+        error = "--set expects Template.field=value or Template/child/path:Component.field=value, got \"" + v + "\"";
         return false;
       }
       o.sets.emplace_back(v.substr(0, eq), v.substr(eq + 1));

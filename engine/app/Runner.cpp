@@ -150,12 +150,12 @@ int RunGame(int argc, char** argv) {
       return 2;
     }
   }
+  ClearGlobalOverrides();
   for (auto& [key, value] : opt.sets) {
-    size_t dot = key.rfind('.');
-    FieldOverride o;
-    o.field = key.substr(dot + 1);
-    o.value = SetValue(value);
-    AddGlobalOverride(key.substr(0, dot), o);
+    if (!AddCommandLineOverride(key, SetValue(value), error)) {
+      std::cerr << "firetruck: " << error << "\n";
+      return 2;
+    }
   }
 
   int code = 0;
@@ -220,6 +220,9 @@ int RunGame(int argc, char** argv) {
     }
     if (logSub) Log::Unsubscribe(logSub);
   }
+  // A tester's --set that matched nothing would otherwise look like a setting that works.
+  for (auto& key : UnappliedOverrides())
+    std::cerr << "firetruck: --set " << key << " was never applied: no instance of that template, object or field was made during the run\n";
   Trace::Close();
   return code;
 }
