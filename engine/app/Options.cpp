@@ -29,7 +29,8 @@ std::string UsageText() {
          "  --scene NAME          start in that scene instead of the first one\n"
          "  --frames N            stop after N frames\n"
          "  --seconds S           stop after S seconds of game time\n"
-         "  --input FILE          scripted input: 'TIME down X Y', 'TIME move X Y', 'TIME up', 'TIME key escape'\n"
+         "  --input FILE          scripted input: 'TIME down X Y', 'TIME move X Y', 'TIME up', 'TIME key escape',\n"
+         "                        'TIME focus out', 'TIME focus in'\n"
          "  --size WxH            window or headless screen size (default 1024x768)\n"
          "  --set T.field=value   override a field of every instance of template T, e.g. --set App._ExportType=HuaWeiFree\n"
          "  --set T/path:C.field=value\n"
@@ -94,6 +95,7 @@ bool ParseOptions(int argc, char** argv, RunOptions& o, std::string& error) {
       }
       o.width = int(w);
       o.height = int(h);
+      o.sizeGiven = true;
     } else if (a == "--set") {
       if (!value(v)) return false;
       size_t eq = v.find('=');
@@ -155,8 +157,12 @@ bool ParseInputScript(const std::string& text, const std::string& name, std::vec
       if (w.size() != 3) return fail("expected 'TIME key NAME'");
       e.kind = ScriptedInput::Key;
       e.key = w[2];
+    } else if (verb == "focus") {
+      if (w.size() != 3 || (w[2] != "in" && w[2] != "out")) return fail("expected 'TIME focus in' or 'TIME focus out'");
+      e.kind = ScriptedInput::Focus;
+      e.focused = w[2] == "in";
     } else {
-      return fail("unknown event \"" + verb + "\" (expected down, move, up or key)");
+      return fail("unknown event \"" + verb + "\" (expected down, move, up, key or focus)");
     }
     out.push_back(e);
   }

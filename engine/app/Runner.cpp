@@ -70,12 +70,17 @@ std::string FirstScene(const std::string& contentDir, std::string& error) {
 }
 
 void PostScripted(Engine& engine, const ScriptedInput& s) {
+  if (s.kind == ScriptedInput::Focus) {
+    engine.SetApplicationFocus(s.focused);
+    return;
+  }
   InputEvent e;
   switch (s.kind) {
     case ScriptedInput::Down: e.kind = InputEvent::FingerDown; break;
     case ScriptedInput::Move: e.kind = InputEvent::FingerMove; break;
     case ScriptedInput::Up: e.kind = InputEvent::FingerUp; break;
     case ScriptedInput::Key: e.kind = InputEvent::KeyDown; break;
+    case ScriptedInput::Focus: break;
   }
   e.finger = s.finger;
   e.x = s.x;
@@ -191,6 +196,14 @@ int RunGame(int argc, char** argv) {
         if (opt.frames && frame >= *opt.frames) break;
         if (opt.seconds && engine.time().time + 1e-9 >= *opt.seconds) break;
         if (!backend->Pump(engine)) break;
+        if (backend->realTime() && !engine.focused()) {
+          // In the background nothing runs, not even real-time waits, so nothing can
+          // change the paused game behind the player's back.
+          std::this_thread::sleep_for(std::chrono::milliseconds(50));
+          last = std::chrono::steady_clock::now();
+          --frame;
+          continue;
+        }
         float dt = manualStep;
         if (backend->realTime()) {
           auto now = std::chrono::steady_clock::now();
