@@ -16,6 +16,7 @@
 #include "src/levels/DestoryBall.h"
 #include "src/levels/GearSync.h"
 #include "src/levels/HitAudio.h"
+#include "src/levels/balloonLineDestory.h"
 #include "src/levels/StageFloor.h"
 #include "src/levels/artDoor.h"
 #include "src/levels/dinosaurDestory.h"
@@ -78,15 +79,18 @@ class BuildingPropsTest : public EngineTest {
   void Floor(FireFloor f) { Get<TestStage>("NextHomeDestoryFire").NowFloor = f; }
   void Steps(int n) { Frames(n, 0.02f); }
 
-  /// A droplet that starts inside the target's collider, so its contact begins at the next
-  /// step; it is gone again before the next one comes.
-  void Splash(const std::string& target, int layer = recognition::kWaterLayer) {
-    eng::Vec3 at = Obj(target).transform().position();
+  eng::Object* Droplet(eng::Vec3 at, int layer = recognition::kWaterLayer) {
     auto* drop = eng::Object::Create("Droplet");
     drop->setLayer(layer);
     drop->transform().setPosition(at);
     drop->AddComponent<eng::Rigidbody2D>()->setGravityScale(0);
     drop->AddComponent<eng::CircleCollider2D>()->setRadius(0.1f);
+    return drop;
+  }
+  /// A droplet that starts inside the target's collider, so its contact begins at the next
+  /// step; it is gone again before the next one comes.
+  void Splash(const std::string& target, int layer = recognition::kWaterLayer) {
+    auto* drop = Droplet(Obj(target).transform().position(), layer);
     Steps(1);
     eng::Object::DestroyImmediate(drop);
     Steps(1);
@@ -330,6 +334,58 @@ TEST_F(BuildingPropsTest, BalloonBurstsBelowItsLineOnlyOnTheFifthFloor) {
   EXPECT_FALSE(burst.enabled());
   EXPECT_TRUE(Get<eng::Animator>("Balloon").IsTriggerSet("baopo"));
   EXPECT_FALSE(Get<eng::CircleCollider2D>("Balloon").enabled());
+}
+
+TEST_F(BuildingPropsTest, PaneShattersOnceAndItsShardsFallHalfASecondLater) {
+  Steps(1);
+  auto& a = Obj("Pane/Shard A");
+  Splash("Pane", 0);
+  EXPECT_TRUE(Get<eng::BoxCollider2D>("Pane").enabled()) << "a dry bump breaks no glass";
+  Splash("Pane");
+  EXPECT_FALSE(Get<eng::BoxCollider2D>("Pane").enabled());
+  EXPECT_NEAR(a.transform().position().x, 39.5f, 0.031f);
+  EXPECT_EQ(a.GetComponent<eng::Rigidbody2D>(), nullptr);
+  RunSeconds(0.5f);
+  ASSERT_NE(a.GetComponent<eng::Rigidbody2D>(), nullptr);
+  ASSERT_NE(Obj("Pane/Shard B").GetComponent<eng::Rigidbody2D>(), nullptr);
+  RunSeconds(0.5f);
+  EXPECT_LT(a.transform().position().y, 2.5f);
+}
+
+TEST_F(BuildingPropsTest, PipeCarriesWaterOffTheWaterLayerAndShowsItsOutside) {
+  Steps(1);
+  auto* drop = Droplet({44, 0, 0});
+  Steps(1);
+  EXPECT_EQ(drop->layer(), 0);
+  EXPECT_TRUE(Obj("Pipe Outside").activeSelf());
+  EXPECT_TRUE(world().Find("Pipe Outside 2") != nullptr);
+  drop->GetComponent<eng::Rigidbody2D>()->setPosition({44, 5});
+  Steps(2);
+  EXPECT_EQ(drop->layer(), recognition::kWaterLayer);
+  auto* dry = Droplet({44, 0, 0}, 2);
+  Steps(1);
+  EXPECT_EQ(dry->layer(), 2) << "only water is rerouted";
+}
+
+TEST_F(BuildingPropsTest, CupboardDoorOpensAtTheFirstDroplet) {
+  Steps(1);
+  Splash("Cupboard", 0);
+  EXPECT_FALSE(Get<eng::Animator>("Cupboard").enabled());
+  Splash("Cupboard");
+  EXPECT_TRUE(Get<eng::Animator>("Cupboard").enabled());
+  EXPECT_FALSE(Get<eng::BoxCollider2D>("Cupboard").enabled());
+}
+
+TEST_F(BuildingPropsTest, BalloonStringGoesWhenTheBalloonHasSunkToItsHeight) {
+  Steps(1);
+  auto& string = Obj("Balloon String");
+  string.transform().setPosition({52, 3.01f, 0});
+  Frames(1);
+  EXPECT_TRUE(string.activeSelf());
+  string.transform().setPosition({52, 3, 0});
+  Frames(1);
+  EXPECT_FALSE(string.activeSelf());
+  EXPECT_FALSE(string.GetComponent<balloonLineDestory>()->enabled());
 }
 
 }  // namespace
