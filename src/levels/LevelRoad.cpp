@@ -14,6 +14,7 @@ FT_REGISTER_COMPONENT(LevelRoad)
 namespace {
 constexpr float kTile = 4;        // width of one surface tile
 constexpr float kOverlap = 0.04f; // pieces overlap a little so no seam shows
+constexpr float kEarthOverlap = 0.8f;
 constexpr float kDegrees = 57.29578f;
 }  // namespace
 
@@ -54,17 +55,20 @@ void LevelRoad::AddSegment(int index, eng::Vec2 a, eng::Vec2 b) {
   const float length = std::hypot(b.x - a.x, b.y - a.y);
   const float angle = std::atan2(b.y - a.y, b.x - a.x) * kDegrees;
   const std::string n = std::to_string(index);
-  // The earth block hangs under the strip; its lower corners sink into the deep earth.
+  // The earth block hangs `depth` deep under the strip, so the wedges between two turned
+  // blocks open only far below what the camera shows.
   const float rad = angle / kDegrees;
-  eng::Vec2 earthAt{(a.x + b.x) / 2 + std::sin(rad) * 2, (a.y + b.y) / 2 - std::cos(rad) * 2};
+  const float deep = std::max(depth, kTile);
+  eng::Vec2 earthAt{(a.x + b.x) / 2 + std::sin(rad) * deep / 2, (a.y + b.y) / 2 - std::cos(rad) * deep / 2};
   if (std::abs(angle) < 0.01f) {
     AddPiece("Surface " + n, a, 0, {1, 1, 1}, surface, sortingOrder, {length + kOverlap, 1});
-    AddPiece("Earth " + n, earthAt, 0, {1, 1, 1}, fill, sortingOrder - 1, {length + kOverlap, 4});
+    AddPiece("Earth " + n, earthAt, 0, {1, 1, 1}, fill, sortingOrder - 1, {length + kOverlap, deep});
   } else {
     // Tiled sprites do not turn: a slope is one stretched tile.
-    eng::Vec3 stretch{(length + kOverlap) / kTile, 1, 1};
-    AddPiece("Surface " + n, a, angle, stretch, surface, sortingOrder, {});
-    AddPiece("Earth " + n, earthAt, angle, stretch, fill, sortingOrder - 1, {});
+    const float along = (length + kOverlap) / kTile;
+    AddPiece("Surface " + n, a, angle, {along, 1, 1}, surface, sortingOrder, {});
+    // Deep down the blocks of a bend fan apart: they overlap more than the strips.
+    AddPiece("Earth " + n, earthAt, angle, {along + kEarthOverlap / kTile, deep / kTile, 1}, fill, sortingOrder - 1, {});
   }
 }
 

@@ -22,7 +22,8 @@ SCENES = os.path.join(ROOT, "content", "scenes")
 
 FLOOR_HEIGHT = 1.6   # world/building_floor is 6 x 1.6
 FLOOR_WIDTH = 6
-ROAD_START = -8
+ROAD_START = -20     # far enough left that a 21:9 screen at the start sees no end of the world
+LEFT_BORDER = -6.5
 TRUCK_START = 0
 MAX_SLOPE = 0.27     # about 15 degrees: every truck climbs it from a standing start
 
@@ -334,15 +335,18 @@ def scenery(road, items, seed, until):
     return out
 
 
-def parallax(name, factor, factor_y, sprites, y, spacing, until, order, seed, scale=1.0, jitter=0.0):
+def parallax(name, factor, factor_y, sprites, y, spacing, until, order, seed, road, scale=1.0, jitter=0.0):
+    """A backdrop layer that follows the camera by `factor`. Each picture sits at the height the
+    road has when the camera comes by it, so the backdrop climbs the hills with the road."""
     rnd = random.Random(seed)
     kids = []
     x = ROAD_START - 12
     i = 0
     while x < until:
         s = sprites[i % len(sprites)]
-        kids.append(obj(f"{s.split('/')[-1]} {i}", [x, y + rnd.uniform(-jitter, jitter), 0],
-                        [sprite(s, order, "Background")], scale=scale))
+        seen_at = (x - factor * (TRUCK_START + 2.5)) / (1 - factor)
+        ly = y + road.height_at(seen_at) * (1 - factor_y) + rnd.uniform(-jitter, jitter)
+        kids.append(obj(f"{s.split('/')[-1]} {i}", [x, ly, 0], [sprite(s, order, "Background")], scale=scale))
         x += spacing * (rnd.uniform(0.8, 1.2) if jitter else 1)
         i += 1
     return obj(name, [0, 0, 10 * factor], [{"type": "ParallaxLayer", "factor": factor, "factorY": factor_y}], kids)
@@ -350,44 +354,56 @@ def parallax(name, factor, factor_y, sprites, y, spacing, until, order, seed, sc
 
 # ---------------------------------------------------------------- levels ------------------------
 
+def interlude(r, hill, bumps, rise):
+    """A stretch of plain driving between the mechanisms: hills, a bumpy patch, a step up and down."""
+    r.flat(12).hill(11.6 * hill + 8, hill).flat(12).bumps(14, 5, bumps).flat(10)
+    r.hill(12 * hill + 12, hill * 1.2).flat(14).rise(20, rise).flat(16).rise(20, -rise).flat(10)
+    return r
+
+
 def road_apartment():
     r = Road()
-    r.flat(18).hill(26, 1.6).flat(10).bumps(12, 4).flat(8).slot(18, "folding bridge").flat(10)
+    r.flat(30).hill(26, 1.6).flat(10).bumps(12, 4).flat(8).slot(18, "folding bridge").flat(10)
     r.rise(24, 2.2).flat(14).slot(16, "lift").flat(8).hill(30, 2.0).flat(8).slot(22, "springboard")
     r.flat(10).bumps(10, 3).rise(20, -2.2).flat(12).slot(20, "see-saw bridge").flat(12).hill(24, 1.4)
+    interlude(r, 1.6, 0.22, 1.4)
     r.flat(10).slot(18, "road water drops").flat(30)
     return r
 
 
 def road_hospital():
     r = Road()
-    r.flat(18).rise(20, 1.5).flat(12).slot(20, "plank bridge").flat(8).hill(22, 1.2).flat(10)
+    r.flat(30).rise(20, 1.5).flat(12).slot(20, "plank bridge").flat(8).hill(22, 1.2).flat(10)
     r.slot(18, "ladder").flat(10).bumps(12, 4, 0.2).rise(24, -1.5).flat(10).slot(24, "cable car")
+    interlude(r, 1.3, 0.18, 1.2)
     r.flat(10).hill(28, 1.8).flat(10).slot(18, "anti-skid plate").flat(12).slot(14, "road water drops").flat(30)
     return r
 
 
 def road_hotel():
     r = Road()
-    r.flat(18).hill(24, 1.2).flat(12).slot(20, "turning bridge").flat(10).rise(22, 1.8).flat(12)
+    r.flat(30).hill(24, 1.2).flat(12).slot(20, "turning bridge").flat(10).rise(22, 1.8).flat(12)
     r.slot(22, "water surface").flat(10).hill(26, 1.5).flat(8).slot(18, "springboard").flat(10)
-    r.rise(22, -1.8).flat(10).slot(16, "hanging bridge").flat(10).bumps(10, 3).flat(30)
+    interlude(r, 1.5, 0.2, 1.6)
+    r.rise(22, -1.8).flat(10).slot(16, "hanging bridge").flat(10).slot(18, "plank bridge").flat(10).bumps(10, 3).flat(30)
     return r
 
 
 def road_warehouse():
     r = Road()
-    r.flat(18).bumps(12, 4).flat(10).slot(20, "lift").flat(10).rise(20, 2.0).flat(12)
+    r.flat(30).bumps(12, 4).flat(10).slot(20, "lift").flat(10).rise(20, 2.0).flat(12)
     r.slot(24, "cable car").flat(10).hill(26, 1.5).flat(8).slot(18, "ladder").flat(10)
+    interlude(r, 1.8, 0.25, 1.8)
     r.rise(24, -2.0).flat(10).slot(18, "anti-skid plate").flat(10).slot(16, "roadside props").flat(30)
     return r
 
 
 def road_countytown():
     r = Road()
-    r.flat(18).hill(28, 1.8).flat(10).slot(22, "folding bridge").flat(10).bumps(10, 3).flat(8)
+    r.flat(30).hill(28, 1.8).flat(10).slot(22, "folding bridge").flat(10).bumps(10, 3).flat(8)
     r.slot(26, "water surface").flat(10).rise(22, 1.6).flat(10).slot(18, "plank bridge").flat(10)
     r.hill(26, 1.4).flat(8).slot(20, "see-saw bridge").flat(10).rise(22, -1.6).flat(10)
+    interlude(r, 2.0, 0.22, 1.5)
     r.slot(14, "road water drops").flat(30)
     return r
 
@@ -395,7 +411,7 @@ def road_countytown():
 def road_snowland():
     # The road climbs the mountain: the hut stands high, its fifth floor about y 39.
     r = Road()
-    r.flat(18).rise(30, 3.5).flat(10).slot(18, "springboard").flat(8).rise(34, 4.5).flat(10)
+    r.flat(30).rise(30, 3.5).flat(10).slot(18, "springboard").flat(8).rise(34, 4.5).flat(10)
     r.slot(22, "frozen lake").flat(8).rise(36, 5.0).flat(10).slot(24, "cable car").flat(8)
     r.rise(34, 4.5).flat(10).slot(16, "snow switch").flat(6).rise(36, 5.0).flat(10)
     r.slot(18, "hanging bridge").flat(8).rise(48, 8.1).flat(34)
@@ -459,9 +475,9 @@ LEVELS = [
 def snowfall():
     return obj("Snowfall", [0, 6, 5], [{"type": "ParticleSystem", "sortingLayer": "Front", "sortingOrder": 1,
                                         "prewarm": True, "texture": "fx/snowflake", "blend": "Alpha",
-                                        "rateOverTime": 24, "startLifetime": [5, 7], "startSpeed": [0.6, 1.2],
-                                        "startSize": [0.12, 0.26], "rotationSpeed": [-40, 40], "gravityModifier": 0.02,
-                                        "shape": "Box", "boxSize": [24, 0.5], "angle": 180,
+                                        "rateOverTime": 30, "startLifetime": [6, 8], "startSpeed": [0, 0.2],
+                                        "startSize": [0.12, 0.26], "rotationSpeed": [-40, 40], "gravityModifier": 0.04, "simulationSpace": "Local",
+                                        "shape": "Box", "boxSize": [24, 0.5],
                                         "colorOverLifetime": ["#FFFFFF00", "#FFFFFFE0", "#FFFFFFE0", "#FFFFFF00"]}])
 
 
@@ -472,14 +488,14 @@ def level_scene(level):
     arrival_x = building_x - 9
     objects = [
         obj("Gestures", None, [{"type": "FingerGestures"}]),
-        obj("Camera Rig", [TRUCK_START + 2.5, 1.6, -10], [{"type": "FollowTarget", "LeftBorder": ROAD_START + 5}],
+        obj("Camera Rig", [TRUCK_START + 2.5, 1.6, -10], [{"type": "FollowTarget", "LeftBorder": LEFT_BORDER + 3.5}],
             [obj("Main Camera", None, [{"type": "Camera", "orthographicSize": 4.5, "backgroundColor": level["camera"]}],
                  tag="MainCamera"),
              obj("Sky", [0, 0.5, 20], [sprite(level["sky"], -10, "Background")], scale=1.1)]
             + ([snowfall()] if level.get("snow") else [])),
-        parallax("Far", 0.85, 0.9, level["far"], level["far_y"], 16, end * 0.15 + 40, -6, level["seed"]),
+        parallax("Far", 0.85, 0.9, level["far"], level["far_y"], 16, end * 0.15 + 40, -6, level["seed"], road),
         parallax("Middle", 0.5, 0.7, level["mid"], -0.6, level["mid_spacing"], end * 0.5 + 30, -3, level["seed"] + 1,
-                 scale=level["mid_scale"], jitter=0.3),
+                 road, scale=level["mid_scale"], jitter=0.3),
         obj("Road", [0, 0, 0], [{"type": "LevelRoad", "points": [[r3(x), r3(y)] for x, y in road.points],
                                  "surface": level["surface"], "fill": level["fill"], "depth": 8}]),
         obj("Scenery", None, None, scenery(road, level["near"], level["seed"] + 2, arrival_x - 6)),
@@ -496,7 +512,7 @@ def level_scene(level):
                        [obj(f"{kind.title()} {i + 1}", [x + length / 2, y, 0]) for i, (kind, x, y, length)
                         in enumerate(road.slots)]))
     objects += [
-        obj("LeftBorder", [ROAD_START + 1.5, road.height_at(ROAD_START + 1.5), 0],
+        obj("LeftBorder", [LEFT_BORDER, road.height_at(LEFT_BORDER), 0],
             [{"type": "BoxCollider2D", "size": [0.4, 6], "offset": [0, 3]}, {"type": "LeftBorder"},
              sprite("world/border_post", 12)]),
         obj("Arrival Zone", [arrival_x, road.height_at(arrival_x), 0]),
