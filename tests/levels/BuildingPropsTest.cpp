@@ -2,6 +2,7 @@
 // layer and a stand-in stage whose floor the tests set.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -121,6 +122,16 @@ TEST_F(BuildingPropsTest, LineWornDownOnLowerFloorsSnapsAtFirstHitOnItsFloor) {
   EXPECT_LT(Obj("Lamp").transform().position().y, y - 0.5f) << "the lamp falls once the line has snapped";
 }
 
+TEST_F(BuildingPropsTest, LineOnItsOwnFloorHoldsFourHitsAndSnapsAtTheFifth) {
+  Steps(1);
+  Floor(FireFloor::FourthFloor);
+  auto& hinge = Get<eng::HingeJoint2D>("Lamp");
+  for (int i = 0; i < 4; ++i) Splash("Line");
+  EXPECT_TRUE(hinge.enabled());
+  Splash("Line");
+  EXPECT_FALSE(hinge.enabled());
+}
+
 TEST_F(BuildingPropsTest, PropsWithoutStageNeverMeetTheirFloor) {
   Obj("NextHomeDestoryFire").SetActive(false);
   Steps(1);
@@ -179,6 +190,17 @@ TEST_F(BuildingPropsTest, ArtDoorBreaksInStepsAndClearsItsFallenPieces) {
   EXPECT_EQ(world().Find("Art Door/Door/Piece L"), nullptr);
 }
 
+TEST_F(BuildingPropsTest, ArtDoorCleanupCopesWithAPieceDestroyedMeanwhile) {
+  Steps(1);
+  Floor(FireFloor::FifthFloor);
+  Splash("Art Door");
+  eng::Object::Destroy(&Obj("Art Door/Door/Piece R"));
+  eng::Object* c = &Obj("Art Door/Door/Piece C");
+  RunSeconds(4);
+  EXPECT_FALSE(c->activeSelf());
+  EXPECT_EQ(world().Find("Art Door/Door/Piece L"), nullptr);
+}
+
 TEST_F(BuildingPropsTest, ArtDoorMissingAHingeDisarmsWithoutBreaking) {
   Steps(1);
   Floor(FireFloor::FifthFloor);
@@ -209,6 +231,7 @@ TEST_F(BuildingPropsTest, BumpSoundsOnlyWhereSeenAtMostSixTimesThreeSecondsApart
     body.setVelocity({0, 0});
     Splash("Bell Seen");
     Splash("Bell Seen");  // too soon after the first: no sound
+    EXPECT_EQ(Count("audio.play bump_hit_"), std::min(i + 1, 6));
     RunSeconds(3.05f);
   }
   EXPECT_EQ(seen.hitCount, 6);
@@ -268,6 +291,7 @@ TEST_F(BuildingPropsTest, GearDoorStopsAtItsTop) {
   for (int i = 0; i < 300; ++i) Splash("Gear");
   EXPECT_LT(Obj("Gear/Door").transform().localPosition().y, -1.3f);
   EXPECT_GE(Obj("Gear/Door").transform().localPosition().y, -1.5f);
+  EXPECT_FLOAT_EQ(Obj("Gear/Door").transform().localPosition().x, 2) << "the door only slides up";
 }
 
 TEST_F(BuildingPropsTest, LinkedGearAndWallFollowTheDriveGearOnLowerFloors) {
@@ -292,6 +316,9 @@ TEST_F(BuildingPropsTest, ChairTurnsOnceOnTheTopFloors) {
   RunSeconds(3.5f);
   EXPECT_NEAR(door.transform().eulerAngles().z, 0, 0.01);
   Floor(FireFloor::Sixthfloor);
+  Splash("Chair Door", 0);
+  RunSeconds(0.5f);
+  EXPECT_NEAR(door.transform().eulerAngles().z, 0, 0.01) << "a dry bump turns nothing";
   Splash("Chair Door");
   RunSeconds(1.5f);
   float halfway = door.transform().eulerAngles().z;
@@ -316,9 +343,11 @@ TEST_F(BuildingPropsTest, BallFliesFromItsSpringOnTheLowerFloors) {
   EXPECT_EQ(ball.bodyType(), eng::RigidbodyType2D::Dynamic);
   EXPECT_GT(ball.velocity().y, 15);
   EXPECT_EQ(Count("audio.play spring_boing"), 1);
+  ball.setBodyType(eng::RigidbodyType2D::Kinematic);
+  ball.setVelocity({0, 0});
   Splash("Ball Spring");
   RunSeconds(0.5f);
-  EXPECT_EQ(Count("audio.play spring_boing"), 1) << "once only";
+  EXPECT_EQ(ball.bodyType(), eng::RigidbodyType2D::Kinematic) << "once only";
 }
 
 TEST_F(BuildingPropsTest, BalloonBurstsBelowItsLineOnlyOnTheFifthFloor) {
