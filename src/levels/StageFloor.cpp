@@ -4,16 +4,18 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Object.h"
+#include "src/firefighting/NextHomeDestoryFire.h"
 
 namespace ft {
 
-void StageLink::Find() { stage_ = eng::Engine::Get().world().Find(kStageObjectName); }
+void StageLink::Find() {
+  eng::Object* o = eng::Engine::Get().world().Find(kStageObjectName);
+  stage_ = o ? o->GetComponent<NextHomeDestoryFire>() : nullptr;
+}
 
 std::optional<FireFloor> StageLink::Floor() const {
   if (!stage_) return std::nullopt;
-  for (auto& component : stage_->components())
-    if (auto* stage = dynamic_cast<const StageFloor*>(component.get())) return stage->CurrentFloor();
-  return std::nullopt;
+  return stage_->NowFloor;
 }
 
 bool StageLink::On(std::initializer_list<FireFloor> floors) const {

@@ -1,5 +1,5 @@
 // The building's water props in a small scene of their own, driven by droplets on the water
-// layer and a stand-in stage whose floor the tests set.
+// layer and a stage without a truck whose floor the tests set.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -18,7 +18,9 @@
 #include "src/levels/GearSync.h"
 #include "src/levels/HitAudio.h"
 #include "src/levels/balloonLineDestory.h"
-#include "src/levels/StageFloor.h"
+#include "src/core/App.h"
+#include "src/firefighting/NextHomeDestoryFire.h"
+#include "src/services/MgrData.h"
 #include "src/levels/artDoor.h"
 #include "src/levels/dinosaurDestory.h"
 #include "src/levels/gearScript.h"
@@ -27,15 +29,6 @@
 #include "tests/support/EngineFixture.h"
 
 namespace ft {
-
-/// Stands in for the fire stage: only its floor matters to the props.
-class TestStage : public eng::Component, public StageFloor {
-  FT_COMPONENT(TestStage, eng::Component)
-  FireFloor NowFloor = FireFloor::firsfloor;
-  FireFloor CurrentFloor() const override { return NowFloor; }
-  static void Describe(eng::TypeBuilder<TestStage>& t) { t.field("NowFloor", &TestStage::NowFloor); }
-};
-FT_REGISTER_COMPONENT(TestStage)
 
 namespace test {
 namespace {
@@ -59,6 +52,9 @@ class BuildingPropsTest : public EngineTest {
     EngineTest::SetUp();
     TraceLines().clear();
     eng::Trace::SetHook([](std::string_view line) { TraceLines().emplace_back(line); });
+    // A stage without a truck: only its floor matters to the props.
+    ASSERT_NE(App::GetData(), nullptr);
+    App::GetData()->SelectCarType = TruckColor(-1);
     ASSERT_TRUE(engine().scenes().LoadSceneNow("building_props")) << engine().scenes().lastError();
   }
   void TearDown() override {
@@ -77,7 +73,7 @@ class BuildingPropsTest : public EngineTest {
     EXPECT_NE(c, nullptr) << path;
     return *c;
   }
-  void Floor(FireFloor f) { Get<TestStage>("NextHomeDestoryFire").NowFloor = f; }
+  void Floor(FireFloor f) { Get<NextHomeDestoryFire>("NextHomeDestoryFire").NowFloor = f; }
   void Steps(int n) { Frames(n, 0.02f); }
 
   eng::Object* Droplet(eng::Vec3 at, int layer = recognition::kWaterLayer) {
