@@ -193,7 +193,7 @@ void AdButton::OnTouched() {
       App::GetPrefab()->InstantiateView(
           root, "Ad/AdView",
           [this](eng::Object* panel) {
-            if (auto* view = panel->GetComponent<AdView>()) view->_AdButton.reset(gameObject());
+            if (auto* view = panel->GetComponent<AdView>()) view->_AdButton = eng::Ref<eng::Object>(gameObject());
             RegisterWithBackKey(panel);
           },
           int(TemplateSource::Resources));

@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/net/WebClient.h"
 #include "src/core/App.h"
+#include "src/promotion/AdView.h"
 #include "src/services/MgrData.h"
 
 namespace ft {
@@ -48,6 +49,8 @@ void AdServers::Awake() {
     limits.caFile = _AdCaBundle;
     eng::WebClient::Default().setLimits(limits);
   }
+  // The panel reads from the maker's site until its first fetch picks the server.
+  if (AdView::AdUrlRoot.empty() && !_AdFallbackSite.empty()) AdView::AdUrlRoot = _AdFallbackSite + "/AD/";
 }
 
 void AdServers::Start() {

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/core/Log.h"
 #include "engine/input/UIEventListener.h"
 #include "engine/ui/UIPanel.h"
 #include "src/core/App.h"
@@ -35,11 +36,6 @@ void AdView::Describe(eng::TypeBuilder<AdView>& t) {
       .field("_BG", &AdView::_BG)
       .field("_Down", &AdView::_Down)
       .field("_AdButton", &AdView::_AdButton);
-}
-
-std::string AdView::FallbackRoot() {
-  std::string site = AdServers::Get()->_AdFallbackSite;
-  return site.empty() ? "" : site + "/AD/";
 }
 
 namespace {

@@ -22,8 +22,6 @@ class AdView : public eng::Component {
   static std::optional<AdMessage> Message;
   static int _MaxNum, _PosterMaxNum;
   static std::vector<int> RandomList, RandomPosterList;
-  /// The fallback root until a server root is chosen: the maker's site + "AD/".
-  static std::string FallbackRoot();
 
   eng::Ref<eng::Object> _Root;
   eng::TemplatePtr _AdItem;
