@@ -23,6 +23,7 @@ class AdTile : public eng::Component {
   bool hasItem() const { return item_.has_value(); }
   bool hasPicture() const { return !_Loading && item_ && texture_; }
   int retries() const { return retryCount_; }
+  int appId() const { return item_ ? item_->AppID : 0; }
 
   static void Describe(eng::TypeBuilder<AdTile>& t);
 
