@@ -3,6 +3,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/input/UIEventListener.h"
+#include "engine/net/WebClient.h"
 #include "engine/ui/UISprite.h"
 #include "src/core/App.h"
 #include "src/core/MgrResource.h"
@@ -102,6 +103,44 @@ TEST_F(Panel, AnIconOpensItsStorePageOnlyBehindTheGate) {
   // App 12 of this catalogue kept the first app's store address.
   EXPECT_EQ(eng::Application::openedUrls(),
             (std::vector<std::string>{"https://play.google.com/store/apps/details?id=com.bluecrane.app1002"}));
+}
+
+TEST_F(Panel, ThePosterStripStepsEveryFiveSecondsAndWraps) {
+  UseServers(Site().host());  // five posters besides the own app
+  AdButton* button = PlaceButton();
+  Settle();
+  AdView* view = OpenPanel(button);
+  auto xs = [&] {
+    std::vector<float> out;
+    for (auto& p : view->posters()) out.push_back(p->transform().localPosition().x);
+    return out;
+  };
+  int frames = 0;
+  while (frames < 600 && (view->posters().size() < 5 || xs()[0] == 0)) {
+    Frames(1);
+    eng::WebClient::Default().Wait(2);
+    ++frames;
+  }
+  EXPECT_NEAR(frames / 60.0, 5.0, 0.05) << "the first step after 5 s";
+  RunSeconds(1.3f);
+  // One step to the right; the poster pushed off the right end comes back at the left.
+  EXPECT_EQ(xs(), (std::vector<float>{570, 0, 1140, -570, -1140}));
+  eng::UIEventListener::Get(view->posters()[0].get())->OnDrag({-40, 0});
+  RunSeconds(1.5f);
+  EXPECT_EQ(xs(), (std::vector<float>{0, -570, 570, -1140, 1140})) << "a swipe to the left steps back";
+}
+
+TEST_F(Panel, TwoPostersNeverMove) {
+  auto site = FixedSite(0, 5, 3);
+  UseServers(site->host());
+  AdButton* button = PlaceButton();
+  Settle();
+  AdView* view = OpenPanel(button);
+  Settle();
+  ASSERT_EQ(view->posters().size(), 2u);
+  RunSeconds(12);
+  EXPECT_EQ(view->posters()[0]->transform().localPosition().x, 0);
+  EXPECT_EQ(view->posters()[1]->transform().localPosition().x, -570);
 }
 
 TEST_F(Panel, ClosingRestoresTheGesturesAndLetsTheButtonCycle) {
