@@ -2,6 +2,8 @@
 // and the choice of server.
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "src/core/App.h"
 #include "src/promotion/AdCatalog.h"
 #include "src/promotion/AdServers.h"
@@ -50,6 +52,27 @@ TEST(CatalogReader, AWrongTypeRefusesTheCatalogueAndNamesTheField) {
   ASSERT_TRUE(m) << error;
   EXPECT_GE(m->ADItemMessages.size(), 9u);
   EXPECT_EQ(m->BGColor.g, 244);
+}
+
+TEST(StoreAddresses, EveryFamilyOpensItsOwnStoreApplesIncluded) {
+  AdItemMessage item;
+  item.GoogleAdd = "g";
+  item.AmazonAdd = "a";
+  item.HuaWeiAdd = "h";
+  item.AppleAdd = "i";
+  AdUnitMessage unit;
+  unit.GoogleAdd = "G";
+  unit.AmazonAdd = "A";
+  unit.HuaWeiAdd = "H";
+  unit.AppleAdd = "I";
+  const std::tuple<StoreChannel, const char*, const char*> cases[] = {
+      {StoreChannel::GoogleFree, "g", "G"}, {StoreChannel::GooglePaid, "g", "G"}, {StoreChannel::AmazonFree, "a", "A"},
+      {StoreChannel::AmazonPaid, "a", "A"}, {StoreChannel::HuaWeiFree, "h", "H"}, {StoreChannel::HuaWeiPaid, "h", "H"},
+      {StoreChannel::ApplePay, "i", "I"}};
+  for (auto [channel, itemAddress, unitAddress] : cases) {
+    EXPECT_EQ(StoreAddress(item, FamilyOf(channel)), itemAddress) << int(channel);
+    EXPECT_EQ(StoreAddress(unit, FamilyOf(channel)), unitAddress) << int(channel);
+  }
 }
 
 class MissingTextures : public PromoTest {};
