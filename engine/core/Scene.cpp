@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/ContentJson.h"
 #include "engine/core/Engine.h"
 #include "engine/core/FieldCodec.h"
 #include "engine/core/Log.h"
@@ -43,7 +44,7 @@ bool SceneManager::Exists(const std::string& name) const {
 bool SceneManager::LoadScene(const std::string& name) {
   if (!Exists(name)) {
     lastError_ = "no scene \"" + name + "\"";
-    Log::Error(lastError_);
+    Log::ContentError(lastError_);
     return false;
   }
   pendingSync_ = name;
@@ -54,7 +55,7 @@ bool SceneManager::LoadSceneNow(const std::string& name) {
   std::string text, file, err;
   if (!ReadSource(name, text, file, err)) {
     lastError_ = err;
-    Log::Error(err);
+    Log::ContentError(err);
     return false;
   }
   return Activate(name, text, file);
@@ -77,7 +78,7 @@ void SceneManager::UpdateAsync() {
     p.read = true;
     if (!ReadSource(p.op->sceneName, p.text, p.file, err)) {
       lastError_ = err;
-      Log::Error(err);
+      Log::ContentError(err);
       p.op->failed = true;
       p.op->Finish();
       continue;
@@ -106,21 +107,23 @@ void SceneManager::ProcessPending() {
 }
 
 bool SceneManager::Activate(const std::string& name, const std::string& text, const std::string& file) {
-  auto doc = nlohmann::json::parse(text, nullptr, false);
-  if (doc.is_discarded()) {
-    lastError_ = file + ": not valid JSON";
-    Log::Error(lastError_);
+  nlohmann::json doc;
+  std::string why;
+  if (!ParseContentJson(text, doc, why)) {
+    lastError_ = file + ": " + why;
+    Log::ContentError(lastError_);
     return false;
   }
   Engine& engine = Engine::Get();
   World& world = engine.world();
   std::vector<Object*> roots;
+  size_t mark = world.stagedCount();
   try {
     roots = BuildSceneObjects(doc, file);
   } catch (const ContentError& e) {
-    world.DiscardAllStaged();
+    world.DiscardStagedSince(mark);
     lastError_ = e.what();
-    Log::Error(lastError_);
+    Log::ContentError(lastError_);
     return false;
   }
   for (auto* s : engine.orderedServices()) s->SceneUnloading();
