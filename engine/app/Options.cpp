@@ -29,9 +29,14 @@ std::string UsageText() {
          "  --scene NAME          start in that scene instead of the first one\n"
          "  --frames N            stop after N frames\n"
          "  --seconds S           stop after S seconds of game time\n"
-         "  --input FILE          scripted input: 'TIME down X Y', 'TIME move X Y', 'TIME up', 'TIME key escape'\n"
+         "  --input FILE          scripted input: 'TIME down X Y', 'TIME move X Y', 'TIME up', 'TIME key escape',\n"
+         "                        'TIME focus out', 'TIME focus in'\n"
          "  --size WxH            window or headless screen size (default 1024x768)\n"
-         "  --set T.field=value   override a template field, e.g. --set App._ExportType=HuaWeiFree\n"
+         "  --set T.field=value   override a field of every instance of template T, e.g. --set App._ExportType=HuaWeiFree\n"
+         "  --set T/path:C.field=value\n"
+         "                        the same for component C of the object at path inside T,\n"
+         "                        e.g. --set App/MgrData:MgrData.SelectCarType=PinkCar; a --set\n"
+         "                        that never applies is reported when the run ends\n"
          "  --lang NAME           the system language the game sees (French, ChineseTraditional, ...)\n"
          "  --platform NAME       the platform the game sees (LinuxPlayer, Android, IPhonePlayer)\n"
          "  --data-dir DIR        the per-user data folder (preferences, promotion cache)\n"
@@ -90,12 +95,13 @@ bool ParseOptions(int argc, char** argv, RunOptions& o, std::string& error) {
       }
       o.width = int(w);
       o.height = int(h);
+      o.sizeGiven = true;
     } else if (a == "--set") {
       if (!value(v)) return false;
       size_t eq = v.find('=');
       size_t dot = eq == std::string::npos ? std::string::npos : v.rfind('.', eq);
       if (eq == std::string::npos || dot == std::string::npos || dot == 0 || dot + 1 == eq) {
-        error = "--set expects Template.field=value, got \"" + v + "\"";
+        error = "--set expects Template.field=value or Template/child/path:Component.field=value, got \"" + v + "\"";
         return false;
       }
       o.sets.emplace_back(v.substr(0, eq), v.substr(eq + 1));
@@ -151,8 +157,12 @@ bool ParseInputScript(const std::string& text, const std::string& name, std::vec
       if (w.size() != 3) return fail("expected 'TIME key NAME'");
       e.kind = ScriptedInput::Key;
       e.key = w[2];
+    } else if (verb == "focus") {
+      if (w.size() != 3 || (w[2] != "in" && w[2] != "out")) return fail("expected 'TIME focus in' or 'TIME focus out'");
+      e.kind = ScriptedInput::Focus;
+      e.focused = w[2] == "in";
     } else {
-      return fail("unknown event \"" + verb + "\" (expected down, move, up or key)");
+      return fail("unknown event \"" + verb + "\" (expected down, move, up, key or focus)");
     }
     out.push_back(e);
   }

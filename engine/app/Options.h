@@ -16,6 +16,7 @@ struct RunOptions {
   std::optional<double> seconds;
   std::string inputFile;
   int width = 1024, height = 768;
+  bool sizeGiven = false;  // else the window opens at the remembered or a fitting size
   std::vector<std::pair<std::string, std::string>> sets;  // "App._ExportType", "HuaWeiFree"
   std::string lang;
   std::string platform;  // "Android", "IPhonePlayer" ... (tests pose as a phone)
@@ -30,13 +31,15 @@ struct RunOptions {
 bool ParseOptions(int argc, char** argv, RunOptions& out, std::string& error);
 std::string UsageText();
 
-/// One scripted input event: "TIME down X Y [FINGER]", "TIME move X Y [FINGER]", "TIME up [FINGER]", "TIME key NAME".
+/// One scripted input event: "TIME down X Y [FINGER]", "TIME move X Y [FINGER]", "TIME up [FINGER]", "TIME key NAME",
+/// "TIME focus in|out" (the window gains or loses focus).
 struct ScriptedInput {
   double time = 0;  // seconds of real time since start
-  enum Kind { Down, Move, Up, Key } kind = Down;
+  enum Kind { Down, Move, Up, Key, Focus } kind = Down;
   float x = 0, y = 0;
   int finger = 0;
   std::string key;
+  bool focused = true;  // Focus: "TIME focus in" or "TIME focus out"
 };
 
 /// Reads a whole input script; false with "FILE:LINE: what" in `error`.

@@ -70,12 +70,17 @@ std::string FirstScene(const std::string& contentDir, std::string& error) {
 }
 
 void PostScripted(Engine& engine, const ScriptedInput& s) {
+  if (s.kind == ScriptedInput::Focus) {
+    engine.SetApplicationFocus(s.focused);
+    return;
+  }
   InputEvent e;
   switch (s.kind) {
     case ScriptedInput::Down: e.kind = InputEvent::FingerDown; break;
     case ScriptedInput::Move: e.kind = InputEvent::FingerMove; break;
     case ScriptedInput::Up: e.kind = InputEvent::FingerUp; break;
     case ScriptedInput::Key: e.kind = InputEvent::KeyDown; break;
+    case ScriptedInput::Focus: break;
   }
   e.finger = s.finger;
   e.x = s.x;
@@ -150,12 +155,12 @@ int RunGame(int argc, char** argv) {
       return 2;
     }
   }
+  ClearGlobalOverrides();
   for (auto& [key, value] : opt.sets) {
-    size_t dot = key.rfind('.');
-    FieldOverride o;
-    o.field = key.substr(dot + 1);
-    o.value = SetValue(value);
-    AddGlobalOverride(key.substr(0, dot), o);
+    if (!AddCommandLineOverride(key, SetValue(value), error)) {
+      std::cerr << "firetruck: " << error << "\n";
+      return 2;
+    }
   }
 
   int code = 0;
@@ -191,6 +196,14 @@ int RunGame(int argc, char** argv) {
         if (opt.frames && frame >= *opt.frames) break;
         if (opt.seconds && engine.time().time + 1e-9 >= *opt.seconds) break;
         if (!backend->Pump(engine)) break;
+        if (backend->realTime() && !engine.focused()) {
+          // In the background nothing runs, not even real-time waits, so nothing can
+          // change the paused game behind the player's back.
+          std::this_thread::sleep_for(std::chrono::milliseconds(50));
+          last = std::chrono::steady_clock::now();
+          --frame;
+          continue;
+        }
         float dt = manualStep;
         if (backend->realTime()) {
           auto now = std::chrono::steady_clock::now();
@@ -220,6 +233,9 @@ int RunGame(int argc, char** argv) {
     }
     if (logSub) Log::Unsubscribe(logSub);
   }
+  // A tester's --set that matched nothing would otherwise look like a setting that works.
+  for (auto& key : UnappliedOverrides())
+    std::cerr << "firetruck: --set " << key << " was never applied: no instance of that template, object or field was made during the run\n";
   Trace::Close();
   return code;
 }

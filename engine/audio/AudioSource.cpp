@@ -39,7 +39,7 @@ void AudioSource::Sync() const {
   if (!voice_) return;
   AudioDevice& d = system_->device();
   d.SetClip(voice_, clip);
-  d.SetParams(voice_, VoiceParams{loop, volume, pitch, mute});
+  d.SetParams(voice_, VoiceParams{loop, volume, pitch, mute || system_->muted()});
 }
 
 void AudioSource::Release() {

@@ -100,4 +100,16 @@ void Engine::Frame(float realDt) {
   input_.clear();
 }
 
+void Engine::SetApplicationFocus(bool focused) {
+  if (focused == focused_) return;
+  focused_ = focused;
+  if (!focused) {
+    scaleBeforeFocusLoss_ = time_.timeScale;
+    Time::setTimeScale(0);
+  } else if (time_.timeScale == 0) {
+    Time::setTimeScale(scaleBeforeFocusLoss_);
+  }
+  for (auto* s : ordered_) s->FocusChanged(focused);
+}
+
 }  // namespace eng

@@ -40,6 +40,8 @@ class Service {
   virtual void EndFrame() {}
   /// Before the old scene's objects are destroyed.
   virtual void SceneUnloading() {}
+  /// The window gained or lost the player's attention (focus, minimising).
+  virtual void FocusChanged(bool focused) {}
 };
 
 /// Raw input as the platform delivers it (window, SDL touch, or a script).
@@ -103,6 +105,11 @@ class Engine {
   void PostInput(InputEvent e) { input_.push_back(std::move(e)); }
   std::vector<InputEvent> TakeInput() { return std::move(input_); }
 
+  /// Losing focus pauses the game (time scale 0) and tells the services (sound goes
+  /// quiet); regaining it restores the scale it had, unless something changed it since.
+  void SetApplicationFocus(bool focused);
+  bool focused() const { return focused_; }
+
   int screenWidth() const { return screenW_; }
   int screenHeight() const { return screenH_; }
   void setScreenSize(int w, int h) { screenW_ = w; screenH_ = h; }
@@ -126,6 +133,8 @@ class Engine {
   std::vector<InputEvent> input_;
   double accumulator_ = 0;
   bool quit_ = false;
+  bool focused_ = true;
+  float scaleBeforeFocusLoss_ = 1;
   int screenW_ = 1024, screenH_ = 768;
   Engine* previous_ = nullptr;
 };

@@ -131,7 +131,7 @@ bool SceneManager::Activate(const std::string& name, const std::string& text, co
   for (Object* r : roots) world.CommitStaged(r, nullptr);
   active_ = name;
   lastError_.clear();
-  Trace::Event("scene.loaded", name);
+  Trace::Event("scene.loaded", loadLabel_.empty() ? name : name + " " + loadLabel_);
   auto callbacks = loaded_;
   for (auto& [id, fn] : callbacks) fn(name);
   return true;

@@ -49,6 +49,9 @@ class SceneManager {
 
   const std::string& scenesDir() const { return dir_; }
   void setScenesDir(std::string d) { dir_ = std::move(d); }
+  /// Names how the following loads come about ("FadeAsync", ...): traced with each
+  /// `scene.loaded` until changed. Empty for loads nobody labelled.
+  void setLoadLabel(std::string label) { loadLabel_ = std::move(label); }
   /// Last load error text (empty after a good load).
   const std::string& lastError() const { return lastError_; }
 
@@ -59,6 +62,7 @@ class SceneManager {
   std::string dir_;
   std::string active_;
   std::string lastError_;
+  std::string loadLabel_;
   std::map<std::string, std::pair<std::string, std::string>> sources_;  // name -> (text, origin)
   std::vector<std::pair<int, std::function<void(const std::string&)>>> loaded_;
   int nextId_ = 1;

@@ -1,6 +1,7 @@
 #include "engine/core/Template.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <map>
 
 #include "engine/core/ContentJson.h"
@@ -12,9 +13,34 @@
 namespace eng {
 
 namespace {
-std::map<std::string, std::vector<FieldOverride>>& GlobalOverrides() {
-  static std::map<std::string, std::vector<FieldOverride>> o;
+/// One override of every instance of a template. From the command line, the key before
+/// ':' may also name an object inside a template ("App/MgrData"), so it matches the
+/// template "App" with the path "MgrData" as well as a template named "App/MgrData".
+struct GlobalOverride {
+  std::string key;
+  FieldOverride o;
+  bool keyMayNameChild = false;
+  std::string label;  // as the tester wrote it, for reports
+  bool applied = false;
+  bool reported = false;
+};
+std::vector<GlobalOverride>& GlobalOverrides() {
+  static std::vector<GlobalOverride> o;
   return o;
+}
+
+/// The object path inside template `name` that `g` addresses, or false if it names another template.
+bool OverridePathIn(const GlobalOverride& g, const std::string& name, std::string& path) {
+  if (g.key == name) {
+    path = g.o.path;
+    return true;
+  }
+  if (!g.keyMayNameChild || g.key.size() <= name.size() + 1 || g.key.compare(0, name.size(), name) != 0 ||
+      g.key[name.size()] != '/')
+    return false;
+  path = g.key.substr(name.size() + 1);
+  if (!g.o.path.empty()) path += "/" + g.o.path;
+  return true;
 }
 }  // namespace
 
@@ -34,8 +60,53 @@ bool ParseOverrideKey(const std::string& key, FieldOverride& out) {
 }
 
 void AddGlobalOverride(const std::string& templateName, FieldOverride o) {
-  GlobalOverrides()[templateName].push_back(std::move(o));
+  GlobalOverride g;
+  g.key = templateName;
+  g.label = templateName + ":" + o.component + "." + o.field;
+  g.o = std::move(o);
+  GlobalOverrides().push_back(std::move(g));
 }
+
+bool AddCommandLineOverride(const std::string& key, nlohmann::json value, std::string& error) {
+  GlobalOverride g;
+  g.label = key;
+  size_t colon = key.find(':');
+  std::string target = colon == std::string::npos ? key : key.substr(0, colon);
+  std::string member = colon == std::string::npos ? "" : key.substr(colon + 1);
+  if (colon == std::string::npos) {
+    size_t dot = key.rfind('.');
+    if (dot != std::string::npos) {
+      target = key.substr(0, dot);
+      member = key.substr(dot + 1);
+    }
+  } else {
+    size_t dot = member.rfind('.');
+    if (dot == std::string::npos || dot == 0) member.clear();
+    else {
+      g.o.component = member.substr(0, dot);
+      member = member.substr(dot + 1);
+    }
+    g.keyMayNameChild = true;
+  }
+  if (target.empty() || member.empty() || target.front() == '/' || target.back() == '/' ||
+      target.find("//") != std::string::npos) {
+    error = "--set expects Template.field=value or Template/child/path:Component.field=value, got \"" + key + "\"";
+    return false;
+  }
+  g.key = target;
+  g.o.field = member;
+  g.o.value = std::move(value);
+  GlobalOverrides().push_back(std::move(g));
+  return true;
+}
+
+std::vector<std::string> UnappliedOverrides() {
+  std::vector<std::string> out;
+  for (auto& g : GlobalOverrides())
+    if (!g.applied && !g.reported) out.push_back(g.label);
+  return out;
+}
+
 void ClearGlobalOverrides() { GlobalOverrides().clear(); }
 
 namespace {
@@ -264,13 +335,27 @@ class Instantiator {
     ReadField(*f, *c, o.value, here, ctx);
   }
 
+  /// A broken override from outside (a typo on the command line) is reported and skipped:
+  /// the template still builds with its own value.
   static void ApplyGlobalOverrides(const std::string& templateName, Object* root, const std::string& file) {
-    auto it = GlobalOverrides().find(templateName);
-    if (it == GlobalOverrides().end()) return;
     ReadContext ctx;
     ctx.file = "--set " + templateName;
     ctx.objectPath = root->name();
-    for (auto& o : it->second) ApplyOverride(root, o, ctx, ctx);
+    for (auto& g : GlobalOverrides()) {
+      FieldOverride o = g.o;
+      if (!OverridePathIn(g, templateName, o.path)) continue;
+      ReadContext one = ctx;
+      one.fixups.clear();
+      try {
+        ApplyOverride(root, o, one, one);
+      } catch (const ContentError& e) {
+        if (!g.reported) std::fprintf(stderr, "firetruck: --set %s: %s\n", g.label.c_str(), e.what());
+        g.reported = true;
+        continue;
+      }
+      g.applied = true;
+      for (auto& fx : one.fixups) ctx.fixups.push_back(std::move(fx));
+    }
     *ctx.resolver = [root](const std::string& path) -> Object* {
       return (path.empty() || path == ".") ? root : root->Find(path);
     };

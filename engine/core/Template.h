@@ -47,6 +47,11 @@ bool ParseOverrideKey(const std::string& key, FieldOverride& out);
 /// Overrides given on the command line (`--set App._ExportType=HuaWeiFree`), applied to
 /// every instance of the named template.
 void AddGlobalOverride(const std::string& templateName, FieldOverride o);
+/// A `--set` key: "Template.field" (the first component of the root having the field) or
+/// "Template/child/path:Component.field". False with `error` set when malformed.
+bool AddCommandLineOverride(const std::string& key, nlohmann::json value, std::string& error);
+/// The keys of overrides that no instance took so far (broken ones are reported when tried).
+std::vector<std::string> UnappliedOverrides();
 void ClearGlobalOverrides();
 
 /// Instantiates a template as a new object tree. Returns null (after logging the error)

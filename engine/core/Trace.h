@@ -13,6 +13,8 @@ class Trace {
   static bool IsOpen();
   /// For example Event("scene.loaded", "title"), Event("audio.play", "button_press").
   static void Event(std::string_view event, std::string_view args = {});
+  /// Backslash and control characters as escapes, so one event stays one line.
+  static std::string Escape(std::string_view text);
   /// Tests can read what would have been written.
   static void SetHook(void (*hook)(std::string_view line));
 };

@@ -158,6 +158,10 @@ bool RenderSystem::PumpEvents() {
           SDL_GetWindowSize(window_, &ww, &wh);
           sx = float(width_) / std::max(1, ww);
           sy = float(height_) / std::max(1, wh);
+        } else if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST || e.window.event == SDL_WINDOWEVENT_MINIMIZED) {
+          eng.SetApplicationFocus(false);
+        } else if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED || e.window.event == SDL_WINDOWEVENT_RESTORED) {
+          eng.SetApplicationFocus(true);
         }
         break;
       case SDL_MOUSEBUTTONDOWN:
@@ -198,7 +202,9 @@ bool RenderSystem::PumpEvents() {
       case SDL_KEYUP: {
         if (e.key.repeat) break;
         std::string name = KeyName(e.key.keysym.sym);
-        if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_F11) ToggleFullscreen();
+        bool altEnter = (e.key.keysym.sym == SDLK_RETURN || e.key.keysym.sym == SDLK_KP_ENTER) &&
+                        (e.key.keysym.mod & KMOD_ALT);
+        if (e.type == SDL_KEYDOWN && (e.key.keysym.sym == SDLK_F11 || altEnter)) ToggleFullscreen();
         eng.PostInput({e.type == SDL_KEYDOWN ? InputEvent::KeyDown : InputEvent::KeyUp, 0, 0, 0, name});
         break;
       }

@@ -44,6 +44,15 @@ void MgrLevel::OnDisable() {
   sceneLoadedId_ = 0;
 }
 
+const char* TransitionKindName(TransitionKind kind) {
+  static const char* const names[] = {"Default",          "FadeAsync",
+                                      "StreamAsync",      "StreamFadeAsync",
+                                      "LoadingFadeAsync", "LoadingStreamFadeAsync",
+                                      "LoadingCacheStreamFadeAsync", "LoadingCacheStreamFadeInAsync"};
+  int i = int(kind);
+  return i >= 0 && i < 8 ? names[i] : "Unknown";
+}
+
 MgrLevel::Choice MgrLevel::ChooseProcedure(TransitionKind kind, bool bundles, bool fadeOutFirst, bool fadeInEnd) {
   switch (kind) {
     case TransitionKind::Default: return {Procedure::PlainLoad, true, true};
@@ -71,6 +80,7 @@ bool MgrLevel::LoadLevel(const std::string& sceneName, float delay, int kind, fl
   transitionBusy = true;
   loadFailed_ = false;
   targetScene = sceneName;
+  eng::Engine::Get().scenes().setLoadLabel(TransitionKindName(TransitionKind(kind)));
   if (TransitionStarted.HasSubscribers()) TransitionStarted.Raise(sceneName);
   Choice c = ChooseProcedure(TransitionKind(kind), FromBundles(), fadeOutFirst, fadeInEnd);
   switch (c.procedure) {

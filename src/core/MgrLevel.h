@@ -23,6 +23,9 @@ enum class TransitionKind {
   LoadingCacheStreamFadeInAsync = 7,
 };
 
+/// The kind's enumerator name, as traced with the scenes it loads ("FadeAsync").
+const char* TransitionKindName(TransitionKind kind);
+
 /// A small event with string subscribers.
 class SceneEvent {
  public:

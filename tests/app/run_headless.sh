@@ -17,4 +17,7 @@ if "$bin" --headless --content "$data" --scene hello --input "$work/bad.txt" --f
   echo "a malformed input file must exit non-zero"; exit 1
 fi
 grep -q 'bad.txt:1:' "$work/err2" || { cat "$work/err2"; exit 1; }
+"$bin" --headless --content "$data" --scene hello --frames 2 --data-dir "$work/d" \
+  --set Prefabs/NoSuchThing.speed=3 > /dev/null 2> "$work/err3"
+grep -q -- '--set Prefabs/NoSuchThing.speed was never applied' "$work/err3" || { echo "unapplied --set not reported:"; cat "$work/err3"; exit 1; }
 echo "headless run: ok"

@@ -5,6 +5,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Template.h"
+#include "engine/core/Trace.h"
 #include "tests/core/Probe.h"
 #include "tests/support/EngineFixture.h"
 
@@ -104,6 +105,72 @@ TEST_F(Scenes, GlobalOverridesApplyToEveryInstance) {
   eng::ClearGlobalOverrides();
   ASSERT_NE(car, nullptr);
   EXPECT_EQ(car->GetComponent<Probe>()->label, "from-command-line");
+}
+
+struct CommandLineSet {
+  const char* key;
+  const char* value;
+  const char* garageLabel;  // what the instance ends up with
+  const char* doorLabel;
+  bool applied;             // false: still listed as never applied
+  const char* stderrHas;    // a broken one is reported at once instead
+};
+
+class CommandLineSets : public Scenes, public ::testing::WithParamInterface<CommandLineSet> {};
+
+TEST_P(CommandLineSets, ReachTheRootOrAChildAndReportWhatMissed) {
+  const auto& c = GetParam();
+  std::string error;
+  ASSERT_TRUE(eng::AddCommandLineOverride(c.key, c.value, error)) << error;
+  ::testing::internal::CaptureStderr();
+  Object* garage = eng::Instantiate("Prefabs/Garage");
+  std::string err = ::testing::internal::GetCapturedStderr();
+  auto unapplied = eng::UnappliedOverrides();
+  eng::ClearGlobalOverrides();
+  ASSERT_NE(garage, nullptr) << "a broken --set must not cost the template";
+  EXPECT_EQ(garage->GetComponent<Probe>()->label, c.garageLabel);
+  EXPECT_EQ(garage->Find("Bay/Door")->GetComponent<Probe>()->label, c.doorLabel);
+  EXPECT_EQ(unapplied.empty(), c.applied || *c.stderrHas) << c.key;
+  if (*c.stderrHas) EXPECT_NE(err.find(c.stderrHas), std::string::npos) << err;
+  else EXPECT_EQ(err, "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, CommandLineSets,
+    ::testing::Values(
+        CommandLineSet{"Prefabs/Garage.label", "root", "root", "door", true, ""},
+        CommandLineSet{"Prefabs/Garage:Probe.label", "root", "root", "door", true, ""},
+        CommandLineSet{"Prefabs/Garage/Bay/Door:Probe.label", "inner", "garage", "inner", true, ""},
+        CommandLineSet{"Prefabs/Elsewhere/Bay:Probe.label", "x", "garage", "door", false, ""},
+        CommandLineSet{"Prefabs/Garage/Bay/Window:Probe.label", "x", "garage", "door", false,
+                       "--set Prefabs/Garage/Bay/Window:Probe.label"},
+        CommandLineSet{"Prefabs/Garage:Probe.count", "\"many\"", "garage", "door", false, "expected a whole number"}));
+
+std::vector<std::string> g_traced;
+void Record(std::string_view line) { g_traced.emplace_back(line); }
+
+TEST_F(Scenes, TraceNamesHowASceneWasLoadedAndKeepsOneEventOnOneLine) {
+  g_traced.clear();
+  eng::Trace::SetHook(&Record);
+  ASSERT_TRUE(engine().scenes().LoadSceneNow("empty"));
+  engine().scenes().setLoadLabel("FadeAsync");
+  ASSERT_TRUE(engine().scenes().LoadSceneNow("empty"));
+  eng::Trace::Event("object.created", "Evil\n0.000 quit\\x\x01");
+  eng::Trace::SetHook(nullptr);
+  engine().scenes().setLoadLabel("");
+  ASSERT_EQ(g_traced.size(), 3u);
+  EXPECT_EQ(g_traced[0].substr(6), "scene.loaded empty");
+  EXPECT_EQ(g_traced[1].substr(6), "scene.loaded empty FadeAsync");
+  EXPECT_EQ(g_traced[2].substr(6), "object.created Evil\\n0.000 quit\\\\x\\x01");
+}
+
+TEST(CommandLineSetKeys, MalformedKeysAreRefused) {
+  for (const char* key : {"Prefabs/Garage", "Garage:label", ":Probe.label", "/Garage.label", "A//B:Probe.x", "A:.x"}) {
+    std::string error;
+    EXPECT_FALSE(eng::AddCommandLineOverride(key, 1, error)) << key;
+    EXPECT_NE(error.find(key), std::string::npos) << error;
+  }
+  eng::ClearGlobalOverrides();
 }
 
 }  // namespace

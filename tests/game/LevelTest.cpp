@@ -42,7 +42,7 @@ class Levels : public GameTest {
     std::vector<std::string> out;
     for (auto& l : Traced()) {
       auto at = l.find(" scene.loaded ");
-      if (at != std::string::npos) out.push_back(l.substr(at + 14));
+      if (at != std::string::npos) out.push_back(l.substr(at + 14, l.find(' ', at + 14) - (at + 14)));
     }
     return out;
   }
