@@ -3,6 +3,9 @@
 #include <charconv>
 #include <sstream>
 
+#include <nlohmann/json.hpp>
+
+#include "engine/core/ContentJson.h"
 #include "engine/core/Resources.h"
 
 namespace eng {
@@ -111,6 +114,13 @@ bool ParseOptions(int argc, char** argv, RunOptions& o, std::string& error) {
     }
   }
   return true;
+}
+
+nlohmann::json SetValue(const std::string& text) {
+  nlohmann::json j;
+  std::string error;
+  if (!ParseContentJson(text, j, error)) return text;
+  return j;
 }
 
 bool ParseInputScript(const std::string& text, const std::string& name, std::vector<ScriptedInput>& out,

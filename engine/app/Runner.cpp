@@ -47,13 +47,6 @@ bool ParsePlatform(const std::string& name, RuntimePlatform& out) {
   return false;
 }
 
-/// A --set value is JSON when it reads as JSON (numbers, true, "text"), otherwise plain text.
-nlohmann::json SetValue(const std::string& text) {
-  auto j = nlohmann::json::parse(text, nullptr, false);
-  if (j.is_discarded()) return text;
-  return j;
-}
-
 std::string FirstScene(const std::string& contentDir, std::string& error) {
   std::string file = contentDir + "/build.json", text;
   if (!ReadTextFile(file, text)) {
