@@ -10,8 +10,10 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Application.h"
+#include "engine/core/ContentJson.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/PlainName.h"
 #include "engine/core/Template.h"
 #include "engine/core/Trace.h"
 
@@ -53,9 +55,13 @@ std::string FirstScene(const std::string& contentDir, std::string& error) {
     error = file + ": cannot be read";
     return "";
   }
-  auto j = nlohmann::json::parse(text, nullptr, false);
-  if (j.is_discarded() || !j.contains("scenes") || !j["scenes"].is_array() || j["scenes"].empty() ||
-      !j["scenes"][0].is_string()) {
+  nlohmann::json j;
+  if (!ParseContentJson(text, j, error)) {
+    error = file + ": " + error;
+    return "";
+  }
+  if (!j.is_object() || !j.contains("scenes") || !j["scenes"].is_array() || j["scenes"].empty() ||
+      !j["scenes"][0].is_string() || !IsPlainName(j["scenes"][0].get<std::string>())) {
     error = file + ": field \"scenes\": expected a list of scene names, the first one starts the game";
     return "";
   }

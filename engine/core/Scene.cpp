@@ -8,6 +8,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/FieldCodec.h"
 #include "engine/core/Log.h"
+#include "engine/core/PlainName.h"
 #include "engine/core/Template.h"
 #include "engine/core/Trace.h"
 
@@ -22,11 +23,16 @@ bool SceneManager::ReadSource(const std::string& name, std::string& text, std::s
     file = it->second.second;
     return true;
   }
-  if (name.empty() || name.find('/') != std::string::npos || name.find("..") != std::string::npos) {
-    err = "no scene \"" + name + "\"";
+  if (!IsPlainName(name)) {
+    err = "no scene \"" + Excerpt(name) + "\" (scene names are plain names: letters, digits, '_', '-', '.')";
     return false;
   }
   file = dir_ + "/" + name + ".scene.json";
+  std::error_code ec;
+  if (std::filesystem::is_directory(file, ec)) {
+    err = file + ": is a folder, expected a scene file";
+    return false;
+  }
   if (!ReadTextFile(file, text)) {
     err = "no scene \"" + name + "\" (" + file + ")";
     return false;
@@ -36,14 +42,14 @@ bool SceneManager::ReadSource(const std::string& name, std::string& text, std::s
 
 bool SceneManager::Exists(const std::string& name) const {
   if (sources_.count(name)) return true;
-  if (name.empty() || name.find('/') != std::string::npos) return false;
+  if (!IsPlainName(name)) return false;
   std::error_code ec;
   return std::filesystem::is_regular_file(dir_ + "/" + name + ".scene.json", ec);
 }
 
 bool SceneManager::LoadScene(const std::string& name) {
   if (!Exists(name)) {
-    lastError_ = "no scene \"" + name + "\"";
+    lastError_ = "no scene \"" + Excerpt(name) + "\"";
     Log::ContentError(lastError_);
     return false;
   }

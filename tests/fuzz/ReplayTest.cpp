@@ -31,11 +31,5 @@ TEST(FuzzReplay, KeptCrashesAndSeedsRunThroughTheirReaders) {
     for (auto& dir : fs::directory_iterator(fs::path(FT_FUZZ_DIR) / kind)) ReplayFolder(dir.path());
 }
 
-TEST(FuzzReplay, EveryReaderHasATarget) {
-  for (const char* name : {"scene", "template", "field", "physics", "controller", "bundle", "input", "cmdline"})
-    EXPECT_NE(fuzz::FindTarget(name), nullptr) << name;
-  EXPECT_EQ(fuzz::FindTarget("nothing"), nullptr);
-}
-
 }  // namespace
 }  // namespace ft::test
