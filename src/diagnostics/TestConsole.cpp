@@ -51,6 +51,11 @@ void TestConsole::HandleLog(eng::LogLevel level, const std::string& message, con
   }
 }
 
+// An engine that ends without destroying its objects one by one still unsubscribes us.
+TestConsole::~TestConsole() {
+  if (subscription_) eng::Log::Unsubscribe(subscription_);
+}
+
 void TestConsole::OnDestroy() {
   eng::Log::Unsubscribe(subscription_);
   subscription_ = 0;

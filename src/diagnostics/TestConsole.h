@@ -20,6 +20,7 @@ class TestConsole : public eng::Component {
   std::string output, stack;
   static int messagesNum;
 
+  ~TestConsole() override;
   void Awake() override;
   void OnDestroy() override;
 
