@@ -26,9 +26,11 @@ eng::Routine SplashScreen::Sequence() {
   audio->PlayAudio("kolvanir_end", false, 1, 1);
   co_await eng::WaitSeconds{0.3f};
   if (_Kolva) {
+    // The drop is measured in the world, so it is the same whatever the brand hangs under.
     eng::Vec3 p = _Kolva->transform().position();
-    auto* drop = eng::TweenPosition::Begin(_Kolva, 0.5f, {p.x, p.y - kDrop, p.z});
+    auto* drop = eng::TweenPosition::Begin(_Kolva, 0.5f, {p.x, p.y - kDrop, p.z}, true);
     drop->ignoreTimeScale = false;
+    drop->ease = eng::Ease::InBack;
   }
   co_await eng::WaitSeconds{0.5f};
   App::GetLevel()->LoadLevel("logo", 0.1f, int(TransitionKind::StreamAsync), 0, true, true);

@@ -11,7 +11,7 @@ class SplashScreen : public eng::Component {
   /// The brand; inactive until the sequence shows it.
   eng::Ref<eng::Object> _Kolva;
 
-  /// How far the brand drops at the end (units of its parent: virtual pixels in the UI).
+  /// How far the brand drops at the end, world units: out of sight below the screen.
   static constexpr float kDrop = 15;
 
   void Start() override;
