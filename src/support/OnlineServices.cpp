@@ -13,6 +13,7 @@ int g_starts = 0;
 void StartOnlineServices() {
   if (g_starts++ > 0) return;
   eng::Trace::Event("services.start");
+  if (MgrData* data = App::GetData()) data->StartAdCaches();
 }
 
 int OnlineServicesStarts() { return g_starts; }

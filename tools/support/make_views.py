@@ -150,12 +150,12 @@ def apple_rate_view():
                   clip(mood + "_end", 0.8, moves[:1]),
                   clip(mood + "_click", 1.2, [("Body", "Jump", 18, 0.4), ("Bubble", "Pulse", 0.2, 0.4)])]
     dino = node("Dino", comps=[{"type": "SkeletonAnimation", "AnimationName": "", "loop": False, "animations": clips},
-                               collider(150, 170, d + 5)],
+                               {"type": "UIBoxCollider", "center": [0, -30], "size": [150, 170], "depth": d + 5}],
                 children=[
-                    node("Body", comps=[sprite("characters/allosaurus_body", 120, 120, d)], children=[
+                    node("Body", (0, -40), [sprite("characters/allosaurus_body", 120, 120, d)], children=[
                         node("Arm", (16, 10), [sprite("characters/allosaurus_arm", 44, 44, d + 2)]),
                         node("Head", (4, 52), [sprite("characters/allosaurus_head_happy", 84, 70, d + 1)])]),
-                    node("Bubble", (-78, 62), [sprite("ui/speech_bubble", 72, 60, d + 3)])])
+                    node("Bubble", (-88, -36), [sprite("ui/speech_bubble", 72, 60, d + 3)])])
     return node("AppleRateView", comps=[{"type": "UIAnchor", "anchor": [1, 1], "offset": [0, 0]}], children=[
         node("Character", comps=[{"type": "AppleRateView", "aniType": "playful", "_SkeAni": {"ref": "Character/Dino"}}],
              children=[dino])])
@@ -245,20 +245,22 @@ def contact_view(lang):
 
 # ---- the title's buttons: a row left of the exit button in the top-right corner ----
 def top_button(name, component, x, icon, w, h, captions, extra, touch_on_center=False):
-    """A round button in the row left of the title's logo: one version per language,
+    """A round button in the title's top-right row: one version per language,
     each its own touch target; `Center` takes the press feedback."""
     d = 60
-    own_touch = [] if touch_on_center else [collider(86, 89, d)]
-    kids = [node(lang, active=False, comps=[sprite("ui/button_round", 86, 89, d), *own_touch],
-                 children=[node("Icon", (0, 4), [sprite(icon, w, h, d + 1)]),
-                           node("Caption", (0, -62), [label(text, 20, d + 3, WHITE, outline=True)])])
+    own_touch = [] if touch_on_center else [collider(72, 74, d)]
+    kids = [node(lang, active=False, comps=[sprite("ui/button_round", 72, 74, d), *own_touch],
+                 children=[node("Icon", (0, 3), [sprite(icon, w, h, d + 1)]),
+                           node("Caption", (0, -49), [label(text, 15, d + 3, WHITE, outline=True)])])
             for lang, text in captions.items()]
-    center = [collider(86, 89, d)] if touch_on_center else []
-    ok = node("OK", (x, -57), children=[node("Center", comps=center, children=kids)])
+    center = [collider(72, 74, d)] if touch_on_center else []
+    ok = node("OK", (x, -50), children=[node("Center", comps=center, children=kids)])
     refs = {"_OK": {"ref": "OK"}, "_Center": {"ref": "OK/Center"},
             "_Chinese": {"ref": "OK/Center/Chinese"}, "_English": {"ref": "OK/Center/English"}}
     refs.update(extra)
-    return node(name, comps=[{"type": "UIAnchor", "anchor": [0.5, 1], "offset": [0, 0]}, {"type": component, **refs}],
+    # A row left of the title's exit button; on wide screens the component moves `OK`
+    # 50 px further in, as the exit button moves.
+    return node(name, comps=[{"type": "UIAnchor", "anchor": [1, 1], "offset": [-110, 0]}, {"type": component, **refs}],
                 children=[ok])
 
 
@@ -289,10 +291,10 @@ def main():
     for lang in CONTACT:
         write(f"Prefabs/contactus_{lang}.prefab.json", contact_view(lang))
     write("Prefabs/Support/PrivacyButton.prefab.json",
-          top_button("PrivacyButton", "PrivacyButton", -275, "ui/privacy_icon", 46, 51,
+          top_button("PrivacyButton", "PrivacyButton", -112, "ui/privacy_icon", 38, 42,
                      {"Chinese": "隐私", "English": "Privacy"}, {}))
     write("Prefabs/Support/ContactButton.prefab.json",
-          top_button("ContactButton", "ContactUs", -175, "ui/mail_icon", 54, 40,
+          top_button("ContactButton", "ContactUs", -32, "ui/mail_icon", 44, 33,
                      {"Chinese": "联系", "English": "Contact"}, {"_Button": {"ref": "OK/Center"}}, touch_on_center=True))
 
 
