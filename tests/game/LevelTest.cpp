@@ -163,6 +163,27 @@ class Levels : public GameTest {
     }
   }
 
+  struct Stay {
+    Kind kind;
+    float loadingTime;
+    double seconds;  // from the loading scene's load to the target's
+  };
+  void ExpectStaysOnLoading(std::initializer_list<Stay> rows) {
+    for (const Stay& r : rows) {
+      SCOPED_TRACE("kind " + std::to_string(int(r.kind)) + " loading time " + std::to_string(r.loadingTime));
+      Start();
+      double loadingAt = -1, targetAt = -1;
+      int id = engine().scenes().OnSceneLoaded([&](const std::string& scene) {
+        (scene == "Loading" ? loadingAt : targetAt) = engine().time().time;
+      });
+      level->LoadLevel("b", 0, int(r.kind), r.loadingTime, true, true);
+      RunUntilIdle();
+      engine().scenes().RemoveSceneLoaded(id);
+      EXPECT_EQ(LoadedScenes(), (Names{"Loading", "b"}));
+      EXPECT_NEAR(targetAt - loadingAt, r.seconds, 0.06);
+    }
+  }
+
   MgrLevel* level = nullptr;
 };
 
@@ -355,18 +376,9 @@ TEST_F(Levels, FadeAlphaMovesThreePerSecondOfGameTime) {
   EXPECT_TRUE(world().Find("/Fade Scene")->persistent());
 }
 
-TEST_F(Levels, LoadingSceneStaysOneSecondAfterItsFadeIn) {
-  Start();
-  level->LoadLevel("b", 0, 0, Kind::LoadingFadeAsync);
-  double loadingAt = -1, targetAt = -1;
-  for (int i = 0; i < 400 && targetAt < 0; ++i) {
-    Frames(1);
-    if (Active() == "Loading" && loadingAt < 0) loadingAt = engine().time().time;
-    if (Active() == "b") targetAt = engine().time().time;
-  }
-  EXPECT_EQ(LoadedScenes(), (Names{"Loading", "b"}));
-  // Fade-in at the loading scene, 1.0 s there, fade out, 0.3 s, then the target (one frame to activate).
-  EXPECT_NEAR(targetAt - loadingAt, 1.3, 0.06);
+TEST_F(Levels, TheLoadingSceneStaysItsTimePlusTheLoadingTime) {
+  // From the build: fade-in at the loading scene, 1.0 s there, fade out, 0.3 s, then the target.
+  ExpectStaysOnLoading({{Kind::LoadingFadeAsync, 0, 1.3}, {Kind::LoadingFadeAsync, 0.5f, 1.8}});
 }
 
 TEST_F(Levels, AFailedTargetFromTheBuildEndsInACompleteScene) {
@@ -445,7 +457,7 @@ class BundleLevels : public Levels {
     for (const char* damaged : {"patched", "lost"})
       WriteBundle(c.app.streamingAssetsPath + "/" + damaged + ".bundle", std::string(damaged) + ".scene.json",
                   "{\"objects\": [{\"name\": \"Trunc");
-    WriteBundle(c.app.streamingAssetsPath + "/shapeless.bundle", "shapeless.scene.json", "{\"name\": \"not a scene\"}");
+    WriteBundle(c.app.streamingAssetsPath + "/shapeless.bundle", "shapeless.scene.json", "{\"objects\": 5}");
     return c;
   }
   static void WriteBundle(const std::string& path, const std::string& entry, const std::string& text) {
@@ -510,6 +522,13 @@ TEST_F(BundleLevels, TheFirstLoadComesAfterTheDelayAndUnderTheCover) {
                     {Kind::StreamFadeAsync, 0.5f, 0.8, 1.0, 0.85f},
                     {Kind::LoadingStreamFadeAsync, 0.5f, 0.8, 0.87, 0.85f},
                     {Kind::LoadingCacheStreamFadeAsync, 0.f, 0.3, 0.37, 0.85f}});
+}
+
+TEST_F(BundleLevels, TheLoadingSceneStaysAsLongAsTheFetchPlusTheLoadingTime) {
+  // The fetch of a local bundle takes a few frames; the cached kind waits 0.3 s under its
+  // fade-out before the held-back target may activate, the other kind loads as it fades out.
+  ExpectStaysOnLoading({{Kind::LoadingStreamFadeAsync, 0, 0.05}, {Kind::LoadingStreamFadeAsync, 0.5f, 0.55},
+                        {Kind::LoadingCacheStreamFadeAsync, 0, 0.35}, {Kind::LoadingCacheStreamFadeAsync, 0.5f, 0.85}});
 }
 
 TEST_F(BundleLevels, CacheKindsActivateUnderTheCoverAndOnlyOneUncovers) {
