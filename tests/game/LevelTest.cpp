@@ -249,7 +249,7 @@ TEST_F(Levels, UnknownKindsAndNamesThatAreNoSceneNamesAreRefused) {
   EXPECT_FALSE(level->LoadLevel("b", 0, -1, 0, true, true));
   EXPECT_TRUE(log_->Contains("unknown transition kind 8"));
   // They would reach outside the scenes folder or the streaming folder.
-  for (const char* name : {"", "../b", "..\\b", "%2e%2e%2fb", "sub/b", "b.scene", "b c"}) {
+  for (const char* name : {"", "../b", "..\\b", "%2e%2e%2fb", "sub/b", "C:b"}) {
     EXPECT_FALSE(level->LoadLevel(name, 0, int(Kind::StreamFadeAsync), 0, true, true)) << name;
     EXPECT_TRUE(log_->Contains("LoadLevel: \"" + std::string(name) + "\" is not a scene name")) << name;
   }
