@@ -566,6 +566,7 @@ TEST_F(BundleLevels, AFailedFetchOrDamagedBundleEndsInACompleteScene) {
         Failure{"mended", Kind::StreamAsync, "mended"}, Failure{"mended", Kind::LoadingCacheStreamFadeAsync, "mended"}})
     ExpectRecovery(f);
   EXPECT_TRUE(log_->Contains("nowhere : "));
+  EXPECT_TRUE(log_->Contains("LoadLevel other: its bundle cannot be used; the build's scene is loaded instead"));
   EXPECT_TRUE(log_->Contains("lost.bundle: the text of the scene \"lost\" is not valid JSON"));
   EXPECT_TRUE(log_->Contains("shapeless.bundle: the scene \"shapeless\" has no list \"objects\""));
 }
