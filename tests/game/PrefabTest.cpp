@@ -101,6 +101,9 @@ TEST_F(Views, InstantiateViewFromTheBuildPlacesItUnderItsParent) {
   bool called = false;
   App::GetPrefab()->InstantiateView(parent, "Test/Panel", [&](Object*) { called = true; }, 3);
   EXPECT_FALSE(called) << "a source outside 0..2 does nothing";
+  App::GetPrefab()->InstantiateView(parent, "Test/Nope", [&](Object*) { called = true; });
+  EXPECT_FALSE(called);
+  EXPECT_TRUE(log_->Contains("no view template \"Test/Nope\"")) << "a missing template is named";
 }
 
 TEST_F(Views, LoadSpriteHandsOverTheTemplatesSpriteAndLeavesNoCopy) {
@@ -109,7 +112,9 @@ TEST_F(Views, LoadSpriteHandsOverTheTemplatesSpriteAndLeavesNoCopy) {
   App::GetPrefab()->LoadSprite("Test/Badge", [&](std::shared_ptr<eng::Sprite> s) { got = s; });
   ASSERT_NE(got, nullptr);
   EXPECT_EQ(got->spriteName(), "star");
-  EXPECT_EQ(world().Find("Badge"), nullptr);
+  int copies = 0;
+  world().ForEachObject([&](Object& o) { copies += o.name() == "Badge"; });
+  EXPECT_EQ(copies, 0) << "the quiet copy is gone at once, active or not";
   bool called = false;
   App::GetPrefab()->LoadSprite("Test/Panel", [&](std::shared_ptr<eng::Sprite>) { called = true; });
   EXPECT_FALSE(called) << "a template without a sprite renderer gives nothing";
