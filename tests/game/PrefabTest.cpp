@@ -163,13 +163,15 @@ TEST_F(BundleViews, LoadSpriteFromABundleReadsTheTemplateWithoutAnInstance) {
   std::shared_ptr<eng::Sprite> got;
   bool panelCalled = false;
   App::GetPrefab()->LoadSprite("Test/Badge", [&](std::shared_ptr<eng::Sprite> s) { got = s; });
-  App::GetPrefab()->LoadSprite("Test/Panel", [&](std::shared_ptr<eng::Sprite>) { panelCalled = true; });
+  // No sprite renderer, and a renderer without a sprite.
+  for (const char* none : {"Test/Panel", "Test/Blank"})
+    App::GetPrefab()->LoadSprite(none, [&](std::shared_ptr<eng::Sprite>) { panelCalled = true; });
   for (int i = 0; i < 120 && !got; ++i) Frames(1);
   Frames(5);
   eng::Trace::SetHook(nullptr);
   ASSERT_NE(got, nullptr);
   EXPECT_EQ(got->spriteName(), "star");
-  EXPECT_FALSE(panelCalled) << "a template without a sprite renderer gives nothing";
+  EXPECT_FALSE(panelCalled) << "a template without a sprite gives nothing";
   EXPECT_EQ(created, std::vector<std::string>{}) << "no copy of a template was made";
 }
 
