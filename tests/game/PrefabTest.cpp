@@ -118,6 +118,12 @@ TEST_F(Views, LoadSpriteHandsOverTheTemplatesSpriteAndLeavesNoCopy) {
   bool called = false;
   App::GetPrefab()->LoadSprite("Test/Panel", [&](std::shared_ptr<eng::Sprite>) { called = true; });
   EXPECT_FALSE(called) << "a template without a sprite renderer gives nothing";
+  got.reset();
+  App::GetPrefab()->LoadSprite("Test/Badge", [&](std::shared_ptr<eng::Sprite> s) { got = s; }, 1);
+  EXPECT_NE(got, nullptr) << "the build's resources asked for by name";
+  App::GetPrefab()->LoadSprite("Test/Badge", [&](std::shared_ptr<eng::Sprite>) { called = true; }, 3);
+  Frames(5);
+  EXPECT_FALSE(called) << "a source outside 0..2 does nothing";
 }
 
 /// Scenes and templates of tests/data/game packed into a streaming folder of the test's own.
