@@ -168,7 +168,7 @@ TEST_F(BundleViews, LoadSpriteFromABundleReadsTheTemplateWithoutAnInstance) {
   });
   std::shared_ptr<eng::Sprite> got;
   bool panelCalled = false;
-  App::GetPrefab()->LoadSprite("Test/Badge", [&](std::shared_ptr<eng::Sprite> s) { got = s; });
+  App::GetPrefab()->LoadSprite("Test/Badge", [&](std::shared_ptr<eng::Sprite> s) { got = s; }, 2);
   // No sprite renderer, and a renderer without a sprite.
   for (const char* none : {"Test/Panel", "Test/Blank"})
     App::GetPrefab()->LoadSprite(none, [&](std::shared_ptr<eng::Sprite>) { panelCalled = true; });
