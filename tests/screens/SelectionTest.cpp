@@ -1,6 +1,9 @@
 // The truck choice, the scene choice and the departure.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "engine/anim/Animator.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
@@ -112,8 +115,26 @@ TEST(DepartureLevels, EachSceneNumberHasItsLevelAndAnythingElseIsTheFirst) {
   }
 }
 
+// The departure with two stand-in levels beside the real scenes, so that the transition
+// really loads the chosen one.
 class Departure : public ScreensTest {
  protected:
+  eng::EngineConfig Config() override {
+    eng::EngineConfig c = ScreensTest::Config();
+    namespace fs = std::filesystem;
+    levels_ = MakeTempDir("ft-levels");
+    fs::path scenes = fs::path(levels_) / "scenes";
+    fs::create_directories(scenes);
+    for (auto& f : fs::directory_iterator(c.scenesDir)) fs::create_symlink(f.path(), scenes / f.path().filename());
+    for (const char* level : {"ex03hotel", "ex05countytown"})
+      std::ofstream(scenes / (std::string(level) + ".scene.json")) << R"({"objects": [{"name": "Level"}]})";
+    c.scenesDir = scenes.string();
+    return c;
+  }
+  void TearDown() override {
+    ScreensTest::TearDown();
+    std::filesystem::remove_all(levels_);
+  }
   void Start(TruckColor colour, SceneNumber scene) {
     App::GetData()->SelectCarType = colour;
     App::GetData()->SelecrScene = scene;
@@ -121,6 +142,7 @@ class Departure : public ScreensTest {
   }
   SpriteChange& rig() { return *Find("Truck Rig")->GetComponent<SpriteChange>(); }
   eng::Vec3 camera() { return eng::Camera::main()->transform().position(); }
+  std::string levels_;
 };
 
 TEST_F(Departure, OnlyTheChosenTruckShowsAndTheCameraStopsAtAThenB) {
@@ -159,10 +181,9 @@ TEST_F(Departure, TheTimelineDrivesTheTruckOutAndLoadsTheChosenLevelOnce) {
   EXPECT_GT(Find("Truck Rig")->transform().position().x, startX + 1) << "the truck did not roll out";
   TapObject("Truck Rig", 0.3f);  // a late touch asks again; the transition refuses it
   RunSeconds(5);
-  auto loading = Traced("scene.loaded Loading");
-  ASSERT_EQ(loading.size(), 1u);
-  EXPECT_NE(loading[0].find("LoadingStreamFadeAsync"), std::string::npos);
-  EXPECT_TRUE(log_->Contains("ex03hotel"));
+  auto hotel = Traced("scene.loaded ex03hotel");
+  ASSERT_EQ(hotel.size(), 1u);
+  EXPECT_NE(hotel[0].find("LoadingStreamFadeAsync"), std::string::npos) << hotel[0];
 }
 
 TEST_F(Departure, ATouchOnTheTruckLeavesAtOnceButNotThroughANextLevelButton) {
@@ -182,9 +203,9 @@ TEST_F(Departure, ATouchOnTheTruckLeavesAtOnceButNotThroughANextLevelButton) {
   Frames(2);
   EXPECT_TRUE(App::GetLevel()->transitionBusy);
   RunSeconds(5);
-  auto loading = Traced("scene.loaded Loading");
-  ASSERT_EQ(loading.size(), 1u);
-  EXPECT_NE(loading[0].find("LoadingCacheStreamFadeAsync"), std::string::npos) << loading[0];
+  auto town = Traced("scene.loaded ex05countytown");
+  ASSERT_EQ(town.size(), 1u);
+  EXPECT_NE(town[0].find("LoadingCacheStreamFadeAsync"), std::string::npos) << town[0];
 }
 
 }  // namespace
