@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "engine/anim/Animator.h"
+#include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/UITweens.h"
@@ -70,6 +71,13 @@ TEST_F(TruckChoice, TheChosenTruckComesToTheFrontHopsAndGoesBack) {
   EXPECT_FALSE(App::GetLevel()->transitionBusy);
   RunSeconds(0.4f);
   EXPECT_TRUE(App::GetLevel()->transitionBusy);
+}
+
+TEST_F(TruckChoice, TheSceneCanLetATruckFall) {
+  auto* body = Find("Red Bay/Truck")->GetComponent<eng::Rigidbody2D>();
+  EXPECT_TRUE(body->isKinematic());
+  bay("Red").ReleaseBody();
+  EXPECT_FALSE(body->isKinematic());
 }
 
 TEST(SelectShadowWidth, NarrowsAsTheTruckRises) {
@@ -163,6 +171,19 @@ TEST_F(Departure, OnlyTheChosenTruckShowsAndTheCameraStopsAtAThenB) {
   EXPECT_TRUE(Find("Beacon")->GetComponent<eng::TweenRotation>()->enabled());
   RunSeconds(1.7f);
   EXPECT_FALSE(Find("Beacon")->GetComponent<eng::TweenRotation>()->enabled());
+}
+
+TEST_F(Departure, TheCameraWaitsAtAUntilTheLogoCharacterIsDown) {
+  Start(TruckColor::BlueCar, SceneNumber::Scene1);
+  RunSeconds(1.2f);
+  eng::Object* character = Find("Allosaurus");
+  character->GetComponent<eng::Animator>()->setEnabled(false);
+  character->transform().setPosition({-3, 0.2f, 0});
+  RunSeconds(0.5f);
+  EXPECT_NEAR(camera().x, 0, 0.01f);
+  character->transform().setPosition({-3, 0, 0});
+  RunSeconds(0.5f);
+  EXPECT_NEAR(camera().x, 1.2f, 0.03f);
 }
 
 TEST_F(Departure, AChoiceOutsideTheColoursShowsNoTruck) {

@@ -42,6 +42,9 @@ TEST_F(Title, HomeIgnoresTheFirstSecondAndRequestsTheTruckChoiceOnce) {
   RunSeconds(0.3f);
   TapObject(kHome);  // the 0.5 s lock is over, but the button is already pressed through
   EXPECT_EQ(Presses(), 1u);
+  RunSeconds(0.4f);  // the swap is over and the pop after it nearly so, before the screen is covered
+  EXPECT_NEAR(Find(kHome + std::string("/Open"))->transform().localScale().x, 1, 0.1);
+  EXPECT_NEAR(Find(kHome + std::string("/Closed"))->transform().localScale().x, 0, 0.01);
 
   RunSeconds(4);
   EXPECT_EQ(LoadedScenes(), (std::vector<std::string>{"title", "Loading", "select"}));
@@ -68,8 +71,12 @@ TEST_F(Title, TheCornerButtonRunsItsBoundEventInsteadOfAScene) {
   EXPECT_TRUE(Traced("quit").empty()) << "the corner button works in its first second";
   RunSeconds(0.6f);
   TapObject("UI Root/Top Right/Exit/Back");
-  EXPECT_EQ(Traced("quit").size(), 1u);
+  TapObject("UI Root/Top Right/Exit/Back");
+  EXPECT_EQ(Traced("quit").size(), 1u) << "a click does not lock the button for 0.5 s";
   EXPECT_FALSE(App::GetLevel()->transitionBusy);
+  RunSeconds(0.6f);
+  TapObject("UI Root/Top Right/Exit/Back");
+  EXPECT_EQ(Traced("quit").size(), 2u) << "the button stays locked";
 }
 
 TEST_F(Title, TheSignShowsItsChinesePictureOnlyInChinese) {
