@@ -65,6 +65,7 @@ TEST_F(TruckChoice, TheChosenTruckComesToTheFrontHopsAndGoesBack) {
   EXPECT_EQ(order(other), 170);
   RunSeconds(0.38f);
   EXPECT_NEAR(Find("Yellow Bay")->transform().localPosition().y, restY - 0.3f, 0.03f) << "no squat";
+  EXPECT_NEAR(Find("Yellow Shadow Root")->transform().localScale().x, 0.6f, 0.03f) << "the shadow kept its width";
   RunSeconds(0.7f);
   EXPECT_EQ(order(truck), 170);
   EXPECT_NEAR(Find("Yellow Bay")->transform().localPosition().y, restY, 0.01f);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Time.h"
+#include "engine/input/UIBoxCollider.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/UILabel.h"
@@ -48,6 +49,14 @@ TEST_F(Title, HomeIgnoresTheFirstSecondAndRequestsTheTruckChoiceOnce) {
 
   RunSeconds(4);
   EXPECT_EQ(LoadedScenes(), (std::vector<std::string>{"title", "Loading", "select"}));
+}
+
+TEST_F(Title, HoldingTheReadyButtonGrowsItsPicture) {
+  Load("title");
+  RunSeconds(1.1f);
+  Down(ScreenOf(kHome));
+  RunSeconds(0.3f);
+  EXPECT_NEAR(Find(kHome + std::string("/Closed"))->transform().localScale().x, 1.2f, 0.01f);
 }
 
 TEST_F(Title, TheSignPlaysTheTitleSoundsAndLeadsToTheTruckChoice) {
@@ -226,6 +235,9 @@ TEST_P(WideScreen, CornerButtonsMoveInOnlyOnScreensWiderThanTwoToOne) {
   EXPECT_FLOAT_EQ(right.y, 0);
   EXPECT_FLOAT_EQ(Find("UI Root/Top Right/Back To Trucks/Back")->transform().localPosition().x, -57);
   EXPECT_FLOAT_EQ(Find("UI Root/HomeButton/Button/Back")->transform().localPosition().x, 57);
+  // The touch areas sit over the pictures, set in from their corners.
+  EXPECT_EQ(Find("UI Root/HomeButton/Button")->GetComponent<eng::UIBoxCollider>()->center, (eng::Vec2{57, -57}));
+  EXPECT_EQ(Find("UI Root/Top Right/Back To Trucks")->GetComponent<eng::UIBoxCollider>()->center, (eng::Vec2{-57, -57}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, WideScreen, ::testing::Values(false, true),
