@@ -146,6 +146,8 @@ TEST_F(BackKey, ExpAsksOnceClosingRestoresTimeAndAskingAgainWorks) {
   ASSERT_EQ(Confirmations(), 1u);
   ConfirmView* view = world().FindObjectOfType<ConfirmView>();
   EXPECT_EQ(view->gameObject()->parent()->name(), "UI Root");
+  EXPECT_EQ(view->transform().localScale(), (eng::Vec3{1, 1, 1}));
+  EXPECT_EQ(view->transform().localPosition(), (eng::Vec3{0, 0, 0}));
   EXPECT_EQ(view->_BackLevelName, "select");
   EXPECT_EQ(eng::Time::timeScale(), 0);
 
