@@ -198,6 +198,8 @@ TEST_F(Departure, TheTimelineDrivesTheTruckOutAndLoadsTheChosenLevelOnce) {
   Start(TruckColor::PinkCar, SceneNumber::Scene3);
   float startX = Find("Truck Rig")->transform().position().x;
   RunSeconds(2.5f);
+  EXPECT_EQ(Traced("audio.play dino_jump").size(), 1u);
+  EXPECT_EQ(Traced("audio.play cartoon_jump_").size(), 1u);
   EXPECT_EQ(Traced("audio.play car_horn_10").size(), 1u);
   RunSeconds(0.8f);
   EXPECT_GT(Find("Truck Rig")->transform().position().x, startX + 1) << "the truck did not roll out";
@@ -215,6 +217,9 @@ TEST_F(Departure, ATouchOnTheTruckLeavesAtOnceButNotThroughANextLevelButton) {
   eng::Object* home = Find("UI Root/HomeButton/Button");
   home->transform().setPosition(Find("Truck Rig")->transform().position());
   Frames(1);
+  Tap(ScreenOf("UI Root/HomeButton/Button"));
+  EXPECT_FALSE(rig().departStarted);
+  home->setTag("Untagged");  // nor is a touch on anything else in front of it
   Tap(ScreenOf("UI Root/HomeButton/Button"));
   EXPECT_FALSE(rig().departStarted);
   home->SetActive(false);

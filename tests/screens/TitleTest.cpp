@@ -235,8 +235,8 @@ TEST_P(WideScreen, CornerButtonsMoveInOnlyOnScreensWiderThanTwoToOne) {
   EXPECT_FLOAT_EQ(left.x, wide ? 50 : 0);
   EXPECT_FLOAT_EQ(right.x, wide ? -50 : 0);
   EXPECT_FLOAT_EQ(right.y, 0);
-  EXPECT_FLOAT_EQ(Find("UI Root/Top Right/Back To Trucks/Back")->transform().localPosition().x, -57);
-  EXPECT_FLOAT_EQ(Find("UI Root/HomeButton/Button/Back")->transform().localPosition().x, 57);
+  EXPECT_EQ(Find("UI Root/Top Right/Back To Trucks/Back")->transform().localPosition(), (eng::Vec3{-57, -57, 0}));
+  EXPECT_EQ(Find("UI Root/HomeButton/Button/Back")->transform().localPosition(), (eng::Vec3{57, -57, 0}));
   // The touch areas sit over the pictures, set in from their corners.
   EXPECT_EQ(Find("UI Root/HomeButton/Button")->GetComponent<eng::UIBoxCollider>()->center, (eng::Vec2{57, -57}));
   EXPECT_EQ(Find("UI Root/Top Right/Back To Trucks")->GetComponent<eng::UIBoxCollider>()->center, (eng::Vec2{-57, -57}));
