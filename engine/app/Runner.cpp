@@ -10,9 +10,12 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/app/ContentPaths.h"
+#include "engine/app/FrameStats.h"
 #include "engine/core/Application.h"
+#include "engine/core/ContentJson.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/PlainName.h"
 #include "engine/core/Template.h"
 #include "engine/core/Trace.h"
 
@@ -41,22 +44,19 @@ bool ParsePlatform(const std::string& name, RuntimePlatform& out) {
   return false;
 }
 
-/// A --set value is JSON when it reads as JSON (numbers, true, "text"), otherwise plain text.
-nlohmann::json SetValue(const std::string& text) {
-  auto j = nlohmann::json::parse(text, nullptr, false);
-  if (j.is_discarded()) return text;
-  return j;
-}
-
 std::string FirstScene(const std::string& contentDir, std::string& error) {
   std::string file = contentDir + "/build.json", text;
   if (!ReadTextFile(file, text)) {
     error = file + ": cannot be read";
     return "";
   }
-  auto j = nlohmann::json::parse(text, nullptr, false);
-  if (j.is_discarded() || !j.contains("scenes") || !j["scenes"].is_array() || j["scenes"].empty() ||
-      !j["scenes"][0].is_string()) {
+  nlohmann::json j;
+  if (!ParseContentJson(text, j, error)) {
+    error = file + ": " + error;
+    return "";
+  }
+  if (!j.is_object() || !j.contains("scenes") || !j["scenes"].is_array() || j["scenes"].empty() ||
+      !j["scenes"][0].is_string() || !IsPlainName(j["scenes"][0].get<std::string>())) {
     error = file + ": field \"scenes\": expected a list of scene names, the first one starts the game";
     return "";
   }
@@ -182,7 +182,6 @@ int RunGame(int argc, char** argv) {
       backend = std::make_unique<Backend>();
     }
     for (auto& hook : Hooks()) hook(engine, opt);
-    if (opt.autoplay) Log::Warning("--autoplay is not yet available; the game runs without the bot");
 
     if (!engine.scenes().LoadSceneNow(first)) {
       std::cerr << "firetruck: " << engine.scenes().lastError() << "\n";
@@ -192,6 +191,7 @@ int RunGame(int argc, char** argv) {
       auto last = std::chrono::steady_clock::now();
       size_t nextInput = 0;
       double realElapsed = 0;
+      FrameStats frameStats;
       // A game paused by a view or by the background still ends after S seconds of the run.
       auto timeIsUp = [&](double realElapsed) {
         if (!opt.seconds) return false;
@@ -218,8 +218,12 @@ int RunGame(int argc, char** argv) {
           continue;
         }
         ++frame;
+        auto began = std::chrono::steady_clock::now();
         engine.Frame(dt);
         backend->Present(engine);
+        auto ended = std::chrono::steady_clock::now();
+        frameStats.Add(began, ended);
+        if (std::string line = frameStats.TakeLineIfDue(ended); !line.empty()) Trace::Event("frame", line);
         if (engine.quitRequested()) break;
         if (backend->realTime()) {
           int fps = engine.targetFrameRate > 0 ? engine.targetFrameRate : 60;

@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "engine/app/ContentPaths.h"
+#include "engine/app/FrameStats.h"
 #include "engine/app/Options.h"
 
 namespace eng {
@@ -106,6 +107,22 @@ TEST(ContentPaths, AnInstalledProgramReadsItsShareFolderAndTheCommandLineWins) {
   EXPECT_EQ(given.generated, installed.generated);
   EXPECT_EQ(FindContent("", "").content, FT_CONTENT_DIR);
   fs::remove_all(prefix);
+}
+
+TEST(FrameStats, ASecondOfFramesBecomesOneLineOfRateAndPercentiles) {
+  std::vector<double> ms;
+  for (int i = 1; i <= 100; ++i) ms.push_back(i * 0.1);  // 0.1 .. 10 ms
+  EXPECT_EQ(FrameStats::Line(ms, 2.0), "fps=50 p50=5.0 p99=9.9");
+  EXPECT_EQ(FrameStats::Line({4.0}, 1.0), "fps=1 p50=4.0 p99=4.0");
+  EXPECT_EQ(FrameStats::Line({}, 1.0), "");
+
+  FrameStats stats;
+  auto t0 = FrameStats::Clock::time_point{} + std::chrono::seconds(100);
+  using std::chrono::milliseconds;
+  for (int f = 0; f < 60; ++f) stats.Add(t0 + milliseconds(f * 16), t0 + milliseconds(f * 16 + 3));
+  EXPECT_EQ(stats.TakeLineIfDue(t0 + milliseconds(950)), "") << "not before a second";
+  EXPECT_EQ(stats.TakeLineIfDue(t0 + milliseconds(1000)), "fps=60 p50=3.0 p99=3.0");
+  EXPECT_EQ(stats.TakeLineIfDue(t0 + milliseconds(2500)), "") << "no frames, no line";
 }
 
 }  // namespace
