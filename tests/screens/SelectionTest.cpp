@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <set>
 
 #include "engine/anim/Animator.h"
 #include "engine/physics/Rigidbody2D.h"
@@ -124,8 +125,8 @@ TEST(DepartureLevels, EachSceneNumberHasItsLevelAndAnythingElseIsTheFirst) {
   }
 }
 
-// The departure with two stand-in levels beside the real scenes, so that the transition
-// really loads the chosen one.
+// The departure with two small stand-in levels beside the real scenes, so that the
+// transition really loads the chosen one, quickly.
 class Departure : public ScreensTest {
  protected:
   eng::EngineConfig Config() override {
@@ -134,9 +135,11 @@ class Departure : public ScreensTest {
     levels_ = MakeTempDir("ft-levels");
     fs::path scenes = fs::path(levels_) / "scenes";
     fs::create_directories(scenes);
-    for (auto& f : fs::directory_iterator(c.scenesDir)) fs::create_symlink(f.path(), scenes / f.path().filename());
-    for (const char* level : {"ex03hotel", "ex05countytown"})
-      std::ofstream(scenes / (std::string(level) + ".scene.json")) << R"({"objects": [{"name": "Level"}]})";
+    const std::set<std::string> standIns = {"ex03hotel.scene.json", "ex05countytown.scene.json"};
+    // Links to the real scenes, never to the real levels: the stand-ins are written over no one's file.
+    for (auto& f : fs::directory_iterator(c.scenesDir))
+      if (!standIns.count(f.path().filename().string())) fs::create_symlink(f.path(), scenes / f.path().filename());
+    for (const auto& level : standIns) std::ofstream(scenes / level) << R"({"objects": [{"name": "Level"}]})";
     c.scenesDir = scenes.string();
     return c;
   }
