@@ -57,12 +57,12 @@ eng::Engine& FuzzEngine() {
 }
 
 /// Everything an input made goes, persistent objects too, so the next input starts alike.
+/// Loaded resources stay: they are the project's own files, and reloading costs more than the input.
 void Reset(eng::Engine& e) {
   std::vector<eng::Object*> roots;
   for (auto& r : e.world().roots()) roots.push_back(r.get());
   for (auto* r : roots) e.world().Destroy(r);
   e.world().FlushDestroyed();
-  e.resources().UnloadUnused();
   eng::ClearGlobalOverrides();
 }
 
@@ -82,7 +82,7 @@ int Scene(const std::uint8_t* data, std::size_t size) {
 /// The input is the template "Fuzz", so it can name itself or the project's templates.
 int TemplateFile(const std::uint8_t* data, std::size_t size) {
   eng::Engine& e = FuzzEngine();
-  e.resources().UnloadUnused();
+  e.resources().Forget("Fuzz");
   {
     std::ofstream out(WorkDir() + "/resources/Fuzz.prefab.json", std::ios::binary | std::ios::trunc);
     out.write(reinterpret_cast<const char*>(data), std::streamsize(size));

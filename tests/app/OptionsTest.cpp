@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "engine/app/Options.h"
 
 namespace eng {
@@ -36,7 +38,16 @@ TEST(CommandLine, RefusesMalformedValues) {
                {{"--size", "big"}, "--size expects WxH"},
                {{"--set", "App=1"}, "--set expects Template.field=value"},
                {{"--scene"}, "--scene needs a value"},
-               {{"--bogus"}, "unknown option \"--bogus\""}};
+               {{"--bogus"}, "unknown option \"--bogus\""},
+               // Numbers that would never end a run or mean nothing.
+               {{"--seconds", "nan"}, "--seconds expects a number of seconds from 0 to 1000000, got \"nan\""},
+               {{"--seconds", "-nan"}, "--seconds expects a number"},
+               {{"--seconds", "inf"}, "--seconds expects a number"},
+               {{"--seconds", "1e300"}, "--seconds expects a number"},
+               {{"--seconds", "0x10"}, "--seconds expects a number"},
+               {{"--seconds", "-1"}, "--seconds expects a number"},
+               {{"--lang", "Klingon"}, "--lang expects a language name such as English, French or ChineseTraditional, got \"Klingon\""},
+               {{"--lang", ""}, "--lang expects a language name"}};
   for (auto& c : cases) {
     RunOptions o;
     std::string err;
@@ -61,12 +72,33 @@ TEST(InputScript, ReadsEventsAndNamesTheBadLine) {
   } cases[] = {{"0.5 down 900\n", "drive.txt:1: expected 'TIME down X Y [FINGER]'"},
                {"1 up\n0.5 up\n", "drive.txt:2: times must not go backwards"},
                {"\n\nsoon down 1 2\n", "drive.txt:3: expected a time"},
-               {"1 jump\n", "drive.txt:1: unknown event \"jump\""}};
+               {"1 jump\n", "drive.txt:1: unknown event \"jump\""},
+               {"nan down 1 2\n", "drive.txt:1: expected a time in seconds from 0 to 1000000 first, got \"nan\""},
+               {"0 up\ninf up\n", "drive.txt:2: expected a time"},
+               {"1e7 up\n", "drive.txt:1: expected a time"},
+               {"0 down nan 3\n", "drive.txt:1: expected 'TIME down X Y [FINGER]'"},
+               {"0 move 1 -inf\n", "drive.txt:1: expected 'TIME move X Y [FINGER]'"}};
   for (auto& c : cases) {
     events.clear();
     EXPECT_FALSE(ParseInputScript(c.text, "drive.txt", events, err));
     EXPECT_NE(err.find(c.message), std::string::npos) << err;
   }
+}
+
+TEST(CommandLine, AcceptsEveryLanguageTheGameKnows) {
+  for (const char* lang : {"English", "French", "ChineseTraditional", "ChineseSimplified", "Chinese", "Japanese"}) {
+    RunOptions o;
+    std::string err;
+    EXPECT_TRUE(Parse({"--lang", lang}, o, err)) << err;
+  }
+}
+
+TEST(InputScript, AFolderIsRefusedByName) {
+  std::vector<ScriptedInput> events;
+  std::string err;
+  std::string dir = std::filesystem::temp_directory_path().string();
+  EXPECT_FALSE(ReadInputScript(dir, events, err));
+  EXPECT_EQ(err, dir + ": is a folder, expected an input script file");
 }
 
 }  // namespace
