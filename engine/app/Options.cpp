@@ -35,7 +35,7 @@ std::string UsageText() {
          "  --frames N            stop after N frames\n"
          "  --seconds S           stop after S seconds of game time\n"
          "  --input FILE          scripted input: 'TIME down X Y', 'TIME move X Y', 'TIME up', 'TIME key escape',\n"
-         "                        'TIME focus out', 'TIME focus in'\n"
+         "                        'TIME focus out', 'TIME focus in', 'TIME resize W H'\n"
          "  --size WxH            window or headless screen size (default 1024x768)\n"
          "  --set T.field=value   override a field of every instance of template T, e.g. --set App._ExportType=HuaWeiFree\n"
          "  --set T/path:C.field=value\n"
@@ -183,8 +183,16 @@ bool ParseInputScript(const std::string& text, const std::string& name, std::vec
       if (w.size() != 3 || (w[2] != "in" && w[2] != "out")) return fail("expected 'TIME focus in' or 'TIME focus out'");
       e.kind = ScriptedInput::Focus;
       e.focused = w[2] == "in";
+    } else if (verb == "resize") {
+      long width = 0, height = 0;
+      if (w.size() != 4 || !ToLong(w[2], width) || !ToLong(w[3], height) || width < 64 || height < 64 ||
+          width > 8192 || height > 8192)
+        return fail("expected 'TIME resize W H' with sizes from 64 to 8192");
+      e.kind = ScriptedInput::Resize;
+      e.width = int(width);
+      e.height = int(height);
     } else {
-      return fail("unknown event \"" + verb + "\" (expected down, move, up, key or focus)");
+      return fail("unknown event \"" + verb + "\" (expected down, move, up, key, focus or resize)");
     }
     out.push_back(e);
   }
