@@ -19,6 +19,7 @@
 #include "engine/core/TypeRegistry.h"
 #include "engine/physics/PhysicsSettings.h"
 #include "engine/storage/AssetBundle.h"
+#include "src/promotion/AdCatalog.h"
 
 namespace ft::fuzz {
 
@@ -183,12 +184,20 @@ int CommandLine(const std::uint8_t* data, std::size_t size) {
   eng::ClearGlobalOverrides();
   return 0;
 }
+/// A downloaded promotion catalogue, read as either of the two kinds.
+int Catalogue(const std::uint8_t* data, std::size_t size) {
+  std::string text = Text(data, size), error;
+  ft::ReadAdMessage(text, error);
+  ft::ReadAiAdMessage(text, error);
+  return 0;
+}
 }  // namespace
 
 const std::vector<Target>& Targets() {
   static const std::vector<Target> targets = {
       {"scene", Scene},           {"template", TemplateFile}, {"field", Field},  {"physics", Physics},
       {"controller", Controller}, {"bundle", Bundle},         {"input", Input},  {"cmdline", CommandLine},
+      {"catalogue", Catalogue},
   };
   return targets;
 }

@@ -14,8 +14,10 @@ class MissingRoot : public GameTest {
   eng::EngineConfig Config() override {
     broken_ = MakeTempDir("ft-broken-app");
     std::ofstream(broken_ + "/App.prefab.json") << R"({"name": "App", "components": [{"type": "App", "_ExportType": 12}]})";
+    std::ofstream(broken_ + "/title.scene.json") << R"({"objects": []})";  // where Loading goes without data
     eng::EngineConfig c = GameTest::Config();
     c.resourceRoots.insert(c.resourceRoots.begin(), broken_);
+    c.scenesDir = broken_;
     return c;
   }
   void TearDown() override {
@@ -31,7 +33,7 @@ class MissingRoot : public GameTest {
 };
 
 TEST_F(MissingRoot, ASceneHopStaysAndSaysWhy) {
-  Play(R"({"objects": [{"name": "Hop", "components": [{"type": "SceneHop", "next": "plain", "after": 0}]}]})", 10);
+  Play(R"({"objects": [{"name": "Hop", "components": [{"type": "SceneHop", "next": "title", "after": 0}]}]})", 10);
   EXPECT_EQ(engine().scenes().activeScene(), "broken_root");
   EXPECT_TRUE(log_->Contains("App.prefab.json")) << "the template's own error is reported";
   EXPECT_TRUE(log_->Contains("SceneHop: no MgrLevel (the application root is missing or broken)"));
@@ -40,6 +42,7 @@ TEST_F(MissingRoot, ASceneHopStaysAndSaysWhy) {
 TEST_F(MissingRoot, TheLoadingSceneStillLoadsTheNextScene) {
   Play(R"({"objects": [{"name": "Loading", "components": [{"type": "Loading"}]}]})", 60);
   EXPECT_TRUE(log_->Contains("Loading: no MgrLevel"));
+  EXPECT_EQ(engine().scenes().activeScene(), "title");
 }
 
 }  // namespace
