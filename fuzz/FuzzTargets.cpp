@@ -16,7 +16,6 @@
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Template.h"
-#include "engine/core/TypeRegistry.h"
 #include "engine/physics/PhysicsSettings.h"
 #include "engine/storage/AssetBundle.h"
 #include "src/promotion/AdCatalog.h"
@@ -94,30 +93,20 @@ int TemplateFile(const std::uint8_t* data, std::size_t size) {
   return 0;
 }
 
-/// Two bytes pick a component type and one of its fields; the rest is the field's JSON value.
+/// "Type.field VALUE": one field of one component set from JSON. Names, not indexes, so a
+/// kept input means the same after component types are added.
 int Field(const std::uint8_t* data, std::size_t size) {
-  if (size < 2) return 0;
-  static const std::vector<const eng::TypeInfo*> types = [] {
-    std::vector<const eng::TypeInfo*> out;
-    for (auto& n : eng::TypeRegistry::Names()) {
-      const eng::TypeInfo* t = eng::TypeRegistry::Find(n);
-      if (t && t->create) out.push_back(t);
-    }
-    return out;
-  }();
-  if (types.empty()) return 0;
-  const eng::TypeInfo* type = types[data[0] % types.size()];
-  std::vector<const std::string*> fields;
-  for (const eng::TypeInfo* t = type; t; t = t->base)
-    for (auto& f : t->fields) fields.push_back(&f.name);
-  if (fields.empty()) return 0;
+  std::string text = Text(data, size);
+  std::size_t space = text.find_first_of(" \n");
+  std::size_t dot = text.rfind('.', space);
+  if (space == std::string::npos || dot == std::string::npos || dot == 0) return 0;
   nlohmann::json value;
   std::string error;
-  if (!eng::ParseContentJson(Text(data + 2, size - 2), value, error)) return 0;
-  nlohmann::json component = {{"type", type->name}};
-  component[*fields[data[1] % fields.size()]] = std::move(value);
+  if (!eng::ParseContentJson(std::string_view(text).substr(space + 1), value, error)) return 0;
+  nlohmann::json component = {{"type", text.substr(0, dot)}};
+  component[text.substr(dot + 1, space - dot - 1)] = std::move(value);
   nlohmann::json scene = {{"objects", {{{"name", "F"}, {"components", {component}}}}}};
-  PlayScene(FuzzEngine(), scene.dump());
+  PlayScene(FuzzEngine(), scene.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
   return 0;
 }
 
