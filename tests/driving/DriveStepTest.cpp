@@ -204,6 +204,21 @@ TEST_F(DrivingTest, WheelDragFollowsTheState) {
   }
 }
 
+TEST_F(DrivingTest, CoastingStopsOnceAWheelIsSlow) {
+  struct Case {
+    float vx;
+    DriveState after;
+  };
+  for (Case c : {Case{3, DriveState::NormalMove}, Case{-3, DriveState::NormalMove}, Case{0.5f, DriveState::Idel},
+                 Case{-0.5f, DriveState::Idel}}) {
+    LoadRoad();
+    car().carmovestate = DriveState::NormalMove;
+    SetTruckVelocity({c.vx, 0});
+    Steps(1);
+    EXPECT_EQ(car().carmovestate, c.after) << "at " << c.vx;
+  }
+}
+
 TEST_F(DrivingTest, SpeedLimitHoldsOnTheFlat) {
   for (float limit : {2.5f, 4.f}) {
     LoadRoad();

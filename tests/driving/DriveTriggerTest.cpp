@@ -186,9 +186,9 @@ TEST_F(HintPlacementTest, WideScreenKeepsTheHintWhereFourThreeShowsIt) {
   ASSERT_GT(narrow.Length(), 200) << "at 4:3 the hint stands clear of the truck";
   for (auto [w, h] : {std::pair{2340, 1080}, std::pair{2400, 1080}}) {
     eng::Vec2 wide = HintBesideTheTruck(w, h);
-    EXPECT_NEAR(wide.x, narrow.x, 5) << w << " x " << h;
-    EXPECT_NEAR(wide.y, narrow.y, 5) << w << " x " << h;
-    EXPECT_NE(wide.x, narrow.x) << "the wide-screen nudge applies";
+    // Only the small nudge of the wide-screen rule, in UI pixels.
+    EXPECT_NEAR(wide.x - narrow.x, -3, 0.5f) << w << " x " << h;
+    EXPECT_NEAR(wide.y - narrow.y, 2.5f, 0.5f) << w << " x " << h;
   }
 }
 

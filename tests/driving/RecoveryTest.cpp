@@ -99,19 +99,32 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(RecoveryTest, TheMoveHappensBehindFullWhite) {
   LoadRoad();
   MoveTruck({0, 1.5f}, 180);
+  const float fade = recovery().fadeSeconds;
   float lastAlpha = 0;
-  bool sawWhite = false;
-  for (int i = 0; i < 60 * 4 && !sawWhite; ++i) {
+  int fadingIn = 0, fadingOut = 0;
+  bool white = false;
+  for (int i = 0; i < 60 * 5; ++i) {
     Frames(1);
     float alpha = recovery().whiteAlpha();
-    if (alpha < 1) EXPECT_GT(Tilt(), 90) << "moved before the screen was white (alpha " << alpha << ")";
-    EXPECT_GE(alpha, lastAlpha) << "the fade only thickens until the move";
+    ASSERT_GE(alpha, 0);
+    ASSERT_LE(alpha, 1);
+    if (!white && alpha < 1) {
+      EXPECT_GT(Tilt(), 90) << "moved before the screen was white (alpha " << alpha << ")";
+      EXPECT_GE(alpha, lastAlpha) << "the fade only thickens until the move";
+      if (alpha > 0) ++fadingIn;
+    } else if (!white) {
+      white = true;
+      EXPECT_LT(Tilt(), 20) << "upright behind the white";
+    } else {
+      EXPECT_LE(alpha, lastAlpha) << "then it only clears";
+      if (alpha > 0) ++fadingOut;
+    }
     lastAlpha = alpha;
-    sawWhite = alpha >= 1;
   }
-  ASSERT_TRUE(sawWhite);
-  EXPECT_LT(Tilt(), 20);
-  RunSeconds(1);
+  ASSERT_TRUE(white);
+  // Both halves of the fade take their time (frames of 1/60 s).
+  EXPECT_NEAR(fadingIn, fade * 60, 2);
+  EXPECT_NEAR(fadingOut, fade * 60, 2);
   EXPECT_FLOAT_EQ(recovery().whiteAlpha(), 0);
   EXPECT_FALSE(recovery().recovering());
 }
