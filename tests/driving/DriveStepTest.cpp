@@ -6,6 +6,7 @@
 #include "engine/core/Math.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "src/core/App.h"
+#include "src/driving/BeWheel.h"
 #include "src/driving/FollowTarget.h"
 #include "src/services/MgrAudio.h"
 #include "tests/driving/DrivingFixture.h"
@@ -126,6 +127,27 @@ TEST_F(FloatingTruckTest, OutOfWaterWheelsInTheAirGetNoTorque) {
     Steps(3);
     for (auto& w : car().Wheels) EXPECT_NEAR(w->angularVelocity(), 0, 1e-3f);
     EXPECT_NEAR(Momentum().x, 0, 1e-3f);
+  }
+}
+
+TEST_F(DrivingTest, TorqueOnlyWithBothWheelsOnTheGround) {
+  struct Case {
+    bool front, rear;  // what the wheels' sensors report
+    bool spins;
+  };
+  for (Case c : {Case{true, true, true}, Case{true, false, false}, Case{false, true, false}}) {
+    LoadRoad();
+    car().carmovestate = DriveState::RightMove;
+    car().BeWheel->GetComponent<ft::BeWheel>()->IsStayGround = c.front;
+    car().BhWheel->GetComponent<ft::BeWheel>()->IsStayGround = c.rear;
+    Steps(1);
+    for (auto& w : car().Wheels) {
+      // Clockwise for the right; standing still without torque.
+      if (c.spins)
+        EXPECT_LT(w->angularVelocity(), -20) << c.front << c.rear;
+      else
+        EXPECT_NEAR(w->angularVelocity(), 0, 5) << c.front << c.rear;
+    }
   }
 }
 

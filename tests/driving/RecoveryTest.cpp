@@ -132,10 +132,12 @@ TEST_F(RecoveryTest, TheMoveHappensBehindFullWhite) {
 TEST_F(RecoveryTest, CarriedTruckIsLeftToTheMechanism) {
   LoadRoad();
   car().DeactivateToughCollider();
+  ASSERT_FALSE(car().ToughCollider->activeSelf());
   MoveTruck({0, 1.5f}, 180);
   RunSeconds(5);
   EXPECT_EQ(TraceCount("truck.recovered"), 0);
   car().ActivateToughCollider();
+  ASSERT_TRUE(car().ToughCollider->activeSelf());
   EXPECT_GE(RunUntilRecovered(4), 0) << "once released, it is watched again";
 }
 
