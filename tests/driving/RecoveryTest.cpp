@@ -56,7 +56,14 @@ class TroubleTest : public RecoveryTest, public ::testing::WithParamInterface<Tr
 TEST_P(TroubleTest, FetchedBackUprightToTheSafePoint) {
   const TroubleCase& c = GetParam();
   LoadRoad();
+  // Driven on a little and come to a stop: that is the place to come back to.
+  float putAt = cab().position().x;
+  Down(900);
+  RunSeconds(1.2f);
+  Up();
+  RunSeconds(3);
   eng::Vec2 safe = recovery().safeCabPosition();
+  EXPECT_GT(safe.x, putAt + 3);
   EXPECT_NEAR(safe.x, cab().position().x, 0.5f);
   switch (c.trouble) {
     case Trouble::UpsideDown: MoveTruck({0, 1.5f}, 180); break;
