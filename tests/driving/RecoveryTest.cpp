@@ -5,6 +5,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/physics/BoxCollider2D.h"
+#include "engine/render/RenderSystem.h"
 #include "src/driving/FinishLine.h"
 #include "src/driving/TruckRecovery.h"
 #include "tests/driving/DrivingFixture.h"
@@ -87,8 +88,8 @@ TEST_P(TroubleTest, FetchedBackUprightToTheSafePoint) {
   EXPECT_NEAR(cab().position().y, safe.y, 0.3f);
   EXPECT_LT(Tilt(), 20);
   EXPECT_EQ(car().carmovestate, DriveState::Idel) << "waits for the next touch";
-  RunSeconds(1);
-  EXPECT_EQ(TraceCount("truck.recovered"), 1) << "once back it stays put";
+  RunSeconds(5);
+  EXPECT_EQ(TraceCount("truck.recovered"), 1) << "once back it stands and waits, untroubled";
   EXPECT_LT(Tilt(), 20);
   // And drives on.
   Down(900);
@@ -104,6 +105,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.what); });
 
 TEST_F(RecoveryTest, TheMoveHappensBehindFullWhite) {
+  auto& screen = engine().Service<eng::RenderSystem>();
+  ASSERT_TRUE(screen.OpenHeadless(320, 240));
   LoadRoad();
   MoveTruck({0, 1.5f}, 180);
   const float fade = recovery().fadeSeconds;
@@ -122,6 +125,10 @@ TEST_F(RecoveryTest, TheMoveHappensBehindFullWhite) {
     } else if (!white) {
       white = true;
       EXPECT_LT(Tilt(), 20) << "upright behind the white";
+      for (auto [x, y] : {std::pair{0, 0}, std::pair{160, 120}, std::pair{319, 239}}) {
+        eng::Color c = screen.PixelAt(x, y);
+        EXPECT_GT(std::min({c.r, c.g, c.b}), 0.98f) << "the whole screen white at " << x << ", " << y;
+      }
     } else {
       EXPECT_LE(alpha, lastAlpha) << "then it only clears";
       if (alpha > 0) ++fadingOut;
@@ -129,11 +136,27 @@ TEST_F(RecoveryTest, TheMoveHappensBehindFullWhite) {
     lastAlpha = alpha;
   }
   ASSERT_TRUE(white);
+  eng::Color clear = screen.PixelAt(160, 10);
+  EXPECT_LT(clear.r, 0.9f) << "the sky again";
   // Both halves of the fade take their time (frames of 1/60 s).
   EXPECT_NEAR(fadingIn, fade * 60, 2);
   EXPECT_NEAR(fadingOut, fade * 60, 2);
   EXPECT_FLOAT_EQ(recovery().whiteAlpha(), 0);
   EXPECT_FALSE(recovery().recovering());
+}
+
+TEST_F(RecoveryTest, HungUpWithoutAFingerWaitsForTheChild) {
+  LoadRoad();
+  float belly = (car().BeWheel->transform().position().x + car().BhWheel->transform().position().x) / 2;
+  MoveTruck({0, 1});
+  auto* rock = eng::Object::Create("Rock");
+  rock->transform().setPosition({belly, 0.5f, 0});
+  rock->AddComponent<eng::BoxCollider2D>()->setSize({1, 1});
+  RunSeconds(6);
+  EXPECT_EQ(TraceCount("truck.recovered"), 0) << "nobody is trying to drive";
+  Down(200);  // and now somebody is, either way
+  EXPECT_GE(RunUntilRecovered(6), 0);
+  EXPECT_EQ(TraceCount("truck.recovered stuck"), 1);
 }
 
 TEST_F(RecoveryTest, CarriedTruckIsLeftToTheMechanism) {
