@@ -6,6 +6,7 @@
 #include "engine/ui/UIRoot.h"
 #include "engine/ui/UIWidget.h"
 #include "src/driving/DriveTriggers.h"
+#include "src/driving/FinishLine.h"
 #include "tests/driving/DrivingFixture.h"
 
 namespace ft::test {
@@ -70,10 +71,13 @@ TEST_F(DrivingTest, TriggersIgnoreWhatIsNotTheTruck) {
   };
   eng::Object* guideZone = engine().world().Find("Guide Trigger");
   eng::Object* leftWall = engine().world().Find("LeftBorder");
+  eng::Object* finish = engine().world().Find("Finish");
   ball(guideZone->transform().position().xy() + eng::Vec2{0, 1}, {0, 0});
   ball(leftWall->transform().position().xy() + eng::Vec2{1, 0.5f}, {-6, 0});
+  ball(finish->transform().position().xy() + eng::Vec2{0, 1}, {0, 0});
   RunSeconds(1);
   EXPECT_FALSE(guideZone->GetComponent<GuideButtonTrigger>()->fired);
+  EXPECT_FALSE(finish->GetComponent<FinishLine>()->reached) << "only the cab finishes";
   EXPECT_EQ(car().carmovestate, DriveState::Idel) << "the left border brakes only the truck";
 }
 

@@ -86,6 +86,7 @@ TEST_P(TroubleTest, FetchedBackUprightToTheSafePoint) {
   Steps(1);
   EXPECT_NEAR(cab().position().x, safe.x, 0.3f);
   EXPECT_NEAR(cab().position().y, safe.y, 0.3f);
+  EXPECT_NEAR(recovery().safeCabPosition().y, safe.y, 0.05f) << "still the cab's place";
   EXPECT_LT(Tilt(), 20);
   EXPECT_EQ(car().carmovestate, DriveState::Idel) << "waits for the next touch";
   RunSeconds(5);
