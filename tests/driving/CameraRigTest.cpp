@@ -74,6 +74,18 @@ TEST_F(DrivingTest, CameraFollowEasesEachAxisAtItsOwnRate) {
   EXPECT_FLOAT_EQ(camObj->transform().position().y, 20);
 }
 
+TEST_F(DrivingTest, AnOldTruckGoingLeavesTheLiveOne) {
+  LoadRoad();
+  eng::Object* old = &truckRoot();
+  auto tpl = std::dynamic_pointer_cast<eng::Template>(engine().resources().Load("Prefabs/Trucks/PinkFireCar"));
+  ASSERT_NE(tpl, nullptr);
+  eng::Instantiate(*tpl, old->transform().position() + eng::Vec3{5, 0, 0});
+  CarMove* live = CarMove::_instacne.get();
+  ASSERT_EQ(live->carType, TruckColor::PinkCar);
+  eng::Object::DestroyImmediate(old);
+  EXPECT_EQ(CarMove::_instacne.get(), live);
+}
+
 struct FollowCase {
   const char* what;
   int screenW, screenH;
