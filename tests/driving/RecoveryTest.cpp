@@ -89,6 +89,7 @@ TEST_P(TroubleTest, FetchedBackUprightToTheSafePoint) {
   EXPECT_NEAR(recovery().safeCabPosition().y, safe.y, 0.05f) << "still the cab's place";
   EXPECT_LT(Tilt(), 20);
   EXPECT_EQ(car().carmovestate, DriveState::Idel) << "waits for the next touch";
+  for (auto& w : car().Wheels) EXPECT_TRUE(w->freezeRotation()) << "held, not rolling off";
   RunSeconds(5);
   EXPECT_EQ(TraceCount("truck.recovered"), 1) << "once back it stands and waits, untroubled";
   EXPECT_LT(Tilt(), 20);
