@@ -44,5 +44,14 @@ TEST_F(MissingTruckTest, MissingPartsAreNamedAndTheArmIsLeftAlone) {
   EXPECT_EQ(TraceCount("audio.play level-complete_01"), 1);
 }
 
+TEST_F(MissingTruckTest, TheBackKeyLeavesAStageWithoutItsTruck) {
+  App::GetData()->SelectCarType = TruckColor::BlueCar;
+  ASSERT_TRUE(engine().scenes().LoadSceneNow("stage_without_truck"));
+  Frames(1);
+  engine().PostInput({eng::InputEvent::KeyDown, 0, 0, 0, "escape"});
+  RunSeconds(5);
+  EXPECT_EQ(TraceCount("scene.loaded stage_without_truck"), 2);
+}
+
 }  // namespace
 }  // namespace ft::test

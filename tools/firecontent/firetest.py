@@ -182,6 +182,7 @@ def scene():
     cam = (4.5, 2.6, -10)
     objects = [
         obj("Gestures", comps=[{"type": "FingerGestures"}]),
+        {"template": "Prefabs/Screens/QuitApp"},
         obj("Camera Rig", cam, [{"type": "FollowTarget", "LeftBorder": 1.5}], [
             obj("CameraTrans", tag="MainCamera", comps=[{"type": "Camera", "orthographicSize": 5.2,
                                                         "backgroundColor": "#8FD3FF"}], children=[
