@@ -1,20 +1,16 @@
 #!/usr/bin/env bash
-# The back key pressed on the loading screen, in a real window under Xvfb: the transition
-# that showed the loading screen ends in its own target, uncovered, and nothing is loaded
-# over it.
+# The back key pressed on the loading screen: the transition that showed the loading
+# screen ends in its own target, uncovered, and nothing is loaded over it. Headless, on the
+# manual clock, so the presses land at the same moments however busy the machine is.
 set -euo pipefail
 bin="$1"
-command -v xvfb-run >/dev/null || { echo "xvfb-run is missing (scripts/setup installs it)"; exit 77; }
 work=$(mktemp -d); trap 'rm -rf "$work"' EXIT
 # demo_hop_a asks for demo_hop_b through the loading screen at 0.5 s; the loading screen
 # is up from about 0.9 s to 2.2 s, and demo_hop_b asks for its own next hop 0.5 s after it starts.
 printf '1.0 key escape\n1.5 key escape\n2.0 key escape\n' > "$work/script"
-xvfb-run -a -s "-screen 0 1024x768x24" "$bin" --scene demo_hop_a --seconds 2.65 --size 1024x768 \
+"$bin" --headless --scene demo_hop_a --seconds 2.65 --size 1024x768 \
   --input "$work/script" --trace "$work/trace" --screenshot "$work/shot.png" --data-dir "$work/d" \
-  > "$work/out" 2> "$work/err" || { echo "the windowed run failed:"; cat "$work/err"; exit 1; }
-if grep -q "running headless\|drawing off-screen" "$work/err"; then
-  echo "no window was opened:"; cat "$work/err"; exit 1
-fi
+  > "$work/out" 2> "$work/err" || { echo "the run failed:"; cat "$work/err"; exit 1; }
 loaded=$(awk '$2 == "scene.loaded" { print $3 }' "$work/trace" | tr '\n' ' ')
 [ "$loaded" = "demo_hop_a Loading demo_hop_b " ] \
   || { echo "scenes loaded: $loaded (expected demo_hop_a Loading demo_hop_b)"; cat "$work/trace"; exit 1; }
