@@ -3,6 +3,8 @@
 // any finger stops the water.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/core/Engine.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ParticleSystem.h"
@@ -133,6 +135,12 @@ TEST_F(CannonTest, TheLaunchSpeedFollowsTheTouchUpToFifteenADragLeftOfTheNozzleK
   // A touch lands on a whole pixel: a few hundredths of a unit.
   EXPECT_NEAR(spawner->initialVelocity.x, 3, 0.1f);
   EXPECT_NEAR(spawner->initialVelocity.y, 1 + 0.5f * cannon->gravity, 0.1f);
+  // The gun turns a fifth of the way each frame towards the lifted aim (the launch direction),
+  // on about 20 frames.
+  float aim = std::atan2(spawner->initialVelocity.y, spawner->initialVelocity.x) * 180 / 3.14159265f;
+  float turned = Named("WaterGun").transform().localEulerAngles().z;
+  EXPECT_GE(turned, aim * (1 - std::pow(0.8f, 18.f)));
+  EXPECT_LE(turned, aim * (1 - std::pow(0.8f, 21.f)));
 
   eng::Vec3 far = camera->WorldToScreenPoint(gun + eng::Vec3{30, 20, 0});
   Post(eng::InputEvent::FingerMove, 0, far.x, far.y);
