@@ -101,6 +101,12 @@ TEST_F(StageTest, TheSixthFloorPlaysTheVictoryOnceAndLeavesOnce) {
     EXPECT_EQ(TraceCount("audio.play level-complete_01"), 1);
     EXPECT_EQ(TraceCount("object.created FireVictory"), alsoSwitch ? 2 : 1);
     EXPECT_EQ(TraceCount("scene.loaded Loading"), 1) << "a second transition request is refused";
+    if (!alsoSwitch) {
+      // Cheers after 2 s, the display 2 s later, the end event 3 s after the display.
+      double won = TraceTime("audio.play level-complete_01");
+      EXPECT_NEAR(TraceTime("object.created FireVictory") - won, 4, 0.05);
+      EXPECT_NEAR(TraceTime("analytics End_") - won, 7, 0.05);
+    }
   }
 }
 
