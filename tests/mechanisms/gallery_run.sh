@@ -1,13 +1,15 @@
 #!/usr/bin/env bash
-# The gallery end to end with every truck: the scripted drive reaches the finish line, and
-# the trace has each mechanism's sounds in the order the truck meets them.
+# The gallery end to end with every truck: the scripted drive goes to the far end and back
+# over the plate and by the cable car to the finish line, and the trace has each mechanism's
+# sounds in the order the truck meets them.
 set -euo pipefail
 bin="$1"; drive="$2"
 work=$(mktemp -d); trap 'rm -rf "$work"' EXIT
 expected="switch_plastic rotate_up water-drop-hitting indextouch rotate_down bridge_change water_2 spring_boing
-  bridge_change rotate_up machine-move-loop rotate_down switch_plastic"
+  bridge_change rotate_up machine-move-loop rotate_down switch_plastic
+  switch_plastic rotate_up machine-move-loop rotate_down"
 for color in BlueCar RedCar OrangeCar YellowCar PinkCar GreenCar; do
-  "$bin" --headless --scene mechanisms --seconds 150 --input "$drive" --trace "$work/$color" \
+  "$bin" --headless --scene mechanisms --seconds 200 --input "$drive" --trace "$work/$color" \
     --data-dir "$work/d" --set "Prefabs/Trucks/TestRoadSpawner.SelectCarType=$color" > /dev/null
   grep -q ' quit$' "$work/$color" || { echo "$color: the truck never reached the finish"; tail -20 "$work/$color"; exit 1; }
   # Each expected clip after the one before it.

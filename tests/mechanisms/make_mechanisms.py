@@ -158,9 +158,10 @@ def hanging_bridge():
 
 LIFT_BOTTOM, LIFT_TOP = -26.3, -15.75
 # On a 4-unit carrier the cab meets this sensor (from either side) once both wheels are on.
-SENSOR_AT, SENSOR_SIZE = (1.1, 1.2), (0.4, 2.2)
-# A trigger riding a jointed carrier body gets no contacts of its own; on a kinematic body
-# of its own (carried along with the carrier's transform) it does.
+SENSOR_AT, SENSOR_SIZE = (0.9, 1.2), (0.4, 2.2)
+# A trigger riding a carrier body with a frozen rotation gets no contacts; on a kinematic body
+# of its own it does, but that body stays where the carrier started: such a carrier is met
+# only at its starting end.
 
 
 def lift():
@@ -521,9 +522,14 @@ def gallery():
     road.strip([(right_edge, y4 - 2), (right_edge, y4), (plate_x - 2, y4), (plate_x - 2, y4 - 2)])
     objs.append(place("Sliding Plate", "SlidingPlate", (plate_x, y4)))
     road.strip([(plate_x + 14.35, y4 - 2), (plate_x + 14.35, y4), (plate_x + 45, y4), (plate_x + 45, y4 + 6)])
-    finish = plate_x + 30
-    objs += [obj("Finish", (finish, y4), comps=[sprite("world/flag_finish", -3), box((0.4, 4), (0, 2), trigger=True),
-                                                 {"type": "FinishLine", "quitAfter": 1.5}]),
+    # The far end: the truck turns back there and drives home through every carrier the other
+    # way over the plate and by the cable car. Arriving, it raises the flag on the way home (a
+    # show-on-arrival trigger), which the truck meets past the pool, before the ladder.
+    far = plate_x + 36
+    objs += [obj("Far End", (far, y4), comps=[sprite("world/flag_finish", -3), box((0.6, 4), (0, 2), trigger=True),
+                                               {"type": "WaterCommpentShow", "WaterHouse": ref("Finish")}]),
+             obj("Finish", (102, low), comps=[sprite("world/flag_finish", -3), box((0.4, 4), (0, 2), trigger=True),
+                                           {"type": "FinishLine", "quitAfter": 1.5}]),
              obj("LeftBorder", (-9, 0), comps=[box((0.4, 6), (0, 3)), {"type": "LeftBorder"},
                                                sprite("world/border_post", 12)])]
     objs += road.objects
