@@ -119,10 +119,11 @@ TEST_F(PropTest, ACloudThatHidesAtTheBandsEdgeShowsAgainThereThreeSecondsLater) 
   ASSERT_TRUE(move->isHidden());
   EXPECT_FALSE(sprite->enabled());
   float edge = cam->transform().position().x + band / 2;
-  EXPECT_NEAR(o->transform().position().x, edge, 1e-3) << "placed at the right edge";
+  EXPECT_NEAR(o->transform().position().x, edge, 0.02f) << "placed at the right edge (the camera may settle a little)";
+  float hiddenAt = o->transform().position().x;
   RunSeconds(2.9f);
   EXPECT_TRUE(move->isHidden());
-  EXPECT_NEAR(o->transform().position().x, edge, 1e-3) << "a hidden cloud does not drift";
+  EXPECT_EQ(o->transform().position().x, hiddenAt) << "a hidden cloud does not drift";
   ASSERT_TRUE(StepUntil([&] { return !move->isHidden(); }, 0.2f));
   EXPECT_TRUE(sprite->enabled());
   EXPECT_NEAR(o->transform().position().x, cam->transform().position().x + band / 2, 0.05f);

@@ -123,7 +123,7 @@ def seesaw():
         obj("Hinge", (4, 0.7), children=halves),
         obj("Sensor", (4, 1.8), comps=[box((8.4, 3), trigger=True),
                                       {"type": "DoubleBridgeRotation", "LeftDoubleBridge": ref("./Hinge/LeftHalf"),
-                                       "RightDoubleBridge": ref("./Hinge/RightHalf"), "Speed": 14,
+                                       "RightDoubleBridge": ref("./Hinge/RightHalf"), "Speed": 8,
                                        "MaxAngel": 12, "MinAngel": -12, "IsLeft": True}])])
 
 
