@@ -133,6 +133,44 @@ TEST_F(WaterTest, NoSwellWithoutImpulsesOrWithFewerThanTenNodesPerImpulse) {
   }
 }
 
+TEST_F(WaterTest, BuildingPreRunsTheSwellAndAnimationWaterKeepsNoDetectors) {
+  Load();
+  struct Case {
+    WaterType type;
+    int waves;
+    bool moving;
+    int detectors;
+  };
+  // 151 nodes: 15 impulses leave ten nodes each, 16 too few.
+  for (Case c : {Case{WaterType::Interaction, 15, true, 150}, Case{WaterType::Animation, 15, true, 0},
+                 Case{WaterType::Animation, 16, false, 150}}) {
+    SCOPED_TRACE(c.waves);
+    auto* o = eng::Object::Create("Pool");
+    auto* w = o->AddComponent<Water>();
+    w->_Type = c.type;
+    w->_Size = {30, 2};
+    w->_EdgeCount = 150;
+    w->_IdleWaveNum = c.waves;
+    w->_IdleWaveForce = 0.01f;
+    w->_IdleWavesSpeed = 30;
+    w->BuildWater();
+    bool moving = false;
+    for (int i = 0; i < w->nodes(); ++i) moving |= !AtRest(*w, i);
+    EXPECT_EQ(moving, c.moving);
+    int detectors = 0;
+    for (auto& child : o->children()) detectors += child->GetComponent<WaterDetector>() != nullptr;
+    EXPECT_EQ(detectors, c.detectors);
+    eng::Object::DestroyImmediate(o);
+  }
+}
+
+TEST_F(WaterTest, ASurfaceWithoutSegmentsGetsOne) {
+  Load();
+  Water* w = MakeWater({0, -20}, {8, 2}, 0);
+  EXPECT_EQ(w->nodes(), 2);
+  EXPECT_FLOAT_EQ(w->_NodeXs.back() - w->_NodeXs.front(), 8);
+}
+
 TEST_F(WaterTest, ABodyWithoutFloatingObjectSplashesButSinksOneWithItFloats) {
   Load();
   Water* w = MakeWater({-4, -3}, {8, 2}, 40);
@@ -161,6 +199,10 @@ TEST_F(WaterTest, ABodyWithoutFloatingObjectSplashesButSinksOneWithItFloats) {
   bool disturbed = false;
   for (float v : w->_Velocities) disturbed |= v != 0;
   EXPECT_TRUE(disturbed) << "both splashed through the detectors";
+  // Lifted out, the crate no longer floats.
+  crate->GetComponent<eng::Rigidbody2D>()->setPosition({-2, 3});
+  Steps(3);
+  EXPECT_EQ(w->floating(), 0u);
 }
 
 }  // namespace
