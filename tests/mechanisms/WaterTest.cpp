@@ -2,6 +2,7 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
 #include "src/mechanisms/Water.h"
 #include "src/mechanisms/WaterParts.h"
 #include "tests/mechanisms/MechanismFixture.h"
@@ -44,6 +45,13 @@ TEST_F(WaterTest, BuildsTheFiveOutlinesWithAMeshAndOneDetectorPerSegment) {
     SCOPED_TRACE(int(c.shape));
     Water* w = MakeWater({0, -20}, {8, 2}, 40, c.shape);
     ASSERT_EQ(w->nodes(), 41);
+    auto* mesh = w->GetComponent<eng::MeshFilter>()->mesh.get();
+    ASSERT_EQ(mesh->triangles.size(), 6u * 40);
+    const int quad[] = {2, 3, 4, 4, 3, 5};  // segment 1
+    for (int k = 0; k < 6; ++k) EXPECT_EQ(mesh->triangles[std::size_t(6 + k)], quad[k]);
+    EXPECT_FLOAT_EQ(mesh->uv[41].x, 20.f / 40);
+    EXPECT_FLOAT_EQ(mesh->uv[41].y, 1);
+    EXPECT_FLOAT_EQ(mesh->uv[40].y, 0);
     EXPECT_NEAR(w->_Bottoms.front(), c.floorLeft, 1e-4);
     EXPECT_NEAR(w->_Bottoms[20], c.floorMid, 1e-4);
     EXPECT_NEAR(w->_Bottoms.back(), c.floorRight, 1e-4);
@@ -55,6 +63,11 @@ TEST_F(WaterTest, BuildsTheFiveOutlinesWithAMeshAndOneDetectorPerSegment) {
     int detectors = 0;
     for (auto& child : w->gameObject()->children()) detectors += child->GetComponent<WaterDetector>() != nullptr;
     EXPECT_EQ(detectors, 40);
+    // One detector per segment, as wide as it, half a unit below the surface.
+    eng::Object* first = w->gameObject()->FindChild("Trigger");
+    EXPECT_NEAR(first->transform().localScale().x, 8.f / 40, 1e-5);
+    EXPECT_NEAR(first->transform().localPosition().x, -4 + 0.1f, 1e-5);
+    EXPECT_NEAR(first->transform().localPosition().y, c.restEnd - 0.5f, 1e-4);
     eng::Object::DestroyImmediate(w->gameObject());
   }
 }
@@ -107,6 +120,9 @@ TEST_F(WaterTest, ASplashOutsideTheNodesDoesNothingAndOneInsidePushesTheNearestN
   EXPECT_NEAR(w->_Velocities[25], 0.8f * -0.6f + 0.2f * 0.24f, 1e-5);
   w->Splash(0, {0, -1000});
   EXPECT_NEAR(w->_Velocities[20], 0.8f * -1.5f, 1e-5) << "clamped";
+  w->_Type = WaterType::Animation;
+  w->Splash(-2, {0, -100});
+  EXPECT_EQ(w->_Velocities[10], 0) << "a surface that only moves by itself";
 }
 
 TEST_F(WaterTest, NoSwellWithoutImpulsesOrWithFewerThanTenNodesPerImpulse) {
@@ -142,7 +158,8 @@ TEST_F(WaterTest, BuildingPreRunsTheSwellAndAnimationWaterKeepsNoDetectors) {
     int detectors;
   };
   // 151 nodes: 15 impulses leave ten nodes each, 16 too few.
-  for (Case c : {Case{WaterType::Interaction, 15, true, 150}, Case{WaterType::Animation, 15, true, 0},
+  for (Case c : {Case{WaterType::Interaction, 15, true, 150}, Case{WaterType::Interaction, 1, true, 150},
+                 Case{WaterType::Animation, 15, true, 0},
                  Case{WaterType::Animation, 16, false, 150}}) {
     SCOPED_TRACE(c.waves);
     auto* o = eng::Object::Create("Pool");
