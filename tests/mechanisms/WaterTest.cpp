@@ -120,6 +120,13 @@ TEST_F(WaterTest, ASplashOutsideTheNodesDoesNothingAndOneInsidePushesTheNearestN
   EXPECT_NEAR(w->_Velocities[25], 0.8f * -0.6f + 0.2f * 0.24f, 1e-5);
   w->Splash(0, {0, -1000});
   EXPECT_NEAR(w->_Velocities[20], 0.8f * -1.5f, 1e-5) << "clamped";
+  // The strip follows the surface; its floor stays.
+  Steps(1);
+  auto* mesh = w->GetComponent<eng::MeshFilter>()->mesh.get();
+  EXPECT_FLOAT_EQ(mesh->vertices[41].y, w->_NodeYs[20]);
+  EXPECT_LT(mesh->vertices[41].y, 1);
+  EXPECT_FLOAT_EQ(mesh->vertices[40].y, -1);
+  EXPECT_FLOAT_EQ(w->_Vectors[41].y, w->_NodeYs[20]);
   w->_Type = WaterType::Animation;
   w->Splash(-2, {0, -100});
   EXPECT_EQ(w->_Velocities[10], 0) << "a surface that only moves by itself";
