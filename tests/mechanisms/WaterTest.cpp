@@ -1,7 +1,9 @@
 // The dynamic water surface: outline, active window, springs, idle swell, splashes, floating.
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/core/Template.h"
 #include "engine/render/Camera.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/MeshRenderer.h"
 #include "src/mechanisms/Water.h"
 #include "src/mechanisms/WaterParts.h"
@@ -130,6 +132,26 @@ TEST_F(WaterTest, ASplashOutsideTheNodesDoesNothingAndOneInsidePushesTheNearestN
   w->_Type = WaterType::Animation;
   w->Splash(-2, {0, -100});
   EXPECT_EQ(w->_Velocities[10], 0) << "a surface that only moves by itself";
+}
+
+TEST_F(WaterTest, ASplashMakesAPlayingSplashInTheWatersColourThatLastsItsStrength) {
+  Load();
+  Water* w = MakeWater({0, -2}, {8, 2}, 40);
+  w->_Splash = std::dynamic_pointer_cast<eng::Template>(engine().resources().Load("Prefabs/Mechanisms/Splash"));
+  ASSERT_NE(w->_Splash, nullptr);
+  w->_SplashRate = 1;
+  w->Splash(0, {0, -10});  // vy = -0.6: strength 0.5 + 4 x 0.6 = 2.9 s
+  eng::ParticleSystem* splash = nullptr;
+  for (auto& child : w->gameObject()->children())
+    if (auto* ps = child->GetComponent<eng::ParticleSystem>()) splash = ps;
+  ASSERT_NE(splash, nullptr);
+  EXPECT_TRUE(splash->isPlaying());
+  EXPECT_EQ(splash->startColor.r, w->_Color.r);
+  eng::Ref<eng::Object> alive(splash->gameObject());
+  RunSeconds(2.8f);
+  EXPECT_TRUE(alive);
+  RunSeconds(0.2f);
+  EXPECT_FALSE(alive);
 }
 
 TEST_F(WaterTest, NoSwellWithoutImpulsesOrWithFewerThanTenNodesPerImpulse) {
