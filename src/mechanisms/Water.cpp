@@ -90,9 +90,7 @@ void Water::BuildWater() {
   sized(_NodeXs), sized(_NodeYs), sized(_Velocities), sized(_Accelerations), sized(_Tops), sized(_Bottoms);
   for (int i = 0; i < nodeCount; ++i) _NodeXs[std::size_t(i)] = -W / 2 + W * float(i) / float(E);
 
-  nodeSpacing = nodeCount > 1 ? _NodeXs[1] - _NodeXs[0] : W;
-  activeMin = _NodeXs.front() - nodeSpacing * float(_MaxActiveNodes) / 2;
-  activeMax = _NodeXs.back() + nodeSpacing * float(_MaxActiveNodes) / 2;
+  // The spacing and the window's reach follow in PrepareWater below; the pre-run simulates all.
   firstActive = 0;
   lastActive = nodeCount;
 

@@ -122,6 +122,8 @@ TEST_F(WaterTest, ASplashOutsideTheNodesDoesNothingAndOneInsidePushesTheNearestN
   EXPECT_NEAR(w->_Velocities[25], 0.8f * -0.6f + 0.2f * 0.24f, 1e-5);
   w->Splash(0, {0, -1000});
   EXPECT_NEAR(w->_Velocities[20], 0.8f * -1.5f, 1e-5) << "clamped";
+  w->Splash(4, {0, -10});
+  EXPECT_NEAR(w->_Velocities[40], 0.8f * -0.6f, 1e-5) << "the last node is still on the surface";
   // The strip follows the surface; its floor stays.
   Steps(1);
   auto* mesh = w->GetComponent<eng::MeshFilter>()->mesh.get();
