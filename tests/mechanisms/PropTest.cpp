@@ -40,6 +40,21 @@ class PropTest : public MechanismTest {
     }
   }
   bool softSeen = false, skySeen = false;
+  // The coil pieces stand in pairs evenly between the board and the base.
+  void Coils() {
+    eng::Object* root = world().Find("SpringBoard");
+    ASSERT_NE(root, nullptr);
+    float board = root->FindChild("Board")->transform().position().y;
+    float base = root->FindChild("Base")->transform().position().y;
+    const float d = (board - base) / 3, h = d / 2;
+    for (int piece = 0; piece < 6; ++piece) {
+      for (const char* side : {"LeftCoil", "RightCoil"}) {
+        eng::Vec3 at = root->FindChild(side + std::to_string(piece))->transform().position();
+        EXPECT_NEAR(at.y, board + 0.25f - h - d * float(piece / 2), 2e-3) << side << piece;
+        EXPECT_NEAR(at.x, std::string(side) == "LeftCoil" ? 6.6f : 8.4f, 1e-4) << side << piece;
+      }
+    }
+  }
 };
 
 TEST_F(PropTest, ASlowTruckMeetsAStiffBoardAndIsNotLaunched) {
@@ -52,6 +67,8 @@ TEST_F(PropTest, ASlowTruckMeetsAStiffBoardAndIsNotLaunched) {
   EXPECT_FALSE(softSeen);
   EXPECT_FALSE(skySeen);
   EXPECT_GT(cabX(), 9) << "it drove over the board";
+  RunSeconds(3);  // the board at rest again
+  Coils();
 }
 
 TEST_F(PropTest, AFastTruckMeetsASoftBoardIsLaunchedAndHasItsRotationLockedForHalfASecond) {
@@ -74,6 +91,7 @@ TEST_F(PropTest, AFastTruckMeetsASoftBoardIsLaunchedAndHasItsRotationLockedForHa
   EXPECT_FALSE(rear().freezeRotation());
   RunSeconds(1);
   EXPECT_FLOAT_EQ(spring.frequency(), SpringBoardEnter::kSettled) << "1 s after the soft board";
+  EXPECT_EQ(TraceCount("audio.play spring_boing"), 1) << "one launch per arming";
 }
 
 TEST_F(PropTest, WoodSplintersUnderTheFrontWheelAndOnlyAgainTenSecondsLater) {
@@ -181,30 +199,58 @@ TEST_F(PropTest, SnowPuffsUnderTheWheelsLastASecond) {
 }
 
 TEST_F(PropTest, SnowSwitchSetsTheSnowfallAndTintsTheSky) {
+  struct Case {
+    int isActSelf;
+    eng::Color sky;
+  };
+  const eng::Color untouched{0.5f, 0.5f, 0.5f, 1};
+  for (Case c : {Case{1, {0.843f, 0.855f, 0.992f, 1}}, Case{0, {0.843f, 1, 0.973f, 1}}, Case{2, untouched}}) {
+    SCOPED_TRACE(c.isActSelf);
+    Load();
+    auto* sky = eng::Object::Create("Sky");
+    auto* skySprite = sky->AddComponent<eng::SpriteRenderer>();
+    skySprite->color = untouched;
+    auto* snow = eng::Object::Create("Snow");
+    auto* particles = snow->AddComponent<eng::ParticleSystem>();
+    particles->rateOverTime = 0;
+    auto* sw = eng::Object::Create("Switch");
+    sw->transform().setPosition({6, 0, 0});
+    auto* box = sw->AddComponent<eng::BoxCollider2D>();
+    box->setIsTrigger(true);
+    box->setSize({0.6f, 4});
+    box->setOffset({0, 2});
+    auto* change = sw->AddComponent<StopSnowOrStart>();
+    change->minMax = {30, 60};
+    change->snowObject = snow;
+    change->mainSky = sky;
+    change->isActSelf = c.isActSelf;
+    Down(900);
+    ASSERT_TRUE(StepUntil([&] { return particles->rateOverTime > 0; }, 4));
+    EXPECT_GE(particles->rateOverTime, 30);
+    EXPECT_LE(particles->rateOverTime, 60);
+    RunSeconds(2.2f);
+    EXPECT_NEAR(skySprite->color.r, c.sky.r, 1e-3);
+    EXPECT_NEAR(skySprite->color.g, c.sky.g, 1e-3);
+    EXPECT_NEAR(skySprite->color.b, c.sky.b, 1e-3);
+  }
+}
+
+TEST_F(PropTest, ARowOfCloudsDriftsRightAndWrapsBetweenItsBorders) {
   Load();
-  auto* sky = eng::Object::Create("Sky");
-  auto* skySprite = sky->AddComponent<eng::SpriteRenderer>();
-  auto* snow = eng::Object::Create("Snow");
-  auto* particles = snow->AddComponent<eng::ParticleSystem>();
-  particles->rateOverTime = 0;
-  auto* sw = eng::Object::Create("Switch");
-  sw->transform().setPosition({6, 0, 0});
-  auto* box = sw->AddComponent<eng::BoxCollider2D>();
-  box->setIsTrigger(true);
-  box->setSize({0.6f, 4});
-  box->setOffset({0, 2});
-  auto* change = sw->AddComponent<StopSnowOrStart>();
-  change->minMax = {30, 60};
-  change->snowObject = snow;
-  change->mainSky = sky;
-  change->isActSelf = 0;
-  Down(900);
-  ASSERT_TRUE(StepUntil([&] { return particles->rateOverTime > 0; }, 4));
-  EXPECT_GE(particles->rateOverTime, 30);
-  EXPECT_LE(particles->rateOverTime, 60);
-  RunSeconds(2.2f);
-  EXPECT_NEAR(skySprite->color.g, 1, 1e-3);
-  EXPECT_NEAR(skySprite->color.b, 0.973f, 1e-3);
+  auto* row = eng::Object::Create("Clouds");
+  row->transform().setPosition({0, 5, 0});
+  auto* a = eng::Object::Create("A", row);
+  auto* b = eng::Object::Create("B", row);
+  a->transform().setLocalPosition({2, 1, 0});
+  b->transform().setLocalPosition({10.01f, 2, 0});
+  auto* move = row->AddComponent<CloudMove>();
+  move->Clouds = {a, b};
+  move->LeftBorder = -10;
+  move->RightBorder = 10;
+  Steps(1);
+  EXPECT_NEAR(a->transform().localPosition().x, 2 + 0.5f * 0.02f, 1e-5);
+  EXPECT_NEAR(b->transform().localPosition().x, -10 + 0.5f * 0.02f, 1e-5) << "wrapped to the left border";
+  EXPECT_FLOAT_EQ(b->transform().localPosition().y, 2);
 }
 
 TEST_F(PropTest, LayerAidWritesTheFirstSevenBits) {
