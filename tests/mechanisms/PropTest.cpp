@@ -103,7 +103,9 @@ TEST_F(PropTest, WoodSplintersUnderTheFrontWheelAndOnlyAgainTenSecondsLater) {
   ASSERT_TRUE(StepUntil([&] { return !wood->armed(); }, 4));
   EXPECT_TRUE(chips->activeSelf());
   EXPECT_EQ(TraceCount("audio.play switch_plastic"), 1);
-  RunSeconds(0.7f);
+  RunSeconds(0.5f);
+  EXPECT_EQ(TraceCount("audio.play switch_plastic"), 1);
+  RunSeconds(0.2f);
   EXPECT_EQ(TraceCount("audio.play switch_plastic"), 2) << "a second crack 0.6 s later";
   Up();
   // Back over it within the 10 s: nothing.
