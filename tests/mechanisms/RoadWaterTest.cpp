@@ -35,6 +35,7 @@ TEST_F(RoadWaterTest, ADropBurstsOnceIntoFiveToSevenDropletsThatFlyIntoTheTruckW
     EXPECT_EQ(d->gameObject()->parent(), rearBody);
     EXPECT_NEAR(d->transform().localPosition().x, 0, 1e-3);
     EXPECT_NEAR(d->transform().localPosition().y, 0, 1e-3);
+    EXPECT_NEAR(d->transform().localScale().x, 0.4f, 1e-3) << "shrunk on the way in";
   }
   EXPECT_EQ(TraceCount("audio.play indextouch"), 1) << "droplets arriving together chime once";
   EXPECT_TRUE(car().goldTexiao->activeSelf());
@@ -69,7 +70,9 @@ TEST_F(RoadWaterTest, WaterTriggersMarkTheTruckShowTheHouseAndCreak) {
   post->transform().setPosition({12, 0.5f, 0});
   post->AddComponent<eng::BoxCollider2D>()->setSize({0.3f, 1});
   post->AddComponent<WaterRotateMuTouMusic>();
-  RunSeconds(0.6f);
+  RunSeconds(0.4f);
+  EXPECT_TRUE(building->activeSelf());
+  RunSeconds(0.2f);
   EXPECT_FALSE(building->activeSelf()) << "hidden 0.5 s after it was made";
   Down(900);
   ASSERT_TRUE(StepUntil([&] { return car().IsInWater; }, 4));
