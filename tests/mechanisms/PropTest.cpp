@@ -3,6 +3,7 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/physics/SpringJoint2D.h"
 #include "engine/render/Camera.h"
+#include "engine/core/Template.h"
 #include "engine/input/Input.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/ParticleSystem.h"
@@ -165,10 +166,25 @@ TEST_F(PropTest, ARopeDrawsThroughItsSegmentsAndRemovesItselfWithoutThem) {
     EXPECT_NEAR(line->positions[std::size_t(i)].y, at.y, 1e-4) << i;
   }
   EXPECT_FALSE(rope->FindChild("Link3")->GetComponent<eng::SpriteRenderer>()->enabled());
+  EXPECT_FLOAT_EQ(line->startWidth, 0.09f);
+  // A segment gone: the line runs through the others.
+  eng::Object::DestroyImmediate(rope->FindChild("Link7"));
+  Frames(1);
+  EXPECT_EQ(line->positionCount(), 7);
   eng::Ref<eng::Object> alive(rope);
   while (!rope->children().empty()) eng::Object::DestroyImmediate(rope->children().back().get());
   Frames(2);
   EXPECT_FALSE(alive);
+}
+
+TEST_F(PropTest, ARopeWithoutWidthIsDrawnHalfAUnitWide) {
+  Load();
+  auto tpl = std::dynamic_pointer_cast<eng::Template>(engine().resources().Load("Prefabs/Mechanisms/Rope"));
+  ASSERT_NE(tpl, nullptr);
+  eng::Object* rope = eng::Instantiate(*tpl, {-4, 6, 0});
+  rope->GetComponent<Rope>()->Width = 0;
+  Frames(1);
+  EXPECT_FLOAT_EQ(rope->GetComponent<eng::LineRenderer>()->startWidth, 0.5f);
 }
 
 TEST_F(PropTest, ARopesFirstSegmentFollowsThePointer) {
