@@ -1,0 +1,87 @@
+// Every level played by the bot with each of the six trucks, from the start line over the
+// mechanisms to the burning building, all six floors put out, until the next level loads.
+// A run that makes no headway on the road for 60 s, or takes too long, fails with the
+// truck, the level, where the truck was and what the bot was doing.
+#include <cmath>
+#include <sstream>
+#include <string>
+#include <tuple>
+
+#include "engine/core/Object.h"
+#include "src/autoplay/AutoPlayer.h"
+#include "src/core/App.h"
+#include "src/driving/CarParrentBody.h"
+#include "src/firefighting/NextHomeDestoryFire.h"
+#include "src/services/MgrData.h"
+#include "tests/driving/DrivingFixture.h"
+
+namespace ft::test {
+namespace {
+
+struct Level {
+  const char* scene;
+  SceneNumber number;
+  const char* next;
+};
+const Level kLevels[] = {{"ex01apartment", SceneNumber::Scene1, "ex02hospital"},
+                         {"ex02hospital", SceneNumber::Scene2, "ex03hotel"},
+                         {"ex03hotel", SceneNumber::Scene3, "ex04warehouse"},
+                         {"ex04warehouse", SceneNumber::Scene4, "ex05countytown"},
+                         {"ex05countytown", SceneNumber::Scene5, "ex06snowland"},
+                         {"ex06snowland", SceneNumber::Scene6, "title"}};
+
+class LevelPlay : public DrivingTest, public ::testing::WithParamInterface<std::tuple<Level, TruckColor>> {
+ protected:
+  std::string Where() {
+    std::ostringstream s;
+    s << TruckColorName(std::get<1>(GetParam())) << " truck in " << std::get<0>(GetParam()).scene;
+    if (CarMove::_instacne) {
+      s << " at (" << cab().position().x << ", " << cab().position().y << "), speed " << cab().velocity().x
+        << ", drive state " << int(car().carmovestate) << (car().enabled() ? "" : " (held)");
+    }
+    if (auto* stage = engine().world().FindObjectOfType<NextHomeDestoryFire>()) s << ", floor " << int(stage->NowFloor);
+    s << "; the bot was " << (bot_ ? bot_->doing() : std::string("absent"));
+    return s.str();
+  }
+  AutoPlayer* bot_ = nullptr;
+};
+
+TEST_P(LevelPlay, PlaysToTheNextLevel) {
+  const auto [level, color] = GetParam();
+  ASSERT_NE(App::GetData(), nullptr);
+  App::GetData()->SelectCarType = color;
+  App::GetData()->SelecrScene = level.number;
+  bot_ = &engine().Service<AutoPlayer>();
+  ASSERT_TRUE(engine().scenes().LoadSceneNow(level.scene)) << engine().scenes().lastError();
+  // The stage leads to the next level; a scene not in this build (the title) is reached
+  // through the loading scene.
+  const bool nextHere = std::string(level.next) != "title";
+  const std::string arrived = nextHere ? std::string("scene.loaded ") + level.next : "scene.loaded Loading";
+
+  float best = -1e9f, bestAt = 0;
+  bool onRoad = true;
+  for (float t = 0; TraceCount(arrived) == 0; t += 1.f / 60) {
+    Frames(1);
+    ASSERT_LT(t, 900) << "too slow: " << Where();
+    if (!onRoad || !CarMove::_instacne) continue;
+    onRoad = TraceCount("object.created SpwanWater") == 0 && bot_->doing().find("spray") == std::string::npos;
+    const float x = cab().position().x;
+    if (x > best + 0.5f) best = x, bestAt = t;
+    ASSERT_LT(t - bestAt, 60) << "stuck on the road: " << Where();
+  }
+  EXPECT_EQ(TraceCount("audio.play level-complete_01"), 1) << Where();
+  RecordProperty("play_seconds", std::to_string(engine().time().time));
+}
+
+INSTANTIATE_TEST_SUITE_P(AllLevelsAllTrucks, LevelPlay,
+                         ::testing::Combine(::testing::ValuesIn(kLevels),
+                                            ::testing::Values(TruckColor::BlueCar, TruckColor::RedCar,
+                                                              TruckColor::OrangeCar, TruckColor::YellowCar,
+                                                              TruckColor::PinkCar, TruckColor::GreenCar)),
+                         [](const auto& info) {
+                           return std::string(std::get<0>(info.param).scene) + "_" +
+                                  TruckColorName(std::get<1>(info.param));
+                         });
+
+}  // namespace
+}  // namespace ft::test
