@@ -102,7 +102,7 @@ class Road:
         return self.flat(4).place("Folding Bridge", "FoldingBridge").to((0, -3), (5, -3), (5, 0)).flat(10)
 
     def see_saw(self):
-        return self.flat(4).place("See-saw", "SeeSaw").flat(16)
+        return self.flat(14).place("See-saw", "SeeSaw").flat(16)
 
     def plank_bridge(self):
         return self.flat(4).place("Plank Bridge", "PlankBridge").to((0, -2), (3, -2), (3, 0)).flat(8)
