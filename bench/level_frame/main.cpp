@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <map>
 #include <random>
@@ -206,8 +207,17 @@ int main() {
     if (!sr || !sr->sprite || !sr->isVisible()) continue;
     Vec2 sz = sr->sprite->size() * view.pixelsPerUnit * sr->transform().lossyScale().x;
     Vec2 p = view.ToScreen(sr->transform().position().xy());
-    quads.push_back({sr->sprite->TextureFor(sz.x, sz.y), {p.x - sz.x / 2, p.y - sz.y / 2, sz.x, sz.y}, sr->color,
-                     SDL_BLENDMODE_BLEND});
+    // A tiled strip is one quad per tile on screen.
+    int tiles = 1;
+    if (sr->drawMode == SpriteDrawMode::Tiled && sz.x > 0 && sz.y > 0) {
+      Vec2 area = sr->size * view.pixelsPerUnit;
+      float across = std::min(std::ceil(area.x / sz.x), std::ceil(float(W) / sz.x) + 1);
+      float down = std::min(std::ceil(area.y / sz.y), std::ceil(float(H) / sz.y) + 1);
+      tiles = int(across * down);
+    }
+    for (int t = 0; t < tiles; ++t)
+      quads.push_back({sr->sprite->TextureFor(sz.x, sz.y), {p.x - sz.x / 2 + sz.x * float(t % 8), p.y - sz.y / 2, sz.x, sz.y},
+                       sr->color, SDL_BLENDMODE_BLEND});
   }
   const size_t spriteQuads = quads.size();
   SDL_Texture* dot = Texture2D::SoftCircle()->Get();
@@ -261,7 +271,7 @@ int main() {
   }
   int bodies = bare.world.GetBodyCount();
   double e = Median(engineMs), b = Median(bareMs);
-  std::printf("scene: ex06snowland, sixth floor; %d bodies, %zu sprites on screen, %d particles, %d droplets, "
+  std::printf("scene: ex06snowland, sixth floor; %d bodies, %zu sprite quads on screen, %d particles, %d droplets, "
               "%dx%d off-screen, %d frames a side\n",
               bodies, spriteQuads, particles, kDrops, W, H, rounds * perRound);
   std::printf("engine_level_frame_ms: %.3f\n", e);
