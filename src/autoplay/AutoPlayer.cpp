@@ -76,6 +76,13 @@ void AutoPlayer::FrameBegin(float) {
   Say(car ? "waiting for the water" : "nothing to play here; waiting");
 }
 
+void AutoPlayer::SceneUnloading() {
+  Release();
+  bestX_ = -1e9f;
+  sinceProgress_ = backing_ = held_ = sweep_ = 0;
+  target_ = {};
+}
+
 void AutoPlayer::Drive(CarMove& car) {
   eng::Engine& engine = eng::Engine::Get();
   float w = float(engine.screenWidth()), h = float(engine.screenHeight());

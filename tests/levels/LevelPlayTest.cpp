@@ -2,7 +2,10 @@
 // mechanisms to the burning building, all six floors put out, until the next level loads.
 // A run that makes no headway on the road for 60 s, or takes too long, fails with the
 // truck, the level, where the truck was and what the bot was doing.
+#include <unistd.h>
+
 #include <cmath>
+#include <fstream>
 #include <sstream>
 #include <string>
 #include <tuple>
@@ -71,6 +74,58 @@ TEST_P(LevelPlay, PlaysToTheNextLevel) {
   }
   EXPECT_EQ(TraceCount("audio.play level-complete_01"), 1) << Where();
   RecordProperty("play_seconds", std::to_string(engine().time().time));
+}
+
+std::string Floor() {
+  auto* stage = eng::Engine::Get().world().FindObjectOfType<NextHomeDestoryFire>();
+  return stage ? ", floor " + std::to_string(int(stage->NowFloor)) : "";
+}
+
+long ResidentKb() {
+  std::ifstream statm("/proc/self/statm");
+  long pages = 0, resident = 0;
+  statm >> pages >> resident;
+  return resident * (sysconf(_SC_PAGESIZE) / 1024);
+}
+
+// Six levels in a row, twice, each level leading to the next as in the game: the second pass
+// ends with the memory the first one left (scene objects, audio sources, textures and bodies
+// all go with their scene). The bot plays each level for up to 300 s; a level it has not won
+// by then is ended through the stage's victory switch, so the soak always covers every level
+// (winning is what the tests above check).
+TEST_F(DrivingTest, SixLevelsTwiceEndWithTheMemoryOfTheFirstPass) {
+  ASSERT_NE(App::GetData(), nullptr);
+  App::GetData()->SelectCarType = TruckColor::RedCar;
+  engine().Service<AutoPlayer>();
+  long afterPass[2] = {0, 0};
+  int wonByBot = 0;
+  for (int pass = 0; pass < 2; ++pass) {
+    App::GetData()->SelecrScene = kLevels[0].number;
+    ASSERT_TRUE(engine().scenes().LoadSceneNow(kLevels[0].scene)) << engine().scenes().lastError();
+    for (const Level& level : kLevels) {
+      const bool last = std::string(level.next) == "title";
+      const std::string arrived = last ? "scene.loaded Loading" : std::string("scene.loaded ") + level.next;
+      const int before = TraceCount(arrived);
+      bool ended = false;
+      for (float t = 0; TraceCount(arrived) == before; t += 1.f / 60) {
+        Frames(1);
+        if (t > 300 && !ended) {
+          auto* stage = engine().world().FindObjectOfType<NextHomeDestoryFire>();
+          ASSERT_NE(stage, nullptr) << level.scene;
+          stage->_OpenSucceessfulView = ended = true;
+        }
+        ASSERT_LT(t, 400) << level.scene << " did not lead to the next level on pass " << pass + 1;
+      }
+      if (!ended) ++wonByBot;
+    }
+    Frames(10);
+    afterPass[pass] = ResidentKb();
+  }
+  RecordProperty("levels_won_by_the_bot", std::to_string(wonByBot) + " of 12");
+  RecordProperty("resident_kb_after_pass_1", std::to_string(afterPass[0]));
+  RecordProperty("resident_kb_after_pass_2", std::to_string(afterPass[1]));
+  EXPECT_LE(afterPass[1], afterPass[0] * 1.04) << afterPass[0] << " kB after the first pass, " << afterPass[1]
+                                                << " kB after the second";
 }
 
 INSTANTIATE_TEST_SUITE_P(AllLevelsAllTrucks, LevelPlay,

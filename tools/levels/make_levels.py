@@ -374,7 +374,7 @@ def rooted(value, prefix):
 
 def building_props(level, road, x):
     """The props of the building's floors, standing in front of its facade at x. Props that keep
-    their colliders stand right of the last fire window: the water comes from the left, and a
+    their colliders stand right of the last fire window (x 2.75): the water comes from the left, and a
     prop in front of a fire would keep it from being put out."""
     base = road.height_at(x)
     props, lights = [], []
@@ -487,7 +487,7 @@ def road_hotel():
     r.flat(30).hill(24, 1.2).water_pool().water_drop().rise(22, 1.8).springboard()
     r.hill(26, 1.5).hanging_bridge().see_saw().wood_pile()
     interlude(r, 1.5, 0.2, 1.6)
-    r.rise(22, -1.8).plank_bridge().water_drop(2).bumps(10, 3)
+    r.rise(22, -1.8).flat(16).plank_bridge().water_drop(2).bumps(10, 3)
     return r
 
 
@@ -529,23 +529,23 @@ LEVELS = [
          mid_spacing=7.5, mid_scale=1.0,
          near=[("world/tree_0", 14, 0.9), ("levels/hydrant", 23, 0.6), ("levels/bench", 31, 0.8), ("world/lamp_post", 17, 0.9)],
          music="loop6_4_5_retro-game", ambience="", tint="#FFE2B8", rescued="kid",
-         props=[("glass", 0, -1.5), ("pot", 1, 2.7), ("door", 2, 1.4), ("windmill", 0, 2.7), ("sign", 3, -1.8),
-                ("pipe", 4, 2.7), ("pot", 5, 2.7)]),
+         props=[("glass", 0, -1.5), ("pot", 1, 3.25), ("door", 2, 1.4), ("windmill", 0, 3.35), ("sign", 3, 3.35),
+                ("pipe", 4, 3.2), ("pot", 5, 3.25)]),
     dict(scene="ex02hospital", next="ex03hotel", road=road_hospital, seed=22,
          camera="#A8E0FF", sky="world/sky", surface="levels/ground_paving", fill="world/ground_fill",
          far=["levels/city_far"], far_y=-1.2, mid=["levels/hospital", "levels/ambulance_bay"],
          mid_spacing=12, mid_scale=0.8,
          near=[("levels/ambulance", 45, 0.9), ("world/bush", 9, 1.0), ("world/tree_1", 16, 0.9), ("levels/bench", 28, 0.8)],
          music="loop5_retro-game", ambience="", tint="#E8F4FF", rescued="grandma",
-         props=[("spring_ball", 0, 2.7), ("dinosaur", 1, 2.6), ("water_wheel", 2, 2.6), ("glass", 3, -1.0),
-                ("chair", 4, 2.6), ("pot", 5, 2.7)]),
+         props=[("spring_ball", 0, 3.35), ("dinosaur", 1, 3.35), ("water_wheel", 2, 3.35), ("glass", 3, -1.0),
+                ("chair", 4, 3.35), ("pot", 5, 3.25)]),
     dict(scene="ex03hotel", next="ex04warehouse", road=road_hotel, seed=33,
          camera="#7FD8F0", sky="world/sky", surface="levels/ground_paving", fill="world/ground_fill",
          far=["levels/sea_far"], far_y=-1.8, mid=["levels/hotel", "levels/palm"], mid_spacing=9, mid_scale=0.85,
          near=[("levels/palm", 12, 0.9), ("levels/parasol", 19, 0.9), ("levels/sunbed", 21, 0.9)],
          music="loop6_retro-game", ambience="water_2", tint="#FFE0EC", rescued="cat",
          pool_art="levels/pool",
-         props=[("gear_train", 0, 2.4), ("pot", 1, 2.7), ("glass", 2, 1.2), ("sign", 3, 1.8), ("art_door", 4, -0.6),
+         props=[("gear_train", 0, 3.2), ("pot", 1, 3.25), ("glass", 2, 1.2), ("sign", 3, 3.35), ("art_door", 4, -0.6),
                 ("door", 5, 1.6)]),
     dict(scene="ex04warehouse", next="ex05countytown", road=road_warehouse, seed=44,
          camera="#9CC8F0", sky="world/sky", surface="levels/ground_yard", fill="world/ground_fill",
@@ -554,8 +554,8 @@ LEVELS = [
          near=[("levels/container_red", 19, 0.9), ("levels/container_blue", 23, 0.9), ("world/crate", 8, 0.7),
                ("levels/container_green", 29, 0.9)],
          music="loop6_4_5_retro-game", ambience="", tint="#D8DCE8", rescued="stegosaurus",
-         props=[("gear_train", 1, 2.4), ("pot", 0, 2.7), ("water_wheel", 3, 2.6), ("pipe", 2, 2.7),
-                ("pot", 4, 2.7), ("glass", 5, 0.4)]),
+         props=[("gear_train", 1, 3.2), ("pot", 0, 3.25), ("water_wheel", 3, 3.35), ("pipe", 2, 3.2),
+                ("pot", 4, 3.25), ("glass", 5, 0.4)]),
     dict(scene="ex05countytown", next="ex06snowland", road=road_countytown, seed=55,
          camera="#9FE0FF", sky="world/sky", surface="world/ground_grass", fill="world/ground_fill",
          far=["levels/fields_far"], far_y=-1.4, mid=["levels/cottage_0", "levels/church", "levels/cottage_1"],
@@ -563,15 +563,15 @@ LEVELS = [
          near=[("world/tree_2", 11, 0.9), ("world/fence", 7, 0.9), ("levels/reeds", 15, 0.9), ("world/bush", 9, 1.0)],
          music="loop5_retro-game", ambience="water_2", tint="#FFF4E0", rescued="kid",
          pool_art="levels/river",
-         props=[("windmill", 1, 2.7), ("door", 0, -1.6), ("sign", 3, 1.6), ("glass", 4, -1.4), ("spring_ball", 2, 2.7),
-                ("pot", 5, 2.7)]),
+         props=[("windmill", 1, 3.35), ("door", 0, -1.6), ("sign", 3, 3.35), ("glass", 4, -1.4), ("spring_ball", 2, 3.35),
+                ("pot", 5, 3.25)]),
     dict(scene="ex06snowland", next="title", road=road_snowland, seed=66,
          camera="#BFE4FF", sky="levels/sky_winter", surface="world/ground_snow", fill="world/ground_fill",
          far=["levels/mountains_far"], far_y=-2.0, mid=["levels/snow_hill", "world/tree_snow"], mid_spacing=7,
          mid_scale=1.0,
          near=[("world/tree_snow", 9, 0.9), ("levels/snowman", 27, 0.9), ("levels/igloo", 41, 0.9)],
          music="loop6_retro-game", ambience="", tint="#E0F0FF", rescued="stegosaurus", snow=True,
-         props=[("pot", 0, 2.7), ("water_wheel", 2, 2.6), ("balloon", 4, 2.7), ("chair", 5, 2.6), ("glass", 1, -1.5),
+         props=[("pot", 0, 3.25), ("water_wheel", 2, 3.35), ("balloon", 4, 3.35), ("chair", 5, 3.35), ("glass", 1, -1.5),
                 ("door", 3, 1.5)]),
 ]
 
