@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json_fwd.hpp>
+
 namespace eng {
 
 struct RunOptions {
@@ -30,6 +32,8 @@ struct RunOptions {
 /// Parses argv; false with `error` set on a bad option.
 bool ParseOptions(int argc, char** argv, RunOptions& out, std::string& error);
 std::string UsageText();
+/// A --set value is JSON when it reads as JSON (numbers, true, "text"), otherwise plain text.
+nlohmann::json SetValue(const std::string& text);
 
 /// One scripted input event: "TIME down X Y [FINGER]", "TIME move X Y [FINGER]", "TIME up [FINGER]", "TIME key NAME",
 /// "TIME focus in|out" (the window gains or loses focus), "TIME resize W H" (the player resizes the window).

@@ -11,8 +11,10 @@
 
 #include "engine/app/ContentPaths.h"
 #include "engine/core/Application.h"
+#include "engine/core/ContentJson.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/PlainName.h"
 #include "engine/core/Template.h"
 #include "engine/core/Trace.h"
 
@@ -41,22 +43,19 @@ bool ParsePlatform(const std::string& name, RuntimePlatform& out) {
   return false;
 }
 
-/// A --set value is JSON when it reads as JSON (numbers, true, "text"), otherwise plain text.
-nlohmann::json SetValue(const std::string& text) {
-  auto j = nlohmann::json::parse(text, nullptr, false);
-  if (j.is_discarded()) return text;
-  return j;
-}
-
 std::string FirstScene(const std::string& contentDir, std::string& error) {
   std::string file = contentDir + "/build.json", text;
   if (!ReadTextFile(file, text)) {
     error = file + ": cannot be read";
     return "";
   }
-  auto j = nlohmann::json::parse(text, nullptr, false);
-  if (j.is_discarded() || !j.contains("scenes") || !j["scenes"].is_array() || j["scenes"].empty() ||
-      !j["scenes"][0].is_string()) {
+  nlohmann::json j;
+  if (!ParseContentJson(text, j, error)) {
+    error = file + ": " + error;
+    return "";
+  }
+  if (!j.is_object() || !j.contains("scenes") || !j["scenes"].is_array() || j["scenes"].empty() ||
+      !j["scenes"][0].is_string() || !IsPlainName(j["scenes"][0].get<std::string>())) {
     error = file + ": field \"scenes\": expected a list of scene names, the first one starts the game";
     return "";
   }

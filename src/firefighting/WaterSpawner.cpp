@@ -2,6 +2,7 @@
 
 #include "engine/core/Time.h"
 #include "engine/physics/CircleCollider2D.h"
+#include "engine/physics/Physics2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/WaterParticle.h"
 #include "src/driving/Recognition.h"
@@ -17,6 +18,7 @@ void WaterSpawner::Describe(eng::TypeBuilder<WaterSpawner>& t) {
   t.field("lifetime", &WaterSpawner::lifetime);
   t.field("radius", &WaterSpawner::radius);
   t.field("gravityScale", &WaterSpawner::gravityScale);
+  t.field("mass", &WaterSpawner::mass);
   t.field("color", &WaterSpawner::color);
   t.field("initialVelocity", &WaterSpawner::initialVelocity);
   t.method("StartSpawn", &WaterSpawner::StartSpawn);
@@ -28,14 +30,18 @@ void WaterSpawner::Start() {
 }
 
 void WaterSpawner::CreatePool() {
+  // The stream leaves through the truck's own parts without pushing it.
+  std::vector<eng::Collider2D*> own = gameObject()->root()->GetComponentsInChildren<eng::Collider2D>(true);
   for (int i = 0; i < poolSize; ++i) {
     eng::Object* o = eng::Object::Create(name() + " droplet");
     o->setLayer(recognition::kWaterLayer);
     auto* body = o->AddComponent<eng::Rigidbody2D>();
     body->setGravityScale(gravityScale);
     body->setFreezeRotation(true);
+    body->setMass(mass);
     auto* collider = o->AddComponent<eng::CircleCollider2D>();
     collider->setRadius(radius);
+    for (auto* part : own) eng::Physics2D::IgnoreCollision(*collider, *part);
     auto* look = o->AddComponent<eng::WaterParticle>();
     look->radius = radius;
     look->color = color;

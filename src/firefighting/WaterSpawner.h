@@ -19,6 +19,8 @@ class WaterSpawner : public eng::Component {
   float lifetime = 1.6f;
   float radius = 0.09f;
   float gravityScale = 1;
+  /// A droplet is light: a stream hitting a truck must not push it over.
+  float mass = 0.02f;
   eng::Color color{0.3f, 0.7f, 1, 1};
   eng::Vec2 initialVelocity{6, 3};
 

@@ -140,6 +140,9 @@ eng::Routine lancheScript::Trip(eng::Vec3 target) {
     co_await eng::WaitFixedStep{};
     if (!cabinBody) co_return;
   }
+  // Settle on the station itself: stopping up to 0.1 short could leave the cabin just
+  // outside the boarding distance of the next trip.
+  cabinBody->MovePosition({target.x, target.y});
   if (!sportName.empty()) carry::StopSound(sportName);
   Doors(false, "rotate_down");
   Wheels(false);

@@ -2,17 +2,21 @@
 // The state the screens hand to each other during a run, the local promotion-cache
 // folders, and typed access to every preference key of the game.
 #include <string>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "src/services/Selection.h"
 
 namespace ft {
 
+/// Which missing-texture collection: the panel's pictures or the icon strip's.
+enum class AdTextureKind { AD = 0, AIAD = 1 };
+
 class MgrData : public eng::Component {
   FT_COMPONENT(MgrData, eng::Component)
  public:
   // Selection state: memory only, back to these defaults on every start.
-  std::string SceneName = "Title";  // what the loading screen opens next
+  std::string SceneName = "title";  // what a loading screen opened on its own goes on to
   TruckColor SelectCarType = TruckColor::BlueCar;
   SceneNumber SelecrScene = SceneNumber::Scene1;
   bool IsSelectCar = false;
@@ -62,7 +66,28 @@ class MgrData : public eng::Component {
 
   static void Describe(eng::TypeBuilder<MgrData>& t);
 
+  // ---- promotion catalogues and their cache (src/promotion/MgrDataAd.cpp) ----
+  /// Root of "AdConfig.json" for the channel family; "" for a channel outside the families.
+  std::string GetAdServerRoot();
+  /// Root of "AdTopConfig.json".
+  std::string GetAdTopServerRoot();
+  /// Starts the panel cache routine when isCachaAD is set.
+  void RefreshAdCache();
+  /// Starts the icon-strip cache routine when isCachaAD is set.
+  void RefreshAdTopCache();
+  /// Both of the above: at start-up on the channels that promote, after the privacy step on HuaWeiFree.
+  void StartAdCaches();
+  void AddMissingTexture(AdTextureKind kind, const std::string& name);
+  void RemoveMissingTexture(AdTextureKind kind, const std::string& name);
+  std::vector<std::string> ListMissingTextures(AdTextureKind kind);
+
  private:
+  eng::Routine LoadAdTextureComplete();
+  eng::Routine LoadAiAdTextureComplete();
+  eng::Routine DownloadTexture(AdTextureKind kind, std::string prefix, std::string folder, std::string name);
+  std::string MissingText(AdTextureKind kind) const;
+  void StoreMissingText(AdTextureKind kind, const std::string& text);
+
   char16_t separator_ = u'|';
 };
 

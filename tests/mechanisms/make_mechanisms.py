@@ -74,18 +74,19 @@ def write(path, data):
 
 def folding_bridge(right_handed):
     """Five flaps over a gap 0..5 that lie down one after another. The right-handed pair serves a
-    truck driving right (entry on the left); the other a truck driving left (entry on the right)."""
-    angles = [82, 88, 88, 88, 135]  # segments 1..5, standing
+    truck driving right (entry on the left); the other a truck driving left (entry on the right).
+    A flap hinges at the end of its span nearer the entry and lies flat at 0 degrees, so no
+    angle ever crosses the +-180 seam the bridges read angles across."""
+    standing = [82, 88, 88, 88, 135]  # segments 1..5, folded
     flaps = []
     for i in range(5):
-        # Each flap hinges at its own end of the gap, so a standing flap never reaches the road.
         if right_handed:
-            hinge, rot = (i, angles[i])
+            hinge, rot, art, reach = i, standing[i], "mechanisms/bridge_segment", 0.5
         else:
-            hinge, rot = (5 - i, 180 - angles[i])
+            hinge, rot, art, reach = 5 - i, -standing[i], "mechanisms/bridge_segment_left", -0.5
         flaps.append(obj(f"Circle{i + 1}", (hinge, -0.15), rot=rot, comps=[
-            sprite("mechanisms/bridge_segment", 12),
-            box((1.04, 0.3), (0.5, 0), sharedMaterial={"friction": 0.9})]))
+            sprite(art, 12), box((1.04, 0.3), (reach, 0), sharedMaterial={"friction": 0.9})]))
+    # Closed, the near end is barred; the far barrier only stands while the bridge is open.
     near, far = (-0.5, 9.3) if right_handed else (5.5, -4.3)
     entry_x, exit_x = (-3.5, 8.0) if right_handed else (8.5, -3.0)
     left_x, right_x = (near, far) if right_handed else (far, near)
@@ -94,16 +95,17 @@ def folding_bridge(right_handed):
     common = {"RotateSpeed": 100, "Circle1": ref("./Circle1"), "Circle2": ref("./Circle2"),
               "Circle3": ref("./Circle3"), "Circle4": ref("./Circle4"), "Circle5": ref("./Circle5"),
               "CircleLeft": ref("./CircleLeft"), "CircleRight": ref("./CircleRight")}
+    entry_fields, exit_fields = dict(common), dict(common)
     if not right_handed:
-        # Turned the other way round: laid flat at 180, standing at 180 - the left-hand angles.
-        for i, a in enumerate(angles):
-            common[f"Angle{i + 1}"] = 180 - a
+        # This pair opens to its entry's angles and folds to its exit's.
+        for i, a in enumerate(standing):
+            entry_fields[f"Angle{i + 1}"] = 0
+            exit_fields[f"Angle{i + 1}"] = -a
     entry_type, exit_type = ("CircleBridge", "OutBridge") if right_handed else ("CirCleBridgeRight", "OutBridgeRight")
     entry = obj("Entry", (entry_x, 1.5), comps=[box((1, 3), trigger=True),
-                                                 dict(type=entry_type, ExitCollider=ref("./Exit"), **common)])
+                                                 dict(type=entry_type, ExitCollider=ref("./Exit"), **entry_fields)])
     exit_ = obj("Exit", (exit_x, 1.5), active=False, comps=[box((1, 3), trigger=True),
-                                                           dict(type=exit_type, EnterCollider=ref("./Entry"), **common)])
-    # Closed, the near end is barred; the far barrier only stands while the bridge is open.
+                                                           dict(type=exit_type, EnterCollider=ref("./Entry"), **exit_fields)])
     return obj("FoldingBridge" if right_handed else "FoldingBridgeLeft", children=[
         barrier("CircleLeft", left_x, right_handed), barrier("CircleRight", right_x, not right_handed),
         *flaps, entry, exit_])
@@ -280,7 +282,7 @@ def springboard():
         {"type": "SpringBoard", "Bridge": ref("./Board"), "Bottom": ref("./Base"),
          "_leftSprings": [ref(f"./LeftCoil{i}") for i in range(n)],
          "_RightSprings": [ref(f"./RightCoil{i}") for i in range(n)],
-         "Enter": ref("./Board/Sensor"), "_AddForce": [3, 12], "MaxDown": -0.3}], children=[
+         "Enter": ref("./Board/Sensor"), "_AddForce": [3, 12], "MaxDown": -0.45}], children=[
         obj("Base", (1.5, -1.2), comps=[body("Static"), sprite("mechanisms/board_base", 10), box((3.2, 0.2))]),
         *coils("Left", 0.6), *coils("Right", 2.4),
         obj("Board", (1.5, -0.2), comps=[

@@ -7,9 +7,9 @@ test scene.
 import json
 import os
 
+import sys
+
 HERE = os.path.dirname(__file__)
-sys_path = os.path.join(HERE)
-import sys  # noqa: E402
 sys.path.insert(0, HERE)
 import trucks  # noqa: E402
 
@@ -78,8 +78,7 @@ def building():
         lists["House%dFires" % (k + 1)] = [{"ref": "Floor%d/Fire%d" % (k + 1, w + 1)} for w in BURNING[k]]
     dino = obj("Dino", (WINDOWS[0], 1.6 * 5 + 0.25, 0), [{"type": "Animator", "controller": "Animations/FireDino"},
         {"type": "CallAndEyes", "audioName": "cute_dino_01"}], [
-        obj("Body", (0, 0, 0), [sprite("characters/stegosaurus", 0, scale=None) if False else
-                                sprite("characters/stegosaurus", 0)], scale=[0.55, 0.55, 1])])
+        obj("Body", (0, 0, 0), [sprite("characters/stegosaurus", 0)], scale=[0.55, 0.55, 1])])
     kid = obj("Kid", (1.6, 9.6 + 0.02, 0), [
         sprite("characters/kid", 1),
         {"type": "SkeletonAnimation", "AnimationName": "huxi", "animations": [
@@ -99,7 +98,7 @@ def building():
 
 def victory():
     stars = []
-    for i, (x, y, s) in enumerate([(-1.3, -1.2, 0.9), (0, -0.9, 1.15), (1.3, -1.2, 0.9)]):
+    for i, (x, y, s) in enumerate([(-2.2, -1.2, 1.5), (0, -0.7, 1.9), (2.2, -1.2, 1.5)]):
         stars.append(obj("Star%d" % (i + 1), (x, y, 0), [sprite("ui/star", 31, "Front"),
             {"type": "TweenScale", "enabled": False, "from": [0, 0, 1], "to": [s, s, 1], "duration": 0.35,
              "ease": "OutBack"}], active=False, scale=[0, 0, 1]))
@@ -109,8 +108,8 @@ def victory():
          "startScal1": {"ref": "Stars/Star1"}, "startScal2": {"ref": "Stars/Star2"},
          "startScal3": {"ref": "Stars/Star3"},
          "_Stars": [{"ref": "Stars/Star1"}, {"ref": "Stars/Star2"}, {"ref": "Stars/Star3"}]}], "children": [
-        obj("Glow", (0, -2.4, 0), [sprite("fire/ember_glow", 28, "Front", color="#FFF3B0C0")], scale=[7, 4, 1]),
-        obj("Banner", (0, -2.6, 0), [sprite("ui/victory_banner", 30, "Front")], scale=[1.0, 1.0, 1]),
+        obj("Glow", (0, -1.8, 0), [sprite("fire/ember_glow", 28, "Front", color="#FFF3B0D0")], scale=[11, 7, 1]),
+        obj("Banner", (0, -2.9, 0), [sprite("ui/victory_banner", 30, "Front")], scale=[1.5, 1.5, 1]),
         obj("Stars", (0, 0, 0), children=stars)]}
 
 
@@ -164,7 +163,7 @@ def animations():
             {"time": 0.7, "function": "OpenStar02"}, {"time": 0.75, "function": "PlayAddStarMusic"},
             {"time": 1.2, "function": "OpenStar03"}, {"time": 1.25, "function": "PlayAddStarMusic"}],
             "curves": [{"path": "Banner", "property": "scale", "interpolation": "smooth",
-                        "keys": [[0, 1.0], [0.15, 1.08], [0.3, 1.0]]}]}]})
+                        "keys": [[0, 1.5], [0.15, 1.62], [0.3, 1.5]]}]}]})
 
 
 def ground(x0, x1, y=0):
@@ -230,10 +229,8 @@ def scene():
             obj("Home", (-440, 310, 0), tag="NextLevel", comps=[
                 {"type": "UISprite", "sprite": "ui/button_home", "width": 100, "height": 100, "depth": 6},
                 {"type": "UIBoxCollider", "size": [100, 100]}])]),
-        {"template": "Prefabs/Trucks/TestRoadSpawner", "name": "Truck Colour", "components": [], "active": True,
-         "overrides": {":TestRoadSpawner.folder": ""}} if False else None,
     ]
-    return {"objects": [o for o in objects if o]}
+    return {"objects": objects}
 
 
 if __name__ == "__main__":

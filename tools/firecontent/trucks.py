@@ -95,25 +95,27 @@ def red_arm():
         "rightzhijia": [{"ref": "CarBehind/Cover/Scissor/" + n} for n in RED_LINKS_RIGHT],
         "jijia": {"ref": "CarBehind/Cover/Scissor/jijia"}}], [
         obj("Mast", (0.1, 0, 0), [sprite("fire/lift_column", 5, drawMode="Tiled", size=[0.3, 22])]),
-        obj("UpStage", (2.3, 0.35, 0), children=[gun("red", (0, 0, 0))], scale=[1 / SCISSOR_SCALE] * 3),
+        obj("UpStage", (1.3, 0.5, 0), children=[gun("red", (0, 0, 0))], scale=[1 / SCISSOR_SCALE] * 3),
     ])
     basket = obj("jijia", (0.9, 0.75, 0), [sprite("fire/lift_basket", 21)])
-    return [base("red"), obj("Cover", (-0.48, 0.9, 0), children=[
+    return [base("red"), obj("Cover", (-0.48, 0.78, 0), children=[
         obj("Scissor", (0.1, 0, 0), children=links + [deck, basket], scale=[SCISSOR_SCALE] * 3)]),
         obj("zhijia", (0.1, -0.15, 0), [sprite("fire/outrigger", 9)], active=False)]
 
 
 ORANGE_LINKS = ["zhijia1", "zhijia2", "zhijia3", "zhijia4", "zhijia5", "zhijia6"]
 # The orange links' frame: their fixed points (about 10 to 14 high) meet the platform there.
-ORANGE_LINK_FRAME = (2.2, -7.85, 0)
+ORANGE_LINK_FRAME = (3.2, -7.85, 0)
 
 
 def orange_arm():
     links = []
     points_x = [-1.24, -3.81, -1.17, -3.73, -1.12, -3.7]
     for i, n in enumerate(ORANGE_LINKS):
+        # The links on the right side point left and the ones on the left point right: they cross.
         links.append(obj(n, (points_x[i], 8.05 + 0.1 * (5 - i), 0),
-                         [sprite("fire/scissor_link", 17 + (i % 2))], rotation=(4 if i % 2 == 0 else 176)))
+                         [sprite("fire/scissor_link", 17 + (i % 2))], rotation=(176 if i % 2 == 0 else 4),
+                         scale=[0.6, 1, 1]))
     deck = obj("FireSupport", (0, 0.45, 0), [sprite("fire/lift_deck", 20), {
         "type": "orangeCarSupportMove", "Smooth": 0.4, "zhijiaShow": 6.2,
         "SpwanWaterGreen": {"ref": "CarBehind/Cover/Scissor/FireSupport/UpStage/WaterGun/SpwanWater"},
@@ -121,10 +123,10 @@ def orange_arm():
         **{n: {"ref": "CarBehind/Cover/Scissor/Links/" + n} for n in ORANGE_LINKS},
         "jijia": {"ref": "CarBehind/Cover/Scissor/jijia"}}], [
         obj("Mast", (0.1, 0, 0), [sprite("fire/lift_column", 5, drawMode="Tiled", size=[0.3, 22])]),
-        obj("UpStage", (2.3, 0.35, 0), children=[gun("orange", (0, 0, 0))], scale=[1 / SCISSOR_SCALE] * 3),
+        obj("UpStage", (1.3, 0.5, 0), children=[gun("orange", (0, 0, 0))], scale=[1 / SCISSOR_SCALE] * 3),
     ])
     basket = obj("jijia", (0.9, 6.6, 0), [sprite("fire/lift_basket", 21)], active=False)
-    return [base("orange"), obj("Cover", (-0.48, 0.9, 0), children=[
+    return [base("orange"), obj("Cover", (-0.48, 0.78, 0), children=[
         obj("Scissor", (0.1, 0, 0), children=[obj("Links", ORANGE_LINK_FRAME, children=links), deck, basket],
             scale=[SCISSOR_SCALE] * 3)]),
         obj("Zhijia", (0.1, -0.15, 0), [sprite("fire/outrigger", 9)], active=False)]
@@ -161,18 +163,18 @@ def yellow_arm():
 
 def pink_arm():
     # Unfolded, the boom rises at 20 degrees and the nozzle segment points at the building.
-    return [obj("Cover", (-0.48, 0.38, 0), [sprite("trucks/pink_arm_base", 10), {
-        "type": "PinkCarFireSupportMove", "Smooth": 60, "moveSmooth": 2.5,
-        "SpwanWaterGreen": {"ref": "CarBehind/Cover/pivot2/FireSupport/pivot/UpStage/WaterGun/SpwanWater"},
-        "AllosaurusAnimator": DRIVER,
-        "Cover": {"ref": "CarBehind/Cover"}, "pivot": {"ref": "CarBehind/Cover/pivot2/FireSupport/pivot"},
-        "pivot2": {"ref": "CarBehind/Cover/pivot2"}, "supportDrag": {"ref": "CarBehind/Cover/supportDrag"},
-        "pivot2Position": {"ref": "CarBehind/Cover/supportDrag/pivot2Position"}}], [
-        obj("supportDrag", (0, 0.3, 0), children=[
+    arm = {"type": "PinkCarFireSupportMove", "Smooth": 60, "moveSmooth": 2.5,
+           "SpwanWaterGreen": {"ref": "CarBehind/Cover/pivot2/FireSupport/pivot/UpStage/WaterGun/SpwanWater"},
+           "AllosaurusAnimator": DRIVER,
+           "Cover": {"ref": "CarBehind/Cover"}, "pivot": {"ref": "CarBehind/Cover/pivot2/FireSupport/pivot"},
+           "pivot2": {"ref": "CarBehind/Cover/pivot2"}, "supportDrag": {"ref": "CarBehind/Cover/supportDrag"},
+           "pivot2Position": {"ref": "CarBehind/Cover/supportDrag/pivot2Position"}}
+    return [obj("Cover", (-0.48, 0.38, 0), [sprite("trucks/pink_arm_base", 10)], [
+        obj("supportDrag", (0, 0.15, 0), children=[
             obj("Lattice", (0, 0, 0), [sprite("fire/pink_mast", 9, drawMode="Tiled", size=[0.28, 0.5])]),
             obj("pivot2Position", (0, 0.5, 0))]),
-        obj("pivot2", (0, 0.8, 0), children=[
-            obj("FireSupport", (0, 0, 0), [sprite("trucks/pink_arm_1", 20)], [
+        obj("pivot2", (0, 0.65, 0), children=[
+            obj("FireSupport", (0, 0, 0), [sprite("trucks/pink_arm_1", 20), arm], [
                 obj("pivot", (1.6, 0, 0), children=[
                     obj("Segment", (0, 0, 0), [sprite("trucks/pink_arm_2", 19)], rotation=-135),
                     obj("UpStage", (1.45 * math.cos(math.radians(-135)), 1.45 * math.sin(math.radians(-135)), 0),
@@ -227,7 +229,7 @@ def targets(truck, scene):
     if truck in ("Red", "Orange"):
         comp = "RedCarFireSupportMove" if truck == "Red" else "orangeCarSupportMove"
         # nozzle = rear + Cover 0.9 + scale * (deck + UpStage 0.35) + gun 0.02
-        local = [(m - rear_y - 0.9 - 0.02) / SCISSOR_SCALE - 0.35 for m in mids]
+        local = [(m - rear_y - 0.78 - 0.02) / SCISSOR_SCALE - 0.5 for m in mids]
         names = ["FirstFloorHight", "SecondFloorHight", "ThirdFloorHight", "FourthFloorHight", "FiftyFloorHight",
                  "SixFloorHight"]
         return {"CarBehind/Cover/Scissor/FireSupport:%s.%s" % (comp, n): round(v, 3) for n, v in zip(names, local)}
@@ -249,9 +251,9 @@ def targets(truck, scene):
             # nozzle = Cover + R(a) * mast top (0, 0.3 + 0.5 s) + boom 1.6 at (a + 20) + level segment;
             # the mast never shortens, so a floor below its folded reach keeps scale 1
             need = m - rear_y - 0.38 - 1.6 * math.sin(a + math.radians(20)) - 0.02
-            s = max(1.0, (need / math.cos(a) - 0.3) / 0.5)
-            out["CarBehind/Cover:PinkCarFireSupportMove.%sFloorHight" % name] = round(s, 3)
-            out["CarBehind/Cover:PinkCarFireSupportMove.%sFloorAngle" % name] = angle
+            s = max(1.0, (need / math.cos(a) - 0.15) / 0.5)
+            out["CarBehind/Cover/pivot2/FireSupport:PinkCarFireSupportMove.%sFloorHight" % name] = round(s, 3)
+            out["CarBehind/Cover/pivot2/FireSupport:PinkCarFireSupportMove.%sFloorAngle" % name] = angle
         return out
     return {}
 

@@ -1,0 +1,96 @@
+#include "src/promotion/AdSupport.h"
+
+#include <filesystem>
+
+#include "engine/core/Application.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "engine/net/WebRequest.h"
+#include "engine/ui/UIRoot.h"
+#include "src/core/App.h"
+#include "src/core/MgrPrefab.h"
+#include "src/promotion/AdCatalog.h"
+#include "src/promotion/AdServers.h"
+#include "src/services/MgrData.h"
+
+namespace ft {
+
+std::string PictureAddress(const std::string& cacheFolder, const std::string& serverRoot, const std::string& picture) {
+  MgrData* data = App::GetData();
+  std::string saved = SavedPictureName(picture);
+  std::error_code ec;
+  if (std::filesystem::is_regular_file(data->LocalCachaUrl + cacheFolder + saved, ec))
+    return data->LocalDownloadUrl + cacheFolder + saved;
+  return serverRoot + "Texture/" + picture;
+}
+
+eng::Routine LoadPicture(std::string picture, std::string address, std::shared_ptr<eng::Texture2D>* texture,
+                         std::string* error) {
+  texture->reset();
+  if (std::string why = RefusePictureName(picture); !why.empty()) {
+    *error = "promotion picture \"" + picture + "\" refused: " + why;
+    co_return;
+  }
+  // Pictures already in the cache are read from it; everything else comes from the server.
+  MgrData* data = App::GetData();
+  bool cached = data && !data->LocalDownloadUrl.empty() && address.rfind(data->LocalDownloadUrl, 0) == 0;
+  auto req = cached ? eng::WebRequest::GetLocal(address) : eng::WebRequest::Get(address);
+  req->timeoutSeconds = AdServers::Get()->_AdTimeout;
+  co_await req->Send();
+  if (!req->error().empty()) {
+    *error = req->error() + ":" + address;
+    co_return;
+  }
+  if (req->bytes().size() > kMaxPictureBytes) {
+    *error = "the picture is larger than 8 MB:" + address;
+    co_return;
+  }
+  std::string decodeError;
+  *texture = eng::Texture2D::FromBytes(req->bytes(), decodeError);
+  if (!*texture) *error = decodeError + ":" + address;
+}
+
+void OpenStorePage(const std::string& address) {
+  if (address.empty()) return;
+  if (App::Instance()->_UseKidLock)
+    App::GetPrefab()->ShowParentalGate([address] { eng::Application::OpenURL(address); });
+  else
+    eng::Application::OpenURL(address);
+}
+
+void RegisterWithBackKey(eng::Object* view) {
+  const eng::TypeInfo* quitType = eng::TypeRegistry::Find("QuitApp");
+  if (!quitType || !view) return;
+  eng::Component* quit = nullptr;
+  eng::Engine::Get().world().ForEachObject([&](eng::Object& o) {
+    if (!quit && o.activeInHierarchy()) quit = o.GetComponent(*quitType);
+  });
+  if (quit) quit->CallMethod("RegisterView", view);
+}
+
+bool IsWideScreen() {
+  const eng::Engine& e = eng::Engine::Get();
+  return e.screenHeight() > 0 && float(e.screenWidth()) / float(e.screenHeight()) > 2.0f;
+}
+
+void ShiftForWideScreen(eng::Object* obj, WideKind kind) {
+  if (!obj || !IsWideScreen()) return;
+  eng::Vec3 p = obj->transform().localPosition();
+  if (kind == WideKind::AdClose) {
+    p.x = -432.3f;
+  } else if (eng::UIRoot* root = eng::UIRoot::Find()) {
+    // The button keeps its distance from the screen's edge on the wider screen.
+    float extra = (root->virtualSize().x - root->referenceWidth) / 2;
+    p.x += p.x < 0 ? -extra : extra;
+  }
+  obj->transform().setLocalPosition(p);
+}
+
+eng::Object* FindUIRoot() {
+  for (eng::UIRoot* r : eng::Engine::Get().world().FindObjectsOfType<eng::UIRoot>())
+    if (r->name() == "UI Root") return r->gameObject();
+  return nullptr;
+}
+
+}  // namespace ft

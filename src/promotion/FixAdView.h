@@ -1,0 +1,17 @@
+#pragma once
+// Fits the promotion panel's scrolling region to the screen below its title bar.
+#include "engine/core/Component.h"
+
+namespace ft {
+
+class FixAdView : public eng::Component {
+  FT_COMPONENT(FixAdView, eng::Component)
+ public:
+  float m_TitleHeight = 60;
+
+  void Start() override;
+
+  static void Describe(eng::TypeBuilder<FixAdView>& t) { t.field("m_TitleHeight", &FixAdView::m_TitleHeight); }
+};
+
+}  // namespace ft
