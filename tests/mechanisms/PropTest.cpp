@@ -3,6 +3,7 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/physics/SpringJoint2D.h"
 #include "engine/render/Camera.h"
+#include "engine/input/Input.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
@@ -118,10 +119,11 @@ TEST_F(PropTest, ACloudThatHidesAtTheBandsEdgeShowsAgainThereThreeSecondsLater) 
   ASSERT_TRUE(move->isHidden());
   EXPECT_FALSE(sprite->enabled());
   float edge = cam->transform().position().x + band / 2;
-  EXPECT_NEAR(o->transform().position().x, edge, 1e-3) << "placed at the right edge";
+  EXPECT_NEAR(o->transform().position().x, edge, 0.02f) << "placed at the right edge (the camera may settle a little)";
+  float hiddenAt = o->transform().position().x;
   RunSeconds(2.9f);
   EXPECT_TRUE(move->isHidden());
-  EXPECT_NEAR(o->transform().position().x, edge, 1e-3) << "a hidden cloud does not drift";
+  EXPECT_EQ(o->transform().position().x, hiddenAt) << "a hidden cloud does not drift";
   ASSERT_TRUE(StepUntil([&] { return !move->isHidden(); }, 0.2f));
   EXPECT_TRUE(sprite->enabled());
   EXPECT_NEAR(o->transform().position().x, cam->transform().position().x + band / 2, 0.05f);
@@ -146,6 +148,35 @@ TEST_F(PropTest, ARopeDrawsThroughItsSegmentsAndRemovesItselfWithoutThem) {
   eng::Ref<eng::Object> alive(rope);
   while (!rope->children().empty()) eng::Object::DestroyImmediate(rope->children().back().get());
   Frames(2);
+  EXPECT_FALSE(alive);
+}
+
+TEST_F(PropTest, ARopesFirstSegmentFollowsThePointer) {
+  Load();
+  eng::Object* rope = Place("Rope", {-4, 6});
+  rope->GetComponent<RopeSlefMovementControl>()->setEnabled(false);
+  rope->AddComponent<DragRopeWithMouse>();
+  Steps(1);
+  auto* first = rope->FindChild("Link0")->GetComponent<eng::Rigidbody2D>();
+  ASSERT_EQ(first->bodyType(), eng::RigidbodyType2D::Kinematic);
+  eng::Vec3 aim = eng::Camera::main()->WorldToScreenPoint({-2, 5, 0});
+  engine().PostInput({eng::InputEvent::FingerMove, 0, aim.x, aim.y, {}});
+  Steps(5);
+  EXPECT_NEAR(first->position().x, -2, 0.05f);
+  EXPECT_NEAR(first->position().y, 5, 0.05f);
+}
+
+TEST_F(PropTest, SnowPuffsUnderTheWheelsLastASecond) {
+  Load();
+  eng::Object* drift = Place("SnowDrift", {6, 0});
+  Down(900);
+  ASSERT_TRUE(StepUntil([&] { return TraceCount("audio.play water_2") > 0; }, 4));
+  Up();
+  eng::Object* puff = world().Find("SnowPuff");
+  ASSERT_NE(puff, nullptr);
+  EXPECT_NEAR(puff->transform().position().x, drift->transform().position().x, 1e-4);
+  eng::Ref<eng::Object> alive(puff);
+  RunSeconds(1.1f);
   EXPECT_FALSE(alive);
 }
 

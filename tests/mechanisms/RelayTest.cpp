@@ -82,6 +82,23 @@ TEST_F(RelayTest, AMarkerOffScreenSwitchesItsTargetOffAndNamesItself) {
   EXPECT_NEAR(marker->transform().position().y, 1, 1e-4);
 }
 
+TEST_F(RelayTest, VisibilityRelayRaisesAsTheObjectComesIntoViewAndLeavesIt) {
+  Load();
+  auto* sign = eng::Object::Create("Sign");
+  sign->transform().setPosition({80, 1, 0});
+  sign->AddComponent<eng::SpriteRenderer>()->sprite = eng::FindSprite("world/tree_0");
+  auto* relay = VisibleEvent::GetOrAdd(sign);
+  std::vector<std::string> seen;
+  relay->Event_BecameVisible += [&] { seen.push_back("visible"); };
+  relay->Event_BecameInvisible += [&] { seen.push_back("invisible"); };
+  Frames(2);
+  sign->transform().setPosition({3, 1, 0});
+  Frames(2);
+  sign->transform().setPosition({80, 1, 0});
+  Frames(2);
+  EXPECT_EQ(seen, (std::vector<std::string>{"visible", "invisible"}));
+}
+
 TEST_F(RelayTest, AMarkerWithoutTargetWarns) {
   Load();
   eng::Log::SetEnabled(true);  // the release model switched it off after start-up
