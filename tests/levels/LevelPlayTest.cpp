@@ -1,5 +1,6 @@
 // Every level played by the bot with each of the six trucks, from the start line over the
-// mechanisms to the burning building, all six floors put out, until the next level loads.
+// mechanisms to the burning building, all six floors put out, until the next level (after
+// the snow land, the title) has loaded.
 // A run that makes no headway on the road for 60 s, or takes too long, fails with the
 // truck, the level, where the truck was and what the bot was doing.
 #include <unistd.h>
@@ -56,10 +57,7 @@ TEST_P(LevelPlay, PlaysToTheNextLevel) {
   App::GetData()->SelecrScene = level.number;
   bot_ = &engine().Service<AutoPlayer>();
   ASSERT_TRUE(engine().scenes().LoadSceneNow(level.scene)) << engine().scenes().lastError();
-  // The stage leads to the next level; a scene not in this build (the title) is reached
-  // through the loading scene.
-  const bool nextHere = std::string(level.next) != "title";
-  const std::string arrived = nextHere ? std::string("scene.loaded ") + level.next : "scene.loaded Loading";
+  const std::string arrived = std::string("scene.loaded ") + level.next;
 
   float best = -1e9f, bestAt = 0;
   bool onRoad = true;
@@ -103,8 +101,7 @@ TEST_F(DrivingTest, SixLevelsTwiceEndWithTheMemoryOfTheFirstPass) {
     App::GetData()->SelecrScene = kLevels[0].number;
     ASSERT_TRUE(engine().scenes().LoadSceneNow(kLevels[0].scene)) << engine().scenes().lastError();
     for (const Level& level : kLevels) {
-      const bool last = std::string(level.next) == "title";
-      const std::string arrived = last ? "scene.loaded Loading" : std::string("scene.loaded ") + level.next;
+      const std::string arrived = std::string("scene.loaded ") + level.next;
       const int before = TraceCount(arrived);
       bool ended = false;
       for (float t = 0; TraceCount(arrived) == before; t += 1.f / 60) {

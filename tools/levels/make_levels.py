@@ -487,7 +487,7 @@ def road_hotel():
     r.flat(30).hill(24, 1.2).water_pool().water_drop().rise(22, 1.8).springboard()
     r.hill(26, 1.5).hanging_bridge().see_saw().wood_pile()
     interlude(r, 1.5, 0.2, 1.6)
-    r.rise(22, -1.8).flat(16).plank_bridge().water_drop(2).bumps(10, 3)
+    r.rise(22, -1.8).flat(8).folding_bridge().water_drop(2).bumps(10, 3)
     return r
 
 
