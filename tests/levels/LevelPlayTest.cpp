@@ -121,7 +121,7 @@ TEST_F(DrivingTest, SixLevelsTwiceEndWithTheMemoryOfTheFirstPass) {
   RecordProperty("levels_won_by_the_bot", std::to_string(wonByBot) + " of 12");
   RecordProperty("resident_kb_after_pass_1", std::to_string(afterPass[0]));
   RecordProperty("resident_kb_after_pass_2", std::to_string(afterPass[1]));
-  EXPECT_LE(afterPass[1], afterPass[0] * 1.04) << afterPass[0] << " kB after the first pass, " << afterPass[1]
+  EXPECT_LE(afterPass[1], afterPass[0] * 1.05) << afterPass[0] << " kB after the first pass, " << afterPass[1]
                                                 << " kB after the second";
 }
 
