@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -13,7 +14,9 @@
 
 #include "engine/core/Object.h"
 #include "src/autoplay/AutoPlayer.h"
+#include "engine/core/Template.h"
 #include "src/core/App.h"
+#include "src/core/MgrLevel.h"
 #include "src/driving/CarParrentBody.h"
 #include "src/firefighting/NextHomeDestoryFire.h"
 #include "src/services/MgrData.h"
@@ -123,6 +126,50 @@ TEST_F(DrivingTest, SixLevelsTwiceEndWithTheMemoryOfTheFirstPass) {
   RecordProperty("resident_kb_after_pass_2", std::to_string(afterPass[1]));
   EXPECT_LE(afterPass[1], afterPass[0] * 1.05) << afterPass[0] << " kB after the first pass, " << afterPass[1]
                                                 << " kB after the second";
+}
+
+// The game's content without its level scene files: a level can only come from its bundle.
+class BundledLevels : public DrivingTest {
+ protected:
+  eng::EngineConfig Config() override {
+    eng::EngineConfig c = DrivingTest::Config();
+    scenes_ = MakeTempDir("levels_scenes");
+    std::filesystem::copy_file(c.scenesDir + "/Loading.scene.json", scenes_ + "/Loading.scene.json");
+    c.scenesDir = scenes_;
+    return c;
+  }
+  void TearDown() override {
+    eng::ClearGlobalOverrides();
+    DrivingTest::TearDown();
+    std::filesystem::remove_all(scenes_);
+  }
+  std::string scenes_;
+};
+
+// Each level from its scene bundle, entered the way the game enters it: the county town and
+// the snow land through the preloading (cached) transition, the others through the loading
+// scene; each comes up with its stage and the truck of the choice.
+TEST_F(BundledLevels, EveryLevelLoadsFromItsBundle) {
+  eng::FieldOverride bundles;
+  bundles.field = "_AssetType";
+  bundles.value = "Bundle";
+  eng::AddGlobalOverride("App", bundles);
+  ASSERT_NE(App::GetData(), nullptr);
+  App::GetData()->SelectCarType = TruckColor::GreenCar;
+  ASSERT_TRUE(engine().scenes().LoadSceneNow("Loading"));
+  for (const Level& level : kLevels) {
+    const bool preloading = level.number == SceneNumber::Scene5 || level.number == SceneNumber::Scene6;
+    const auto kind = preloading ? TransitionKind::LoadingCacheStreamFadeAsync : TransitionKind::LoadingStreamFadeAsync;
+    App::GetData()->SelecrScene = level.number;
+    ASSERT_TRUE(App::GetLevel()->LoadLevel(level.scene, 0, 0, kind)) << level.scene;
+    const std::string loaded = std::string("scene.loaded ") + level.scene;
+    for (int i = 0; i < 600 && (TraceCount(loaded) == 0 || App::GetLevel()->transitionBusy); ++i) Frames(1);
+    ASSERT_EQ(TraceCount(loaded), 1) << level.scene;
+    auto* stage = engine().world().FindObjectOfType<NextHomeDestoryFire>();
+    ASSERT_NE(stage, nullptr) << level.scene;
+    EXPECT_NE(stage->truck(), nullptr) << level.scene;
+    EXPECT_EQ(stage->LevelName, level.next) << level.scene;
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(AllLevelsAllTrucks, LevelPlay,
