@@ -32,6 +32,7 @@ MAX_SLOPE = 0.27     # about 15 degrees: every truck climbs it from a standing s
 LIFT_RISE = 10.55
 LADDER_DROP = 7.5
 CABLE_SPAN = (14, 3)
+ARRIVAL_SQUARE = 24
 
 
 # ---------------------------------------------------------------- road ---------------------
@@ -105,7 +106,7 @@ class Road:
         return self.flat(14).place("See-saw", "SeeSaw").flat(16)
 
     def plank_bridge(self):
-        return self.flat(4).place("Plank Bridge", "PlankBridge").to((0, -2), (3, -2), (3, 0)).flat(8)
+        return self.flat(14).place("Plank Bridge", "PlankBridge").to((0, -2), (3, -2), (3, 0)).flat(8)
 
     def hanging_bridge(self):
         return self.flat(4).place("Hanging Bridge", "HangingBridge").to((0, -3), (5, -3), (5, 0)).flat(8)
@@ -587,6 +588,8 @@ def snowfall():
 
 def level_scene(level):
     road = level["road"]()
+    # The square in front of the building: the truck stops there and raises its arm.
+    road.flat(ARRIVAL_SQUARE)
     code = level["scene"][2:4]
     end = road.x
     building_x = end - 10
