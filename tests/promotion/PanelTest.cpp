@@ -186,6 +186,21 @@ TEST_F(Panel, RandomModeDrawsOtherAppsWithinTheLimits) {
   EXPECT_EQ(int(AdView::RandomList.size()), AdView::_MaxNum);
 }
 
+TEST_F(Panel, ClosingWhilePicturesAreOnTheirWayIsSafe) {
+  UseServers(Site().host());
+  AdButton* button = PlaceButton();
+  Settle();
+  AdView::AdUrlRoot = Site().host("slow") + "/ad2/";  // the pictures take their time
+  AdView* view = OpenPanel(button);
+  eng::Ref<eng::Object> panel(view->gameObject());
+  Frames(10);
+  Click(view->_Close.get());
+  RunSeconds(0.6f);
+  EXPECT_FALSE(panel);
+  eng::Object::DestroyImmediate(button->gameObject());
+  Settle();  // the requests end with nobody to hand their pictures to
+}
+
 TEST_F(Panel, OnAWideScreenTheCloseButtonMovesIn) {
   engine().setScreenSize(2340, 1080);
   auto site = FixedSite(0, 5, 3);
