@@ -4,6 +4,7 @@
 #include "engine/core/Application.h"
 #include "engine/input/UIEventListener.h"
 #include "engine/net/WebClient.h"
+#include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "src/core/App.h"
 #include "src/core/MgrResource.h"
@@ -199,6 +200,21 @@ TEST_F(Panel, ClosingWhilePicturesAreOnTheirWayIsSafe) {
   EXPECT_FALSE(panel);
   eng::Object::DestroyImmediate(button->gameObject());
   Settle();  // the requests end with nobody to hand their pictures to
+}
+
+TEST_F(Panel, InChineseTheTitlePictureAndCaptionsAreChinese) {
+  std::string error;
+  ASSERT_TRUE(eng::AddCommandLineOverride("App/MgrLanguage:MgrLanguage.languageType", "Chinese", error)) << error;
+  auto site = FixedSite(0, 5, 3);
+  UseServers(site->host());
+  AdButton* button = PlaceButton();
+  Settle();
+  EXPECT_TRUE(Logged("/ad2/Texture/dino_bakery_btn_cn.png"));
+  AdView* view = OpenPanel(button);
+  Settle();
+  ASSERT_FALSE(view->icons().empty());
+  auto* caption = view->icons()[0]->GetComponent<AdItem>()->_IconName->GetComponent<eng::UILabel>();
+  EXPECT_EQ(caption->text, "恐龙面包房");
 }
 
 TEST_F(Panel, OnAWideScreenTheCloseButtonMovesIn) {

@@ -104,6 +104,12 @@ TEST_F(Strip, StaysHiddenUnlessExactlyThreeUnits) {
   EXPECT_FALSE(Show(3, {7, 9})->isShown()) << "fewer identifiers than MaxNum";
 }
 
+TEST_F(Strip, MovesAsideOnAWideScreen) {
+  EXPECT_EQ(Show(3, {7, 9, 11, 13})->_Ad->transform().localPosition(), (eng::Vec3{0, -61.1f, 0}));
+  engine().setScreenSize(2340, 1080);
+  EXPECT_EQ(Show(3, {7, 9, 11, 13})->_Ad->transform().localPosition(), (eng::Vec3{240, -61.1f, 0}));
+}
+
 TEST_F(Strip, AFaultyServerKeepsItHidden) {
   UseServers(Site().host());
   App::GetData();
