@@ -171,10 +171,8 @@ eng::Routine AdButton::Fetch() {
         widget->SetTexture(texture);
       }
       shownAppId_ = target;
-      if (!_LoopShow)
-        Slide(true, _UpAni);
-      else if (isShow)
-        Slide(true, _UpAni);
+      // A cycling button that was told to hide stays out.
+      if (!_LoopShow || isShow) Slide(true, _UpAni);
     }
   eng::Log::Info("show");
 }
