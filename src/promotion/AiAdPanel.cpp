@@ -86,7 +86,7 @@ eng::Routine AiAdPanel::AdTopShow() {
       bg->color = eng::Color{c.r / 255.f, c.g / 255.f, c.b / 255.f, c.a / 255.f};
     }
   appIds = ChooseAppIds(*_AiAdMessage, App::Instance()->_AppID, CurrentFamily());
-  if (MaxNum <= 0 || int(appIds.size()) < MaxNum) co_return;
+  if (int(appIds.size()) < MaxNum) co_return;
   for (int i = 0; i < MaxNum; ++i)
     for (const AdUnitMessage& unit : _AiAdMessage->ADUnitMessages)
       if (unit.AppID == appIds[i]) UnitList.push_back(unit);
