@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <map>
 
+#include "engine/core/ContentJson.h"
 #include "engine/core/Engine.h"
 
 namespace eng {
@@ -42,14 +44,37 @@ struct Reader {
       if (!ok) {
         std::string list;
         for (auto* a : allowed) list += (list.empty() ? "" : ", ") + std::string(a);
-        Fail(file, where, "unknown field \"" + it.key() + "\" (expected one of " + list + ")");
+        Fail(file, where, "unknown field \"" + Excerpt(it.key()) + "\" (expected one of " + list + ")");
       }
     }
   }
 
   float Number(const Json& j, const std::string& where) {
-    if (!j.is_number()) Fail(file, where, "expected a number, got " + JsonTypeName(j));
-    return j.get<float>();
+    double d = j.is_number() ? j.get<double>() : 0;
+    if (!j.is_number() || !std::isfinite(d) || std::fabs(d) > 1e9)
+      Fail(file, where, "expected a finite number, got " + JsonTypeName(j));
+    return static_cast<float>(d);
+  }
+
+  /// An event's argument: true/false, a whole number that fits an int, a finite number or a text.
+  Json Arg(const Json& j, const std::string& where) {
+    if (j.is_number_integer() || j.is_number_unsigned()) {
+      long long v = j.is_number_unsigned() && j.get<unsigned long long>() > (1ull << 62) ? (1ll << 62) : j.get<long long>();
+      if (v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max())
+        Fail(file, where, "expected a whole number that fits 32 bits, got " + Excerpt(j));
+      return j;
+    }
+    if (j.is_number()) return Number(j, where);
+    if (!j.is_boolean() && !j.is_string() && !j.is_null())
+      Fail(file, where, "expected a number, a text or true/false, got " + JsonTypeName(j));
+    return j;
+  }
+
+  /// The text at `key`, or `fallback` when absent; anything but a text fails.
+  std::string Text(const Json& j, const char* key, const std::string& fallback, const std::string& where) {
+    if (!j.contains(key)) return fallback;
+    if (!j[key].is_string()) Fail(file, where + "." + key, "expected a text, got " + JsonTypeName(j[key]));
+    return j[key].get<std::string>();
   }
 
   AnimCondition Condition(const Json& j, const std::string& where) {
@@ -59,20 +84,20 @@ struct Reader {
     AnimCondition k;
     std::string name = j["param"].get<std::string>();
     k.param = c.FindParameter(name);
-    if (k.param < 0) Fail(file, where, "no parameter \"" + name + "\" in \"parameters\"");
+    if (k.param < 0) Fail(file, where, "no parameter \"" + Excerpt(name) + "\" in \"parameters\"");
     AnimParamType type = c.parameters[k.param].second;
-    std::string mode = j.value("mode", std::string("If"));
+    std::string mode = Text(j, "mode", "If", where);
     static const std::map<std::string, AnimCondition::Mode> modes = {
         {"If", AnimCondition::If}, {"IfNot", AnimCondition::IfNot}, {"Greater", AnimCondition::Greater},
         {"Less", AnimCondition::Less}, {"Equals", AnimCondition::Equals}, {"NotEqual", AnimCondition::NotEqual}};
     auto m = modes.find(mode);
-    if (m == modes.end()) Fail(file, where + ".mode", "expected If, IfNot, Greater, Less, Equals or NotEqual, got \"" + mode + "\"");
+    if (m == modes.end()) Fail(file, where + ".mode", "expected If, IfNot, Greater, Less, Equals or NotEqual, got \"" + Excerpt(mode) + "\"");
     k.mode = m->second;
     bool fits = (type == AnimParamType::Trigger && k.mode == AnimCondition::If) ||
                 (type == AnimParamType::Bool && (k.mode == AnimCondition::If || k.mode == AnimCondition::IfNot)) ||
                 (type == AnimParamType::Float && (k.mode == AnimCondition::Greater || k.mode == AnimCondition::Less)) ||
                 (type == AnimParamType::Int && k.mode >= AnimCondition::Greater);
-    if (!fits) Fail(file, where + ".mode", "\"" + mode + "\" does not fit the parameter \"" + name + "\"");
+    if (!fits) Fail(file, where + ".mode", "\"" + mode + "\" does not fit the parameter \"" + Excerpt(name) + "\"");
     if (j.contains("threshold")) k.threshold = Number(j["threshold"], where + ".threshold");
     return k;
   }
@@ -84,7 +109,7 @@ struct Reader {
     if (!j.contains("to") || !j["to"].is_string()) Fail(file, where, "\"to\" must name a state");
     std::string to = j["to"].get<std::string>();
     t.to = c.FindState(to);
-    if (t.to < 0) Fail(file, where + ".to", "no state \"" + to + "\"");
+    if (t.to < 0) Fail(file, where + ".to", "no state \"" + Excerpt(to) + "\"");
     if (j.contains("conditions")) {
       if (!j["conditions"].is_array()) Fail(file, where + ".conditions", "expected a list");
       for (size_t i = 0; i < j["conditions"].size(); ++i)
@@ -102,20 +127,20 @@ struct Reader {
     if (!j.is_object()) Fail(file, where, "expected a curve object");
     CheckKnown(j, where, {"path", "property", "keys", "interpolation"});
     AnimCurve k;
-    k.path = j.value("path", std::string());
-    std::string prop = j.value("property", std::string());
+    k.path = Text(j, "path", "", where);
+    std::string prop = Text(j, "property", "", where);
     auto p = PropertyNames().find(prop);
     if (p == PropertyNames().end()) {
       std::string list;
       for (auto& [n, v] : PropertyNames()) list += (list.empty() ? "" : ", ") + n;
-      Fail(file, where + ".property", "expected one of " + list + ", got \"" + prop + "\"");
+      Fail(file, where + ".property", "expected one of " + list + ", got \"" + Excerpt(prop) + "\"");
     }
     k.property = p->second;
-    std::string interp = j.value("interpolation", std::string("linear"));
+    std::string interp = Text(j, "interpolation", "linear", where);
     if (interp == "linear") k.interpolation = AnimCurve::Linear;
     else if (interp == "step") k.interpolation = AnimCurve::Step;
     else if (interp == "smooth") k.interpolation = AnimCurve::Smooth;
-    else Fail(file, where + ".interpolation", "expected linear, step or smooth, got \"" + interp + "\"");
+    else Fail(file, where + ".interpolation", "expected linear, step or smooth, got \"" + Excerpt(interp) + "\"");
     if (!j.contains("keys") || !j["keys"].is_array() || j["keys"].empty())
       Fail(file, where + ".keys", "expected a list of [time, value]");
     float last = -1e9f;
@@ -153,7 +178,7 @@ struct Reader {
         else if (t == "Bool") type = AnimParamType::Bool;
         else if (t == "Float") type = AnimParamType::Float;
         else if (t == "Int") type = AnimParamType::Int;
-        else Fail(file, "parameters." + it.key(), "expected Trigger, Bool, Float or Int, got " + it.value().dump());
+        else Fail(file, "parameters." + Excerpt(it.key()), "expected Trigger, Bool, Float or Int, got " + Excerpt(it.value()));
         c.parameters.emplace_back(it.key(), type);
       }
     }
@@ -167,7 +192,7 @@ struct Reader {
       if (!s.is_object() || !s.contains("name") || !s["name"].is_string())
         Fail(file, where, "a state needs a \"name\"");
       if (c.FindState(s["name"].get<std::string>()) >= 0)
-        Fail(file, where, "a second state named \"" + s["name"].get<std::string>() + "\"");
+        Fail(file, where, "a second state named \"" + Excerpt(s["name"].get<std::string>()) + "\"");
       AnimState st;
       st.name = s["name"].get<std::string>();
       c.states.push_back(st);
@@ -175,7 +200,7 @@ struct Reader {
     for (size_t i = 0; i < states.size(); ++i) {
       const Json& s = states[i];
       AnimState& st = c.states[i];
-      std::string where = "states[" + std::to_string(i) + "] (\"" + st.name + "\")";
+      std::string where = "states[" + std::to_string(i) + "] (\"" + Excerpt(st.name) + "\")";
       CheckKnown(s, where, {"name", "length", "loop", "speed", "curves", "events", "transitions"});
       if (s.contains("length")) st.length = Number(s["length"], where + ".length");
       if (st.length <= 0) Fail(file, where + ".length", "must be above 0");
@@ -203,7 +228,7 @@ struct Reader {
           if (!e.contains("function") || !e["function"].is_string() || e["function"].get<std::string>().empty())
             Fail(file, ew + ".function", "expected a method name");
           ev.function = e["function"].get<std::string>();
-          if (e.contains("arg")) ev.arg = e["arg"];
+          if (e.contains("arg")) ev.arg = Arg(e["arg"], ew + ".arg");
           st.events.push_back(ev);
         }
       std::stable_sort(st.events.begin(), st.events.end(), [](auto& a, auto& b) { return a.time < b.time; });
@@ -219,7 +244,7 @@ struct Reader {
     if (doc.contains("entry")) {
       if (!doc["entry"].is_string()) Fail(file, "entry", "expected a state name");
       c.entry = c.FindState(doc["entry"].get<std::string>());
-      if (c.entry < 0) Fail(file, "entry", "no state \"" + doc["entry"].get<std::string>() + "\"");
+      if (c.entry < 0) Fail(file, "entry", "no state \"" + Excerpt(doc["entry"].get<std::string>()) + "\"");
     }
   }
 };
@@ -239,8 +264,9 @@ int AnimatorController::FindParameter(const std::string& name) const {
 }
 
 std::shared_ptr<AnimatorController> AnimatorController::Parse(const std::string& text, const std::string& file) {
-  Json doc = Json::parse(text, nullptr, false);
-  if (doc.is_discarded()) throw ContentError(file + ": not valid JSON");
+  Json doc;
+  std::string why;
+  if (!ParseContentJson(text, doc, why)) throw ContentError(file + ": " + why);
   auto c = std::make_shared<AnimatorController>();
   c->file = file;
   Reader r{file, *c, {}};

@@ -1,25 +1,30 @@
 #include "engine/app/Options.h"
 
 #include <charconv>
+#include <cmath>
+#include <filesystem>
 #include <sstream>
 
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Application.h"
+#include "engine/core/ContentJson.h"
 #include "engine/core/Resources.h"
 
 namespace eng {
 
 namespace {
+/// Times and screen positions beyond this are typing mistakes (a million seconds is eleven days).
+constexpr double kMaxNumber = 1e6;
+
 bool ToLong(const std::string& s, long& out) {
   auto r = std::from_chars(s.data(), s.data() + s.size(), out);
   return r.ec == std::errc() && r.ptr == s.data() + s.size();
 }
-bool ToDouble(const std::string& s, double& out) {
-  try {
-    size_t used = 0;
-    out = std::stod(s, &used);
-    return used == s.size();
-  } catch (...) {
-    return false;
-  }
+/// A finite decimal number with at most `limit` in size; "nan", "inf" and hex are refused.
+bool ToDouble(const std::string& s, double& out, double limit = kMaxNumber) {
+  auto r = std::from_chars(s.data(), s.data() + s.size(), out, std::chars_format::general);
+  return r.ec == std::errc() && r.ptr == s.data() + s.size() && std::isfinite(out) && std::fabs(out) <= limit;
 }
 }  // namespace
 
@@ -30,7 +35,7 @@ std::string UsageText() {
          "  --frames N            stop after N frames\n"
          "  --seconds S           stop after S seconds of game time\n"
          "  --input FILE          scripted input: 'TIME down X Y', 'TIME move X Y', 'TIME up', 'TIME key escape',\n"
-         "                        'TIME focus out', 'TIME focus in'\n"
+         "                        'TIME focus out', 'TIME focus in', 'TIME resize W H'\n"
          "  --size WxH            window or headless screen size (default 1024x768)\n"
          "  --set T.field=value   override a field of every instance of template T, e.g. --set App._ExportType=HuaWeiFree\n"
          "  --set T/path:C.field=value\n"
@@ -67,7 +72,13 @@ bool ParseOptions(int argc, char** argv, RunOptions& o, std::string& error) {
     else if (a == "--help" || a == "-h") o.help = true;
     else if (a == "--scene") { if (!value(o.scene)) return false; }
     else if (a == "--input") { if (!value(o.inputFile)) return false; }
-    else if (a == "--lang") { if (!value(o.lang)) return false; }
+    else if (a == "--lang") {
+      if (!value(o.lang)) return false;
+      if (!Application::IsLanguageName(o.lang)) {
+        error = "--lang expects a language name such as English, French or ChineseTraditional, got \"" + o.lang + "\"";
+        return false;
+      }
+    }
     else if (a == "--platform") { if (!value(o.platform)) return false; }
     else if (a == "--data-dir") { if (!value(o.dataDir)) return false; }
     else if (a == "--content") { if (!value(o.contentDir)) return false; }
@@ -82,7 +93,10 @@ bool ParseOptions(int argc, char** argv, RunOptions& o, std::string& error) {
     } else if (a == "--seconds") {
       double s;
       if (!value(v)) return false;
-      if (!ToDouble(v, s) || s < 0) { error = "--seconds expects a number of seconds, got \"" + v + "\""; return false; }
+      if (!ToDouble(v, s) || s < 0) {
+        error = "--seconds expects a number of seconds from 0 to 1000000, got \"" + v + "\"";
+        return false;
+      }
       o.seconds = s;
     } else if (a == "--size") {
       if (!value(v)) return false;
@@ -113,6 +127,13 @@ bool ParseOptions(int argc, char** argv, RunOptions& o, std::string& error) {
   return true;
 }
 
+nlohmann::json SetValue(const std::string& text) {
+  nlohmann::json j;
+  std::string error;
+  if (!ParseContentJson(text, j, error)) return text;
+  return j;
+}
+
 bool ParseInputScript(const std::string& text, const std::string& name, std::vector<ScriptedInput>& out,
                       std::string& error) {
   std::istringstream in(text);
@@ -132,7 +153,8 @@ bool ParseInputScript(const std::string& text, const std::string& name, std::vec
       return false;
     };
     ScriptedInput e;
-    if (!ToDouble(w[0], e.time) || e.time < 0) return fail("expected a time in seconds first, got \"" + w[0] + "\"");
+    if (!ToDouble(w[0], e.time) || e.time < 0)
+      return fail("expected a time in seconds from 0 to 1000000 first, got \"" + w[0] + "\"");
     if (e.time < last) return fail("times must not go backwards");
     last = e.time;
     if (w.size() < 2) return fail("expected down, move, up or key after the time");
@@ -161,8 +183,16 @@ bool ParseInputScript(const std::string& text, const std::string& name, std::vec
       if (w.size() != 3 || (w[2] != "in" && w[2] != "out")) return fail("expected 'TIME focus in' or 'TIME focus out'");
       e.kind = ScriptedInput::Focus;
       e.focused = w[2] == "in";
+    } else if (verb == "resize") {
+      long width = 0, height = 0;
+      if (w.size() != 4 || !ToLong(w[2], width) || !ToLong(w[3], height) || width < 64 || height < 64 ||
+          width > 8192 || height > 8192)
+        return fail("expected 'TIME resize W H' with sizes from 64 to 8192");
+      e.kind = ScriptedInput::Resize;
+      e.width = int(width);
+      e.height = int(height);
     } else {
-      return fail("unknown event \"" + verb + "\" (expected down, move, up, key or focus)");
+      return fail("unknown event \"" + verb + "\" (expected down, move, up, key, focus or resize)");
     }
     out.push_back(e);
   }
@@ -171,6 +201,11 @@ bool ParseInputScript(const std::string& text, const std::string& name, std::vec
 
 bool ReadInputScript(const std::string& file, std::vector<ScriptedInput>& out, std::string& error) {
   std::string text;
+  std::error_code ec;
+  if (std::filesystem::is_directory(file, ec)) {
+    error = file + ": is a folder, expected an input script file";
+    return false;
+  }
   if (!ReadTextFile(file, text)) {
     error = file + ": cannot be read";
     return false;

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json_fwd.hpp>
+
 namespace eng {
 
 struct RunOptions {
@@ -30,16 +32,19 @@ struct RunOptions {
 /// Parses argv; false with `error` set on a bad option.
 bool ParseOptions(int argc, char** argv, RunOptions& out, std::string& error);
 std::string UsageText();
+/// A --set value is JSON when it reads as JSON (numbers, true, "text"), otherwise plain text.
+nlohmann::json SetValue(const std::string& text);
 
 /// One scripted input event: "TIME down X Y [FINGER]", "TIME move X Y [FINGER]", "TIME up [FINGER]", "TIME key NAME",
-/// "TIME focus in|out" (the window gains or loses focus).
+/// "TIME focus in|out" (the window gains or loses focus), "TIME resize W H" (the player resizes the window).
 struct ScriptedInput {
   double time = 0;  // seconds of real time since start
-  enum Kind { Down, Move, Up, Key, Focus } kind = Down;
+  enum Kind { Down, Move, Up, Key, Focus, Resize } kind = Down;
   float x = 0, y = 0;
   int finger = 0;
   std::string key;
   bool focused = true;  // Focus: "TIME focus in" or "TIME focus out"
+  int width = 0, height = 0;  // Resize
 };
 
 /// Reads a whole input script; false with "FILE:LINE: what" in `error`.

@@ -9,18 +9,15 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/app/ContentPaths.h"
+#include "engine/app/FrameStats.h"
 #include "engine/core/Application.h"
+#include "engine/core/ContentJson.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/PlainName.h"
 #include "engine/core/Template.h"
 #include "engine/core/Trace.h"
-
-#ifndef FT_CONTENT_DIR
-#define FT_CONTENT_DIR "content"
-#endif
-#ifndef FT_GENERATED_DIR
-#define FT_GENERATED_DIR "generated"
-#endif
 
 namespace eng {
 
@@ -47,31 +44,32 @@ bool ParsePlatform(const std::string& name, RuntimePlatform& out) {
   return false;
 }
 
-/// A --set value is JSON when it reads as JSON (numbers, true, "text"), otherwise plain text.
-nlohmann::json SetValue(const std::string& text) {
-  auto j = nlohmann::json::parse(text, nullptr, false);
-  if (j.is_discarded()) return text;
-  return j;
-}
-
 std::string FirstScene(const std::string& contentDir, std::string& error) {
   std::string file = contentDir + "/build.json", text;
   if (!ReadTextFile(file, text)) {
     error = file + ": cannot be read";
     return "";
   }
-  auto j = nlohmann::json::parse(text, nullptr, false);
-  if (j.is_discarded() || !j.contains("scenes") || !j["scenes"].is_array() || j["scenes"].empty() ||
-      !j["scenes"][0].is_string()) {
+  nlohmann::json j;
+  if (!ParseContentJson(text, j, error)) {
+    error = file + ": " + error;
+    return "";
+  }
+  if (!j.is_object() || !j.contains("scenes") || !j["scenes"].is_array() || j["scenes"].empty() ||
+      !j["scenes"][0].is_string() || !IsPlainName(j["scenes"][0].get<std::string>())) {
     error = file + ": field \"scenes\": expected a list of scene names, the first one starts the game";
     return "";
   }
   return j["scenes"][0].get<std::string>();
 }
 
-void PostScripted(Engine& engine, const ScriptedInput& s) {
+void PostScripted(Engine& engine, Backend& backend, const ScriptedInput& s) {
   if (s.kind == ScriptedInput::Focus) {
     engine.SetApplicationFocus(s.focused);
+    return;
+  }
+  if (s.kind == ScriptedInput::Resize) {
+    backend.Resize(engine, s.width, s.height);
     return;
   }
   InputEvent e;
@@ -80,7 +78,8 @@ void PostScripted(Engine& engine, const ScriptedInput& s) {
     case ScriptedInput::Move: e.kind = InputEvent::FingerMove; break;
     case ScriptedInput::Up: e.kind = InputEvent::FingerUp; break;
     case ScriptedInput::Key: e.kind = InputEvent::KeyDown; break;
-    case ScriptedInput::Focus: break;
+    case ScriptedInput::Focus:
+    case ScriptedInput::Resize: break;
   }
   e.finger = s.finger;
   e.x = s.x;
@@ -114,8 +113,9 @@ int RunGame(int argc, char** argv) {
     return 2;
   }
 
-  std::string content = opt.contentDir.empty() ? FT_CONTENT_DIR : opt.contentDir;
-  std::string generated = FT_GENERATED_DIR;
+  ContentPaths paths = FindContent(opt.contentDir, RunningProgramPath());
+  const std::string& content = paths.content;
+  const std::string& generated = paths.generated;
   EngineConfig cfg;
   cfg.resourceRoots = {content + "/resources", generated + "/resources"};
   cfg.scenesDir = content + "/scenes";
@@ -182,7 +182,6 @@ int RunGame(int argc, char** argv) {
       backend = std::make_unique<Backend>();
     }
     for (auto& hook : Hooks()) hook(engine, opt);
-    if (opt.autoplay) Log::Warning("--autoplay is not yet available; the game runs without the bot");
 
     if (!engine.scenes().LoadSceneNow(first)) {
       std::cerr << "firetruck: " << engine.scenes().lastError() << "\n";
@@ -192,18 +191,17 @@ int RunGame(int argc, char** argv) {
       auto last = std::chrono::steady_clock::now();
       size_t nextInput = 0;
       double realElapsed = 0;
-      for (long frame = 0;; ++frame) {
+      FrameStats frameStats;
+      // A game paused by a view or by the background still ends after S seconds of the run.
+      auto timeIsUp = [&](double realElapsed) {
+        if (!opt.seconds) return false;
+        return engine.time().time + 1e-9 >= *opt.seconds ||
+               (engine.time().timeScale == 0 && realElapsed + 1e-9 >= *opt.seconds);
+      };
+      for (long frame = 0;;) {
         if (opt.frames && frame >= *opt.frames) break;
-        if (opt.seconds && engine.time().time + 1e-9 >= *opt.seconds) break;
+        if (timeIsUp(realElapsed)) break;
         if (!backend->Pump(engine)) break;
-        if (backend->realTime() && !engine.focused()) {
-          // In the background nothing runs, not even real-time waits, so nothing can
-          // change the paused game behind the player's back.
-          std::this_thread::sleep_for(std::chrono::milliseconds(50));
-          last = std::chrono::steady_clock::now();
-          --frame;
-          continue;
-        }
         float dt = manualStep;
         if (backend->realTime()) {
           auto now = std::chrono::steady_clock::now();
@@ -212,9 +210,20 @@ int RunGame(int argc, char** argv) {
         }
         realElapsed += dt;
         while (nextInput < script.size() && script[nextInput].time <= realElapsed + 1e-9)
-          PostScripted(engine, script[nextInput++]);
+          PostScripted(engine, *backend, script[nextInput++]);
+        if (backend->realTime() && !engine.focused()) {
+          // In the background no frame runs, so nothing changes the paused game behind
+          // the player's back and the machine stays idle.
+          std::this_thread::sleep_for(std::chrono::milliseconds(50));
+          continue;
+        }
+        ++frame;
+        auto began = std::chrono::steady_clock::now();
         engine.Frame(dt);
         backend->Present(engine);
+        auto ended = std::chrono::steady_clock::now();
+        frameStats.Add(began, ended);
+        if (std::string line = frameStats.TakeLineIfDue(ended); !line.empty()) Trace::Event("frame", line);
         if (engine.quitRequested()) break;
         if (backend->realTime()) {
           int fps = engine.targetFrameRate > 0 ? engine.targetFrameRate : 60;

@@ -19,6 +19,8 @@ class Backend {
   virtual bool Pump(Engine& engine) { return true; }
   virtual void Present(Engine& engine) {}
   virtual bool SaveScreenshot(Engine& engine, const std::string& path) { return false; }
+  /// As if the player had resized the window (or a new off-screen size).
+  virtual void Resize(Engine& engine, int width, int height) {}
   /// Real time or the manual clock.
   virtual bool realTime() const { return false; }
 };

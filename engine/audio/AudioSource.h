@@ -37,6 +37,8 @@ class AudioSource : public Component {
   /// Position in the clip, seconds.
   float time() const;
   void setTime(float seconds);
+  /// The device voice it plays on, 0 before the first play (tools and tests).
+  VoiceId voice() const { return voice_; }
 
   void OnEnable() override;
   void OnDisable() override;

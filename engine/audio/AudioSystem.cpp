@@ -44,6 +44,12 @@ void AudioSystem::Advance(float dt) {
   device_->Advance(dt);
 }
 
+void AudioSystem::FocusChanged(bool focused) {
+  muted_ = !focused;
+  // At once: a program in the background may run no frames until it is back.
+  for (AudioSource* s : sources_) s->Sync();
+}
+
 void AudioSystem::Add(AudioSource* s) { sources_.push_back(s); }
 
 void AudioSystem::Remove(AudioSource* s) { sources_.erase(std::remove(sources_.begin(), sources_.end(), s), sources_.end()); }

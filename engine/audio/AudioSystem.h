@@ -38,7 +38,7 @@ class AudioSystem : public Service {
   // Service
   int order() const override { return -50; }
   void FrameBegin(float realDt) override { Advance(realDt); }
-  void FocusChanged(bool focused) override { muted_ = !focused; }
+  void FocusChanged(bool focused) override;
 
   /// Every voice silent (the window is in the background); sources keep their own mute.
   bool muted() const { return muted_; }
@@ -53,8 +53,8 @@ class AudioSystem : public Service {
 
   std::unique_ptr<AudioDevice> device_;
   std::vector<AudioSource*> sources_;
-  unsigned generation_ = 1;
-  bool muted_ = false;  // bumped when the device changes
+  unsigned generation_ = 1;  // bumped when the device changes
+  bool muted_ = false;
 };
 
 }  // namespace eng

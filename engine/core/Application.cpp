@@ -94,6 +94,30 @@ void Application::setUrlOpener(std::function<void(const std::string&)> opener) {
 
 const std::vector<std::string>& Application::openedUrls() { return Engine::Get().openedUrls; }
 
+namespace {
+/// Language code -> the name the game sees.
+const std::map<std::string, std::string>& LanguageCodes() {
+  static const std::map<std::string, std::string> names = {
+      {"af", "Afrikaans"}, {"ar", "Arabic"},     {"eu", "Basque"},     {"be", "Belarusian"}, {"bg", "Bulgarian"},
+      {"ca", "Catalan"},   {"cs", "Czech"},      {"da", "Danish"},     {"nl", "Dutch"},      {"en", "English"},
+      {"et", "Estonian"},  {"fo", "Faroese"},    {"fi", "Finnish"},    {"fr", "French"},     {"de", "German"},
+      {"el", "Greek"},     {"he", "Hebrew"},     {"hu", "Hungarian"},  {"is", "Icelandic"},  {"id", "Indonesian"},
+      {"it", "Italian"},   {"ja", "Japanese"},   {"ko", "Korean"},     {"lv", "Latvian"},    {"lt", "Lithuanian"},
+      {"nb", "Norwegian"}, {"nn", "Norwegian"},  {"no", "Norwegian"},  {"pl", "Polish"},     {"pt", "Portuguese"},
+      {"ro", "Romanian"},  {"ru", "Russian"},    {"sh", "SerboCroatian"}, {"sk", "Slovak"},  {"sl", "Slovenian"},
+      {"es", "Spanish"},   {"sv", "Swedish"},    {"th", "Thai"},       {"tr", "Turkish"},    {"uk", "Ukrainian"},
+      {"vi", "Vietnamese"}, {"fa", "Persian"},   {"hi", "Hindi"},      {"ms", "Malay"}};
+  return names;
+}
+}  // namespace
+
+bool Application::IsLanguageName(const std::string& name) {
+  if (name == "Chinese" || name == "ChineseSimplified" || name == "ChineseTraditional" || name == "Unknown") return true;
+  for (auto& [code, n] : LanguageCodes())
+    if (n == name) return true;
+  return false;
+}
+
 std::string Application::LanguageFromLocale(const std::string& localeIn) {
   std::string locale = localeIn.substr(0, localeIn.find_first_of(".@:"));
   for (auto& c : locale)
@@ -106,16 +130,7 @@ std::string Application::LanguageFromLocale(const std::string& localeIn) {
     if (r == "cn" || r == "sg" || r.rfind("hans", 0) == 0) return "ChineseSimplified";
     return "Chinese";
   }
-  static const std::map<std::string, std::string> names = {
-      {"af", "Afrikaans"}, {"ar", "Arabic"},     {"eu", "Basque"},     {"be", "Belarusian"}, {"bg", "Bulgarian"},
-      {"ca", "Catalan"},   {"cs", "Czech"},      {"da", "Danish"},     {"nl", "Dutch"},      {"en", "English"},
-      {"et", "Estonian"},  {"fo", "Faroese"},    {"fi", "Finnish"},    {"fr", "French"},     {"de", "German"},
-      {"el", "Greek"},     {"he", "Hebrew"},     {"hu", "Hungarian"},  {"is", "Icelandic"},  {"id", "Indonesian"},
-      {"it", "Italian"},   {"ja", "Japanese"},   {"ko", "Korean"},     {"lv", "Latvian"},    {"lt", "Lithuanian"},
-      {"nb", "Norwegian"}, {"nn", "Norwegian"},  {"no", "Norwegian"},  {"pl", "Polish"},     {"pt", "Portuguese"},
-      {"ro", "Romanian"},  {"ru", "Russian"},    {"sh", "SerboCroatian"}, {"sk", "Slovak"},  {"sl", "Slovenian"},
-      {"es", "Spanish"},   {"sv", "Swedish"},    {"th", "Thai"},       {"tr", "Turkish"},    {"uk", "Ukrainian"},
-      {"vi", "Vietnamese"}, {"fa", "Persian"},   {"hi", "Hindi"},      {"ms", "Malay"}};
+  const auto& names = LanguageCodes();
   auto it = names.find(lang);
   return it == names.end() ? "" : it->second;
 }

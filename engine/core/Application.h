@@ -47,6 +47,8 @@ class Application {
 
   /// Maps a POSIX locale ("zh_TW.UTF-8", "fr_FR", "pt-BR") to a language name; "" when unknown.
   static std::string LanguageFromLocale(const std::string& locale);
+  /// Whether `name` is one of the language names above ("French", "ChineseTraditional"...).
+  static bool IsLanguageName(const std::string& name);
   /// From LANGUAGE, LC_ALL, LC_MESSAGES, LANG in that order; "English" when none says.
   static std::string LanguageFromEnvironment();
   static std::string DefaultDataPath();

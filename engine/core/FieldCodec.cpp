@@ -7,17 +7,17 @@ namespace eng {
 std::string JsonTypeName(const Json& j) {
   if (j.is_null()) return "null";
   if (j.is_boolean()) return j.dump();
-  if (j.is_number()) return j.dump();
-  if (j.is_string()) return "\"" + j.get<std::string>() + "\"";
+  if (j.is_number()) return Excerpt(j);
+  if (j.is_string()) return Excerpt(j);
   if (j.is_array()) return "a list";
   return "an object";
 }
 
 std::string ReadContext::Where() const {
   std::string w = file;
-  if (!objectPath.empty()) w += ": object \"" + objectPath + "\"";
-  if (!component.empty()) w += ", component \"" + component + "\"";
-  if (!field.empty()) w += ", field \"" + field + "\"";
+  if (!objectPath.empty()) w += ": object \"" + Excerpt(objectPath) + "\"";
+  if (!component.empty()) w += ", component \"" + Excerpt(component) + "\"";
+  if (!field.empty()) w += ", field \"" + Excerpt(field) + "\"";
   return w;
 }
 
@@ -29,11 +29,15 @@ Object* ReadContext::ResolveObject(const std::string& path) const {
   return o;
 }
 
-namespace {
-float Num(const Json& j, ReadContext& ctx) {
-  if (!j.is_number()) ctx.Fail("expected numbers, got " + JsonTypeName(j));
-  return j.get<float>();
+float ReadFloat(const Json& j, ReadContext& ctx) {
+  double d = j.is_number() ? j.get<double>() : 0;
+  if (!j.is_number() || !std::isfinite(d) || std::fabs(d) > std::numeric_limits<float>::max())
+    ctx.Fail("expected a finite number, got " + JsonTypeName(j));
+  return static_cast<float>(d);
 }
+
+namespace {
+float Num(const Json& j, ReadContext& ctx) { return ReadFloat(j, ctx); }
 }  // namespace
 
 void FieldCodec<Vec2>::Read(const Json& j, Vec2& out, ReadContext& ctx) {
@@ -42,7 +46,7 @@ void FieldCodec<Vec2>::Read(const Json& j, Vec2& out, ReadContext& ctx) {
   } else if (j.is_object() && j.contains("x") && j.contains("y")) {
     out = {Num(j["x"], ctx), Num(j["y"], ctx)};
   } else {
-    ctx.Fail("expected [x, y], got " + j.dump());
+    ctx.Fail("expected [x, y], got " + Excerpt(j));
   }
 }
 
@@ -52,24 +56,24 @@ void FieldCodec<Vec3>::Read(const Json& j, Vec3& out, ReadContext& ctx) {
   } else if (j.is_object() && j.contains("x") && j.contains("y")) {
     out = {Num(j["x"], ctx), Num(j["y"], ctx), j.contains("z") ? Num(j["z"], ctx) : 0.f};
   } else {
-    ctx.Fail("expected [x, y, z], got " + j.dump());
+    ctx.Fail("expected [x, y, z], got " + Excerpt(j));
   }
 }
 
 void FieldCodec<Color>::Read(const Json& j, Color& out, ReadContext& ctx) {
   if (j.is_string()) {
-    if (!Color::FromHex(j.get<std::string>().c_str(), out)) ctx.Fail("expected \"#RRGGBB\" or \"#RRGGBBAA\", got " + j.dump());
+    if (!Color::FromHex(j.get<std::string>().c_str(), out)) ctx.Fail("expected \"#RRGGBB\" or \"#RRGGBBAA\", got " + Excerpt(j));
   } else if (j.is_array() && (j.size() == 3 || j.size() == 4)) {
     out = {Num(j[0], ctx), Num(j[1], ctx), Num(j[2], ctx), j.size() == 4 ? Num(j[3], ctx) : 1.f};
   } else {
-    ctx.Fail("expected a colour \"#RRGGBB\" or [r, g, b, a], got " + j.dump());
+    ctx.Fail("expected a colour \"#RRGGBB\" or [r, g, b, a], got " + Excerpt(j));
   }
 }
 
 std::string ReadRefPath(const Json& j, ReadContext& ctx) {
   if (j.is_null()) return "";
   if (!j.is_object() || !j.contains("ref") || !j["ref"].is_string() || j["ref"].get<std::string>().empty())
-    ctx.Fail("expected {\"ref\": \"path\"} or null, got " + j.dump());
+    ctx.Fail("expected {\"ref\": \"path\"} or null, got " + Excerpt(j));
   return j["ref"].get<std::string>();
 }
 

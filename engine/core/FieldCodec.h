@@ -10,6 +10,8 @@
 //   std::vector<...> of any of these              JSON array
 //   structs with static Describe(StructBuilder&)  JSON object of their fields
 // Paths in "ref" start at a root object of the same file ("." is a template's own root).
+#include <cmath>
+#include <limits>
 #include <map>
 #include <memory>
 #include <stdexcept>
@@ -21,6 +23,7 @@
 
 #include "engine/core/Asset.h"
 #include "engine/core/Component.h"
+#include "engine/core/ContentJson.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Math.h"
 
@@ -98,21 +101,45 @@ struct FieldCodec<bool> {
 template <class T>
 struct FieldCodec<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T, bool>>> {
   static void Read(const Json& j, T& out, ReadContext& ctx) {
-    if (j.is_number_integer() || j.is_number_unsigned()) {
-      out = j.get<T>();
-    } else if (j.is_number_float() && double(j.get<double>()) == double((long long)j.get<double>())) {
-      out = T(j.get<double>());
+    using Limits = std::numeric_limits<T>;
+    if (j.is_number_unsigned()) {
+      if (j.get<unsigned long long>() > static_cast<unsigned long long>(Limits::max())) Fail(j, ctx);
+      out = static_cast<T>(j.get<unsigned long long>());
+    } else if (j.is_number_integer()) {
+      long long v = j.get<long long>();
+      if (v < static_cast<long long>(Limits::min()) ||
+          (v > 0 && static_cast<unsigned long long>(v) > static_cast<unsigned long long>(Limits::max())))
+        Fail(j, ctx);
+      out = static_cast<T>(v);
+    } else if (j.is_number_float()) {
+      // Range first: converting a double outside the type's range is undefined.
+      double d = j.get<double>();
+      if (!(d >= static_cast<double>(Limits::min()) && d <= static_cast<double>(Limits::max())) || d != std::floor(d))
+        Fail(j, ctx);
+      out = static_cast<T>(d);
     } else {
-      ctx.Fail("expected a whole number, got " + JsonTypeName(j));
+      Fail(j, ctx);
     }
   }
+  [[noreturn]] static void Fail(const Json& j, ReadContext& ctx) {
+    if (!j.is_number()) ctx.Fail("expected a whole number, got " + JsonTypeName(j));
+    ctx.Fail("expected a whole number from " + std::to_string(std::numeric_limits<T>::min()) + " to " +
+             std::to_string(std::numeric_limits<T>::max()) + ", got " + JsonTypeName(j));
+  }
 };
+
+/// A finite number that fits a float; fails otherwise.
+float ReadFloat(const Json& j, ReadContext& ctx);
 
 template <class T>
 struct FieldCodec<T, std::enable_if_t<std::is_floating_point_v<T>>> {
   static void Read(const Json& j, T& out, ReadContext& ctx) {
-    if (!j.is_number()) ctx.Fail("expected a number, got " + JsonTypeName(j));
-    out = j.get<T>();
+    if constexpr (std::is_same_v<T, float>) {
+      out = ReadFloat(j, ctx);
+    } else {
+      if (!j.is_number() || !std::isfinite(j.get<double>())) ctx.Fail("expected a finite number, got " + JsonTypeName(j));
+      out = static_cast<T>(j.get<double>());
+    }
   }
 };
 
@@ -158,7 +185,7 @@ struct FieldCodec<E, std::enable_if_t<std::is_enum_v<E>>> {
     }
     std::string names;
     for (auto& e : entries) names += (names.empty() ? "" : ", ") + std::string(e.name);
-    ctx.Fail("expected one of " + names + ", got " + j.dump());
+    ctx.Fail("expected one of " + names + ", got " + Excerpt(j));
   }
 };
 
@@ -197,8 +224,12 @@ struct FieldCodec<std::shared_ptr<A>, std::enable_if_t<std::is_base_of_v<Asset, 
       return;
     }
     if (!j.is_string()) ctx.Fail("expected a resource path, got " + JsonTypeName(j));
-    out = AssetLocator<A>::Find(j.get<std::string>());
-    if (!out) ctx.Fail("no such resource \"" + j.get<std::string>() + "\"");
+    try {
+      out = AssetLocator<A>::Find(j.get<std::string>());
+    } catch (const ContentError& e) {
+      ctx.Fail(std::string("the resource \"") + j.get<std::string>() + "\" is broken: " + e.what());
+    }
+    if (!out) ctx.Fail("no such resource \"" + Excerpt(j.get<std::string>()) + "\"");
   }
 };
 

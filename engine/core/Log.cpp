@@ -40,6 +40,15 @@ void Log::Write(LogLevel level, std::string_view text) {
   for (auto& [id, fn] : subs) fn(level, line);
 }
 
+void Log::ContentError(std::string_view text) {
+  auto& s = State();
+  if (s.enabled) {
+    Write(LogLevel::Error, text);
+    return;
+  }
+  if (s.terminal) std::fprintf(stderr, "%s%s\n", Prefix(LogLevel::Error), StripRichText(text).c_str());
+}
+
 void Log::SetEnabled(bool on) { State().enabled = on; }
 bool Log::Enabled() { return State().enabled; }
 void Log::SetTerminal(bool on) { State().terminal = on; }

@@ -1,6 +1,7 @@
 #pragma once
 // The runtime log: information, warning and error lines. When disabled nothing
-// reaches the terminal or the subscribers. Rich-text colour tags ("<color=#ff0000>x</color>")
+// reaches the terminal or the subscribers, except content errors found by the engine
+// (a broken scene or template), which always reach the terminal. Rich-text colour tags ("<color=#ff0000>x</color>")
 // reach subscribers unchanged and are stripped on the terminal.
 #include <functional>
 #include <string>
@@ -20,6 +21,9 @@ class Log {
   static void Warning(std::string_view text);
   static void Error(std::string_view text);
   static void Write(LogLevel level, std::string_view text);
+  /// An error in content the engine read: like Error, but printed on the terminal even while
+  /// the log is disabled, so that a release build still says why a truck is missing.
+  static void ContentError(std::string_view text);
 
   /// The program's switch: false suppresses every later line.
   static void SetEnabled(bool on);

@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/ContentJson.h"
 #include "engine/core/Log.h"
 #include "engine/core/Template.h"
 
@@ -20,11 +21,8 @@ struct LoaderTable {
     // Templates first: "X.prefab.json" must not be taken for the text "X.prefab".
     loaders.emplace_back(".prefab.json", [](const std::string& name, const Bytes& bytes, std::string& error) -> AssetPtr {
       auto t = std::make_shared<Template>();
-      t->doc = nlohmann::json::parse(bytes.begin(), bytes.end(), nullptr, false);
-      if (t->doc.is_discarded()) {
-        error = "not valid JSON";
-        return nullptr;
-      }
+      std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+      if (!ParseContentJson(text, t->doc, error)) return nullptr;
       if (!t->doc.is_object()) {
         error = "a template holds one object description";
         return nullptr;
@@ -99,7 +97,7 @@ AssetPtr ResourceDB::Load(const std::string& path) {
   if (file.empty()) return nullptr;
   Bytes bytes;
   if (!ReadFile(file, bytes)) {
-    Log::Error(file + ": cannot be read");
+    Log::ContentError(file + ": cannot be read");
     return nullptr;
   }
   // The longest extension that fits: "a.controller.json" is not a plain ".json" text.
@@ -110,7 +108,7 @@ AssetPtr ResourceDB::Load(const std::string& path) {
   std::string error;
   AssetPtr a = LoadFromBytes(path, ext, bytes, error);
   if (!a) {
-    Log::Error(file + ": " + error);
+    Log::ContentError(file + ": " + error);
     return nullptr;
   }
   if (auto t = std::dynamic_pointer_cast<Template>(a)) t->file = file;
@@ -128,6 +126,9 @@ void ResourceDB::UnloadUnused() {
 }
 
 bool ReadFile(const std::string& path, Bytes& out) {
+  // A folder opens as a stream too, and then claims an absurd size.
+  std::error_code ec;
+  if (!fs::is_regular_file(path, ec)) return false;
   std::ifstream in(path, std::ios::binary);
   if (!in) return false;
   in.seekg(0, std::ios::end);

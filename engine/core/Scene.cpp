@@ -4,9 +4,11 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/ContentJson.h"
 #include "engine/core/Engine.h"
 #include "engine/core/FieldCodec.h"
 #include "engine/core/Log.h"
+#include "engine/core/PlainName.h"
 #include "engine/core/Template.h"
 #include "engine/core/Trace.h"
 
@@ -21,11 +23,16 @@ bool SceneManager::ReadSource(const std::string& name, std::string& text, std::s
     file = it->second.second;
     return true;
   }
-  if (name.empty() || name.find('/') != std::string::npos || name.find("..") != std::string::npos) {
-    err = "no scene \"" + name + "\"";
+  if (!IsPlainName(name)) {
+    err = "no scene \"" + Excerpt(name) + "\" (scene names are plain names: letters, digits, '_', '-', '.')";
     return false;
   }
   file = dir_ + "/" + name + ".scene.json";
+  std::error_code ec;
+  if (std::filesystem::is_directory(file, ec)) {
+    err = file + ": is a folder, expected a scene file";
+    return false;
+  }
   if (!ReadTextFile(file, text)) {
     err = "no scene \"" + name + "\" (" + file + ")";
     return false;
@@ -35,15 +42,15 @@ bool SceneManager::ReadSource(const std::string& name, std::string& text, std::s
 
 bool SceneManager::Exists(const std::string& name) const {
   if (sources_.count(name)) return true;
-  if (name.empty() || name.find('/') != std::string::npos) return false;
+  if (!IsPlainName(name)) return false;
   std::error_code ec;
   return std::filesystem::is_regular_file(dir_ + "/" + name + ".scene.json", ec);
 }
 
 bool SceneManager::LoadScene(const std::string& name) {
   if (!Exists(name)) {
-    lastError_ = "no scene \"" + name + "\"";
-    Log::Error(lastError_);
+    lastError_ = "no scene \"" + Excerpt(name) + "\"";
+    Log::ContentError(lastError_);
     return false;
   }
   pendingSync_ = name;
@@ -54,7 +61,7 @@ bool SceneManager::LoadSceneNow(const std::string& name) {
   std::string text, file, err;
   if (!ReadSource(name, text, file, err)) {
     lastError_ = err;
-    Log::Error(err);
+    Log::ContentError(err);
     return false;
   }
   return Activate(name, text, file);
@@ -77,7 +84,7 @@ void SceneManager::UpdateAsync() {
     p.read = true;
     if (!ReadSource(p.op->sceneName, p.text, p.file, err)) {
       lastError_ = err;
-      Log::Error(err);
+      Log::ContentError(err);
       p.op->failed = true;
       p.op->Finish();
       continue;
@@ -106,21 +113,23 @@ void SceneManager::ProcessPending() {
 }
 
 bool SceneManager::Activate(const std::string& name, const std::string& text, const std::string& file) {
-  auto doc = nlohmann::json::parse(text, nullptr, false);
-  if (doc.is_discarded()) {
-    lastError_ = file + ": not valid JSON";
-    Log::Error(lastError_);
+  nlohmann::json doc;
+  std::string why;
+  if (!ParseContentJson(text, doc, why)) {
+    lastError_ = file + ": " + why;
+    Log::ContentError(lastError_);
     return false;
   }
   Engine& engine = Engine::Get();
   World& world = engine.world();
   std::vector<Object*> roots;
+  size_t mark = world.stagedCount();
   try {
     roots = BuildSceneObjects(doc, file);
   } catch (const ContentError& e) {
-    world.DiscardAllStaged();
+    world.DiscardStagedSince(mark);
     lastError_ = e.what();
-    Log::Error(lastError_);
+    Log::ContentError(lastError_);
     return false;
   }
   for (auto* s : engine.orderedServices()) s->SceneUnloading();

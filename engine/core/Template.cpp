@@ -1,8 +1,10 @@
 #include "engine/core/Template.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <map>
 
+#include "engine/core/ContentJson.h"
 #include "engine/core/Engine.h"
 #include "engine/core/FieldCodec.h"
 #include "engine/core/Log.h"
@@ -107,12 +109,26 @@ std::vector<std::string> UnappliedOverrides() {
 
 void ClearGlobalOverrides() { GlobalOverrides().clear(); }
 
+namespace {
+/// Templates inside each other deeper than this are refused.
+constexpr size_t kMaxTemplateNesting = 16;
+
+std::string ChainText(const std::vector<std::string>& chain, const std::string& next) {
+  std::string out;
+  for (auto& name : chain) out += "\"" + name + "\" -> ";
+  return out + "\"" + next + "\"";
+}
+}  // namespace
+
 /// Builds staged object trees from scene and template JSON.
 class Instantiator {
  public:
-  Instantiator(World& w, std::string file) : world_(w), file_(std::move(file)) {}
+  /// `chain`: the templates being built around this one, outermost first.
+  Instantiator(World& w, std::string file, std::vector<std::string> chain = {})
+      : world_(w), file_(std::move(file)), chain_(std::move(chain)) {}
 
   Object* BuildTemplate(const Template& t) {
+    chain_.push_back(t.name());
     ReadContext ctx;
     ctx.file = t.file.empty() ? t.name() : t.file;
     Object* root = BuildNode(t.doc, nullptr, "", ctx);
@@ -157,20 +173,25 @@ class Instantiator {
       here.objectPath = parentPath;
       here.Fail("expected an object description, got " + JsonTypeName(node));
     }
-    std::string name = node.value("name", std::string());
-    if (node.contains("name") && !node["name"].is_string()) here.Fail("\"name\" must be a text");
+    here.objectPath = parentPath;
+    if (node.contains("name") && !node["name"].is_string())
+      here.Fail("\"name\" must be a text, got " + JsonTypeName(node["name"]));
+    std::string name = node.contains("name") ? node["name"].get<std::string>() : std::string();
     here.objectPath = parentPath.empty() ? name : parentPath + "/" + name;
 
     Object* obj = nullptr;
     if (node.contains("template")) {
-      if (!node["template"].is_string()) here.Fail("\"template\" must be a resource path");
+      if (!node["template"].is_string())
+        here.Fail("\"template\" must be a resource path, got " + JsonTypeName(node["template"]));
       std::string tpath = node["template"].get<std::string>();
+      if (std::find(chain_.begin(), chain_.end(), tpath) != chain_.end())
+        here.Fail("a template that contains itself: " + ChainText(chain_, tpath));
+      if (chain_.size() >= kMaxTemplateNesting)
+        here.Fail("templates nest more than " + std::to_string(kMaxTemplateNesting) + " deep: " + ChainText(chain_, tpath));
       auto t = Engine::Get().resources().Load<Template>(tpath);
-      if (!t) here.Fail("no template \"" + tpath + "\"");
-      if (++depth_ > 32) here.Fail("templates nest too deeply (a template that contains itself?)");
-      Instantiator nested(world_, t->file);
+      if (!t) here.Fail("no template \"" + Excerpt(tpath) + "\"");
+      Instantiator nested(world_, t->file, chain_);
       obj = nested.BuildTemplate(*t);
-      --depth_;
       if (parent) {
         obj->SetParent(parent, false);
       }
@@ -192,7 +213,7 @@ class Instantiator {
       } else if (key == "layer") {
         int layer = 0;
         FieldCodec<int>::Read(v, layer, here);
-        if (layer < 0 || layer > 31) here.Fail("expected a layer 0..31, got " + v.dump());
+        if (layer < 0 || layer > 31) here.Fail("expected a layer 0..31, got " + Excerpt(v));
         obj->layer_ = layer;
       } else if (key == "active") {
         bool a = true;
@@ -204,12 +225,15 @@ class Instantiator {
         obj->transform().setLocalPosition(p);
       } else if (key == "rotation") {
         Vec3 r;
-        if (v.is_number()) r = {0, 0, v.get<float>()};
+        if (v.is_number()) r = {0, 0, ReadFloat(v, here)};
         else FieldCodec<Vec3>::Read(v, r, here);
         obj->transform().setLocalEulerAngles(r);
       } else if (key == "scale") {
         Vec3 s;
-        if (v.is_number()) s = {v.get<float>(), v.get<float>(), v.get<float>()};
+        if (v.is_number()) {
+          float k = ReadFloat(v, here);
+          s = {k, k, k};
+        }
         else FieldCodec<Vec3>::Read(v, s, here);
         obj->transform().setLocalScale(s);
       } else {
@@ -233,7 +257,7 @@ class Instantiator {
       if (!ov.is_object()) here.Fail("\"overrides\" must be an object of \"path:Component.field\": value");
       for (auto it = ov.begin(); it != ov.end(); ++it) {
         FieldOverride o;
-        if (!ParseOverrideKey(it.key(), o)) here.Fail("malformed override key \"" + it.key() + "\"");
+        if (!ParseOverrideKey(it.key(), o)) here.Fail("malformed override key \"" + Excerpt(it.key()) + "\"");
         o.value = it.value();
         ApplyOverride(obj, o, here, ctx);
       }
@@ -244,15 +268,21 @@ class Instantiator {
   void BuildComponent(Object& obj, const Json& desc, const ReadContext& where, ReadContext& ctx) {
     ReadContext here = where;
     if (!desc.is_object() || !desc.contains("type") || !desc["type"].is_string())
-      here.Fail("a component needs a \"type\"");
+      here.Fail("a component needs a \"type\" (a text), got " + Excerpt(desc));
     std::string typeName = desc["type"].get<std::string>();
     here.component = typeName;
     const TypeInfo* type = TypeRegistry::Find(typeName);
     if (!type) here.Fail("unknown component type");
     if (!type->create) here.Fail("component type cannot be created");
+    bool add = false;
+    if (desc.contains("add")) {
+      here.field = "add";
+      FieldCodec<bool>::Read(desc["add"], add, here);
+      here.field.clear();
+    }
     Component* c = obj.GetComponent(*type);
     // A template's component is configured again rather than doubled.
-    if (!c || desc.value("add", false)) c = obj.AddComponent(*type);
+    if (!c || add) c = obj.AddComponent(*type);
     for (auto it = desc.begin(); it != desc.end(); ++it) {
       if (it.key() == "type" || it.key() == "add") continue;
       here.field = it.key();
@@ -264,10 +294,20 @@ class Instantiator {
       }
       const FieldInfo<Component>* f = type->FindField(it.key());
       if (!f) here.Fail("unknown field");
-      here.fixups.clear();
-      f->read(*c, it.value(), here);
-      for (auto& fx : here.fixups) ctx.fixups.push_back(std::move(fx));
+      ReadField(*f, *c, it.value(), here, ctx);
     }
+  }
+
+  /// Reads one field; a JSON mistake a component's own reader did not foresee still names the field.
+  static void ReadField(const FieldInfo<Component>& f, Component& c, const Json& value, ReadContext& here,
+                        ReadContext& ctx) {
+    here.fixups.clear();
+    try {
+      f.read(c, value, here);
+    } catch (const nlohmann::json::exception& e) {
+      here.Fail(std::string("unexpected value ") + Excerpt(value) + " (" + e.what() + ")");
+    }
+    for (auto& fx : here.fixups) ctx.fixups.push_back(std::move(fx));
   }
 
   static Component* OverrideTarget(Object* target, const FieldOverride& o, ReadContext& here) {
@@ -292,9 +332,7 @@ class Instantiator {
     here.component = c->typeInfo().name;
     const FieldInfo<Component>* f = c->typeInfo().FindField(o.field);
     if (!f) here.Fail("unknown field");
-    here.fixups.clear();
-    f->read(*c, o.value, here);
-    for (auto& fx : here.fixups) ctx.fixups.push_back(std::move(fx));
+    ReadField(*f, *c, o.value, here, ctx);
   }
 
   /// A broken override from outside (a typo on the command line) is reported and skipped:
@@ -326,7 +364,7 @@ class Instantiator {
 
   World& world_;
   std::string file_;
-  int depth_ = 0;
+  std::vector<std::string> chain_;
 };
 
 namespace {
@@ -336,12 +374,13 @@ Object* InstantiateAt(const Template& t, Object* parent, const Vec3* worldPositi
   World& w = Engine::Get().world();
   Instantiator inst(w, t.file);
   Object* root = nullptr;
+  // A scene being committed may still have staged trees of its own: only this build's go.
+  size_t mark = w.stagedCount();
   try {
     root = inst.BuildTemplate(t);
   } catch (const ContentError& e) {
-    Log::Error(e.what());
-    // Anything built so far is still staged: drop it without callbacks.
-    w.DiscardAllStaged();
+    Log::ContentError(e.what());
+    w.DiscardStagedSince(mark);
     return nullptr;
   }
   if (worldPosition) {
@@ -361,7 +400,7 @@ Object* Instantiate(const Template& t, Vec3 position, Object* parent) { return I
 Object* Instantiate(const std::string& templatePath, Object* parent) {
   auto t = Engine::Get().resources().Load<Template>(templatePath);
   if (!t) {
-    Log::Error("no template \"" + templatePath + "\"");
+    Log::ContentError("no template \"" + Excerpt(templatePath) + "\"");
     return nullptr;
   }
   return Instantiate(*t, parent);

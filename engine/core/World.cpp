@@ -74,7 +74,9 @@ void World::DiscardStaged(Object* root) {
   std::erase_if(staged_, [root](auto& p) { return p.get() == root; });
 }
 
-void World::DiscardAllStaged() { staged_.clear(); }
+void World::DiscardStagedSince(size_t mark) {
+  if (mark < staged_.size()) staged_.resize(mark);
+}
 
 void World::Register(Component* c) {
   c->registryIndex_ = components_.size();

@@ -23,7 +23,10 @@ class World {
   void CommitStaged(Object* root, Object* parent);
   /// Deletes a staged tree that was never committed.
   void DiscardStaged(Object* root);
-  void DiscardAllStaged();
+  /// How many staged trees wait; a mark for DiscardStagedSince.
+  size_t stagedCount() const { return staged_.size(); }
+  /// Deletes the staged trees made after `mark` (a failed build), leaving older ones waiting.
+  void DiscardStagedSince(size_t mark);
 
   void Destroy(Object* obj, float delay = 0);
   void Destroy(Component* c);

@@ -134,7 +134,12 @@ bool WebClient::reachable() const {
 
 void WebClient::Start(const std::shared_ptr<WebRequest>& req) {
   Trace::Event("web.request", std::string(req->method() == WebRequest::Method::Post ? "POST " : "GET ") + req->url());
-  if (!reachable()) {
+  if (std::string why = req->AddressProblem(); !why.empty()) {
+    req->Complete(WebRequest::Result::ConnectionError, std::move(why), 0);
+    return;
+  }
+  // A file of the device is there with or without a network.
+  if (!req->localFilesAllowed_ && !reachable()) {
     req->Complete(WebRequest::Result::ConnectionError, "network unreachable", 0);
     return;
   }
@@ -156,7 +161,7 @@ void WebClient::Start(const std::shared_ptr<WebRequest>& req) {
   curl_easy_setopt(easy, CURLOPT_PRIVATE, t.get());
   curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, t->errorBuffer);
   curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
-  curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https,file");
+  curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, req->localFilesAllowed_ ? "http,https,file" : "http,https");
   curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
   curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
   curl_easy_setopt(easy, CURLOPT_MAXREDIRS, limits_.maxRedirects);

@@ -8,6 +8,7 @@
 //   if (!req->error().empty()) eng::Log::Warning(req->error());
 #include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -32,6 +33,9 @@ class WebRequest : public AsyncOperation, public std::enable_shared_from_this<We
   };
 
   static std::shared_ptr<WebRequest> Get(std::string url);
+  /// A GET that may also read a file: address. Only for the engine's own reads of local
+  /// files (bundles in the streaming folder, the picture cache); Get refuses them.
+  static std::shared_ptr<WebRequest> GetLocal(std::string url);
   /// Fields are sent as application/x-www-form-urlencoded, in the given order.
   static std::shared_ptr<WebRequest> PostForm(std::string url, FormFields fields);
 
@@ -51,6 +55,9 @@ class WebRequest : public AsyncOperation, public std::enable_shared_from_this<We
   const FormFields& form() const { return form_; }
   bool isSent() const { return sent_; }
 
+  /// Why this request must not go to its address (empty when it may); checked by Send.
+  virtual std::string AddressProblem() const;
+
   /// Total time allowed for this request in seconds; 0 = the client's limit.
   double timeoutSeconds = 0;
 
@@ -68,6 +75,8 @@ class WebRequest : public AsyncOperation, public std::enable_shared_from_this<We
   bool isNetworkError() const { return result_ == Result::ConnectionError; }
 
  protected:
+  bool localFilesAllowed_ = false;
+
   /// Runs on the main thread after the transfer ended and before the request is done.
   /// Subclasses turn the bytes into something else and may report an error with Fail.
   virtual void OnTransferEnded() {}
@@ -90,5 +99,9 @@ class WebRequest : public AsyncOperation, public std::enable_shared_from_this<We
 };
 
 using WebRequestPtr = std::shared_ptr<WebRequest>;
+
+/// A query key or value with everything but letters, digits and "-._~" as %XX, so that
+/// "&", "=", "#" or a space in it cannot change the address.
+std::string EscapeQueryPart(std::string_view text);
 
 }  // namespace eng

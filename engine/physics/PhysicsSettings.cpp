@@ -1,6 +1,11 @@
 #include "engine/physics/PhysicsSettings.h"
 
+#include <cmath>
+#include <limits>
+
 #include <nlohmann/json.hpp>
+
+#include "engine/core/ContentJson.h"
 
 namespace eng {
 
@@ -26,17 +31,25 @@ std::string Describe(const Json& j) {
   throw Failure{file + ": \"" + key + "\": " + what};
 }
 
+/// A finite number that fits a float (converting one outside that range is undefined).
+float Float(const Json& j, const std::string& file, const std::string& key) {
+  double d = j.is_number() ? j.get<double>() : 0;
+  if (!j.is_number() || !std::isfinite(d) || std::fabs(d) > 1e6)
+    Fail(file, key, "expected a finite number from -1e6 to 1e6, got " + Excerpt(j));
+  return static_cast<float>(d);
+}
+
 int Layer(const Json& j, const PhysicsSettings& s, const std::string& file, const std::string& key) {
   if (j.is_number_integer()) {
-    int v = j.get<int>();
-    if (v < 0 || v > 31) Fail(file, key, "expected a layer 0..31, got " + std::to_string(v));
-    return v;
+    long long v = j.get<long long>();
+    if (v < 0 || v > 31) Fail(file, key, "expected a layer 0..31, got " + Excerpt(j));
+    return int(v);
   }
   if (j.is_string()) {
     std::string name = j.get<std::string>();
     if (name == "all") return -1;
     int v = s.LayerOf(name);
-    if (v < 0) Fail(file, key, "no layer named \"" + name + "\"");
+    if (v < 0) Fail(file, key, "no layer named \"" + Excerpt(name) + "\"");
     return v;
   }
   Fail(file, key, "expected a layer number, a layer name or \"all\", got " + Describe(j));
@@ -44,9 +57,9 @@ int Layer(const Json& j, const PhysicsSettings& s, const std::string& file, cons
 
 int Iterations(const Json& j, const std::string& file, const std::string& key) {
   if (!j.is_number_integer()) Fail(file, key, "expected a whole number, got " + Describe(j));
-  int v = j.get<int>();
-  if (v < 1 || v > 100) Fail(file, key, "expected 1..100, got " + std::to_string(v));
-  return v;
+  long long v = j.get<long long>();
+  if (v < 1 || v > 100) Fail(file, key, "expected 1..100, got " + Excerpt(j));
+  return int(v);
 }
 }  // namespace
 
@@ -80,25 +93,21 @@ bool PhysicsSettings::Parse(const std::string& text, const std::string& file, Ph
   PhysicsSettings s = out;
   try {
     Json doc;
-    try {
-      doc = Json::parse(text);
-    } catch (const Json::parse_error& e) {
-      throw Failure{file + ": not valid JSON: " + e.what()};
-    }
+    std::string why;
+    if (!ParseContentJson(text, doc, why)) throw Failure{file + ": " + why};
     if (!doc.is_object()) throw Failure{file + ": expected an object at the top, got " + Describe(doc)};
     static const char* known[] = {"gravity", "velocityIterations", "positionIterations", "queriesHitTriggers",
                                   "layers", "ignore"};
     for (auto it = doc.begin(); it != doc.end(); ++it) {
       bool ok = false;
       for (auto* k : known) ok = ok || it.key() == k;
-      if (!ok) Fail(file, it.key(), "unknown key (known: gravity, velocityIterations, positionIterations, "
+      if (!ok) Fail(file, Excerpt(it.key()), "unknown key (known: gravity, velocityIterations, positionIterations, "
                                     "queriesHitTriggers, layers, ignore)");
     }
     if (doc.contains("gravity")) {
       const Json& g = doc["gravity"];
-      if (!g.is_array() || g.size() != 2 || !g[0].is_number() || !g[1].is_number())
-        Fail(file, "gravity", "expected [x, y], got " + g.dump());
-      s.gravity = {g[0].get<float>(), g[1].get<float>()};
+      if (!g.is_array() || g.size() != 2) Fail(file, "gravity", "expected [x, y], got " + Excerpt(g));
+      s.gravity = {Float(g[0], file, "gravity[0]"), Float(g[1], file, "gravity[1]")};
     }
     if (doc.contains("velocityIterations"))
       s.velocityIterations = Iterations(doc["velocityIterations"], file, "velocityIterations");
@@ -113,7 +122,7 @@ bool PhysicsSettings::Parse(const std::string& text, const std::string& file, Ph
       const Json& l = doc["layers"];
       if (!l.is_object()) Fail(file, "layers", "expected an object of \"number\": \"name\", got " + Describe(l));
       for (auto it = l.begin(); it != l.end(); ++it) {
-        std::string key = "layers." + it.key();
+        std::string key = "layers." + Excerpt(it.key());
         int n = -1;
         try {
           size_t used = 0;
@@ -127,7 +136,7 @@ bool PhysicsSettings::Parse(const std::string& text, const std::string& file, Ph
         std::string name = it.value().get<std::string>();
         if (name == "all") Fail(file, key, "\"all\" cannot name a layer");
         int other = s.LayerOf(name);
-        if (other >= 0 && other != n) Fail(file, key, "the name \"" + name + "\" is already layer " + std::to_string(other));
+        if (other >= 0 && other != n) Fail(file, key, "the name \"" + Excerpt(name) + "\" is already layer " + std::to_string(other));
         s.layerNames[n] = name;
       }
     }
@@ -137,7 +146,7 @@ bool PhysicsSettings::Parse(const std::string& text, const std::string& file, Ph
       for (size_t i = 0; i < ig.size(); ++i) {
         std::string key = "ignore[" + std::to_string(i) + "]";
         const Json& p = ig[i];
-        if (!p.is_array() || p.size() != 2) Fail(file, key, "expected [a, b], got " + p.dump());
+        if (!p.is_array() || p.size() != 2) Fail(file, key, "expected [a, b], got " + Excerpt(p));
         int a = Layer(p[0], s, file, key + "[0]");
         int b = Layer(p[1], s, file, key + "[1]");
         for (int x = 0; x < 32; ++x)

@@ -79,13 +79,13 @@ PhysicsWorld::~PhysicsWorld() {
 bool PhysicsWorld::LoadSettingsFile(const std::string& path) {
   std::string text;
   if (!ReadTextFile(path, text)) {
-    Log::Error(path + ": cannot be read; physics keeps its defaults");
+    Log::ContentError(path + ": cannot be read; physics keeps its defaults");
     return false;
   }
   PhysicsSettings s = settings_;
   std::string error;
   if (!PhysicsSettings::Parse(text, path, s, error)) {
-    Log::Error(error + "; physics keeps its defaults");
+    Log::ContentError(error + "; physics keeps its defaults");
     return false;
   }
   ApplySettings(s);

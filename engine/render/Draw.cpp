@@ -46,6 +46,15 @@ void Rect(SDL_Renderer* r, SDL_Texture* tex, const SDL_Rect* src, const ScreenRe
   SDL_RenderCopyF(r, tex, src, &d);
 }
 
+void RectTurned(SDL_Renderer* r, SDL_Texture* tex, const SDL_Rect* src, const ScreenRect& dst, Vec2 centre,
+                float degrees, Color tint, SDL_BlendMode blend) {
+  if (!tex || tint.a <= 0.002f || dst.width <= 0 || dst.height <= 0) return;
+  Tint(tex, tint, blend);
+  SDL_FRect d{dst.x, dst.y, dst.width, dst.height};
+  SDL_FPoint c{centre.x, centre.y};
+  SDL_RenderCopyExF(r, tex, src, &d, -degrees, &c, SDL_FLIP_NONE);
+}
+
 void Fill(SDL_Renderer* r, const ScreenRect& dst, Color c) {
   if (c.a <= 0.002f) return;
   SDL_SetRenderDrawBlendMode(r, c.a >= 0.999f ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);

@@ -18,6 +18,9 @@ void Quad(SDL_Renderer* r, SDL_Texture* tex, float x, float y, float w, float h,
 /// Draws part of `tex` (`src` in texture pixels) into a screen rectangle.
 void Rect(SDL_Renderer* r, SDL_Texture* tex, const SDL_Rect* src, const ScreenRect& dst, Color tint,
           SDL_BlendMode blend = SDL_BLENDMODE_BLEND);
+/// The same, turned by `degrees` counter-clockwise about `centre` (pixels from the top-left of `dst`).
+void RectTurned(SDL_Renderer* r, SDL_Texture* tex, const SDL_Rect* src, const ScreenRect& dst, Vec2 centre,
+                float degrees, Color tint, SDL_BlendMode blend = SDL_BLENDMODE_BLEND);
 /// A plain filled rectangle.
 void Fill(SDL_Renderer* r, const ScreenRect& dst, Color c);
 /// The clip rectangle in effect (the whole target when none).

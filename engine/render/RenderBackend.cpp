@@ -38,6 +38,7 @@ class SdlBackend : public Backend {
   bool Pump(Engine&) override { return rs_.PumpEvents(); }
   void Present(Engine&) override { rs_.Present(); }
   bool SaveScreenshot(Engine&, const std::string& path) override { return rs_.SaveScreenshot(path); }
+  void Resize(Engine&, int width, int height) override { rs_.Resize(width, height); }
   bool realTime() const override { return realTime_; }
 
  private:

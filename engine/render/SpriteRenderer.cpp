@@ -59,13 +59,17 @@ void SpriteRenderer::Draw(const View& view) {
     float left = pos.x - piv.x * areaW, top = pos.y - (1 - piv.y) * areaH;
     int nx = int(std::ceil(areaW / tw - 1e-3f)), ny = int(std::ceil(areaH / th - 1e-3f));
     if (nx * ny > 4096) return;
+    bool turned = std::fabs(std::remainder(rot, 360.f)) >= 0.01f;
     for (int j = 0; j < ny; ++j)
       for (int i = 0; i < nx; ++i) {
         float w = std::min(tw, areaW - i * tw), h = std::min(th, areaH - j * th);
         SDL_Rect src{0, 0, std::max(1, int(texW * w / tw + 0.5f)), std::max(1, int(texH * h / th + 0.5f))};
         // Overlap by a pixel so no seams show between tiles.
         ScreenRect dst{std::floor(left + i * tw), std::floor(top + j * th), std::ceil(w) + 1, std::ceil(h) + 1};
-        draw::Rect(view.sdl, tex, &src, dst, color);
+        if (turned)  // every tile turns about the area's pivot, so the area turns as one piece
+          draw::RectTurned(view.sdl, tex, &src, dst, {pos.x - dst.x, pos.y - dst.y}, rot, color);
+        else
+          draw::Rect(view.sdl, tex, &src, dst, color);
       }
     return;
   }

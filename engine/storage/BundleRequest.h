@@ -1,6 +1,7 @@
 #pragma once
 // A GET whose bytes become an AssetBundle once they have arrived ("file://…/title.bundle").
-// A damaged bundle makes the request fail with the bundle's error text.
+// A damaged bundle makes the request fail with the bundle's error text. A bare absolute
+// path (the streaming folder as Android names it) is read as a file: address.
 #include <memory>
 #include <string>
 
@@ -18,6 +19,9 @@ class BundleRequest : public WebRequest {
   const std::string& bundleName() const { return bundleName_; }
   /// The loaded bundle once done without error; null otherwise.
   const AssetBundlePtr& bundle() const { return bundle_; }
+
+  /// Also refuses a bundle name that is not plain and a path that climbs out of its folder.
+  std::string AddressProblem() const override;
 
  protected:
   void OnTransferEnded() override;

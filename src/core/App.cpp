@@ -53,6 +53,8 @@ void App::Describe(eng::TypeBuilder<App>& t) {
   t.field("_RateUrlGooglePaid", &App::_RateUrlGooglePaid);
   t.field("_RateUrlAmazonPaid", &App::_RateUrlAmazonPaid);
   t.field("_RateUrlHuaWeiPaid", &App::_RateUrlHuaWeiPaid);
+  t.field("_PrivacyUrl", &App::_PrivacyUrl);
+  t.field("_ContactMail", &App::_ContactMail);
 }
 
 App* App::Peek() { return S().root.get(); }
@@ -105,8 +107,16 @@ void App::Awake() { StartUp(); }
 
 void App::StartUp() {
   RootState& s = S();
-  // 1. A second root never replaces the live one, but still registers its services.
-  if (!s.root) s.root = eng::Ref<App>(this);
+  // 1. A second root (one placed in a scene by hand) would take over the services and the
+  // first-run record of the live one mid-run: it leaves them alone and goes.
+  if (s.root && s.root.get() != this) {
+    eng::Log::Error("a second App (\"" + gameObject()->name() +
+                    "\") is refused: the application root exists already; it is destroyed");
+    gameObject()->SetActive(false);
+    eng::Object::Destroy(gameObject());
+    return;
+  }
+  s.root = eng::Ref<App>(this);
   // 2.
   gameObject()->DontDestroyOnLoad();
   // 3. Services in this order; each added one initialises as it is added.
@@ -134,7 +144,9 @@ void App::StartUp() {
     s.firstRun = false;
   }
   // 6.
-  if (_FingerGesture) eng::Instantiate(*_FingerGesture);
+  // The gestures serve every scene, like the root that made them.
+  if (_FingerGesture)
+    if (eng::Object* gestures = eng::Instantiate(*_FingerGesture)) gestures->DontDestroyOnLoad();
   if (_ExportModel == BuildModel::Debug) {
     if (s.language) s.language->type = LanguageSource::Player;
     if (_DebugConsole)

@@ -1,5 +1,7 @@
 #pragma once
-// Placed in a loading scene: loads the data service's SceneName on its own.
+// Placed in the loading scene. A transition that shows the scene loads its own target;
+// a loading screen opened any other way loads the data service's SceneName on its own
+// (or the build's first scene when that cannot be had).
 #include "engine/core/Component.h"
 
 namespace ft {

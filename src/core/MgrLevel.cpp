@@ -1,13 +1,18 @@
 #include "src/core/MgrLevel.h"
 
+#include <algorithm>
+#include <cctype>
+
+#include <nlohmann/json.hpp>
+
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/tween/Tween.h"
 #include "src/core/App.h"
 #include "src/core/FadeScene.h"
 #include "src/core/MgrBundle.h"
 #include "src/core/MgrTool.h"
-#include "engine/tween/Tween.h"
 #include "src/services/MgrAudio.h"
 
 namespace ft {
@@ -17,6 +22,12 @@ FT_REGISTER_COMPONENT(MgrLevel)
 namespace {
 eng::SceneManager& Scenes() { return eng::Engine::Get().scenes(); }
 bool FromBundles() { return App::Instance() && App::Instance()->_AssetType == AssetSource::Bundle; }
+// A scene name goes into a file path and a bundle address: nothing in it may change either.
+bool PlainName(const std::string& name) {
+  return !name.empty() && std::all_of(name.begin(), name.end(), [](unsigned char c) {
+    return (c < 0x80 && std::isalnum(c)) || c == '_' || c == '-';
+  });
+}
 }  // namespace
 
 int SceneEvent::Add(std::function<void(const std::string&)> fn) {
@@ -73,12 +84,15 @@ MgrLevel::Choice MgrLevel::ChooseProcedure(TransitionKind kind, bool bundles, bo
 bool MgrLevel::LoadLevel(const std::string& sceneName, float delay, int kind, float loadingTime, bool fadeOutFirst,
                          bool fadeInEnd) {
   if (transitionBusy) return false;
+  if (!PlainName(sceneName)) {
+    eng::Log::Error("LoadLevel: \"" + sceneName + "\" is not a scene name (letters, digits, '_' and '-' only)");
+    return false;
+  }
   if (kind < 0 || kind > 7) {
     eng::Log::Warning("LoadLevel " + sceneName + ": unknown transition kind " + std::to_string(kind));
     return false;
   }
   transitionBusy = true;
-  loadFailed_ = false;
   targetScene = sceneName;
   eng::Engine::Get().scenes().setLoadLabel(TransitionKindName(TransitionKind(kind)));
   if (TransitionStarted.HasSubscribers()) TransitionStarted.Raise(sceneName);
@@ -92,9 +106,7 @@ bool MgrLevel::LoadLevel(const std::string& sceneName, float delay, int kind, fl
       StartRoutine(LoadingSceneLoad(sceneName, delay, loadingTime, c.fadeOutFirst, c.fadeInEnd));
       break;
     case Procedure::LoadingStreamLoad: StartRoutine(LoadingStreamLoad(sceneName, delay, loadingTime)); break;
-    case Procedure::LoadingCacheLoad:
-      StartRoutine(LoadingCacheLoad(sceneName, delay, loadingTime, TransitionKind(kind) != TransitionKind::LoadingCacheStreamFadeInAsync));
-      break;
+    case Procedure::LoadingCacheLoad: StartRoutine(LoadingCacheLoad(sceneName, delay, loadingTime, c.fadeInEnd)); break;
   }
   return true;
 }
@@ -106,8 +118,8 @@ void MgrLevel::UnloadUnused() { eng::Engine::Get().resources().UnloadUnused(); }
 
 void MgrLevel::PrepareSceneChange() {
   if (MgrAudio* audio = App::GetAudio()) audio->ClearAudioRegistry();
-  App::GetBundle()->UnloadAllBundles(true);
-  App::GetTool()->CancelAllTools();
+  if (MgrBundle* bundles = App::GetBundle()) bundles->UnloadAllBundles(true);
+  if (MgrTool* tool = App::GetTool()) tool->CancelAllTools();
   if (!targetScene.empty() && SceneLeaving.HasSubscribers()) SceneLeaving.Raise(targetScene);
   ClearUiOfOldScene();
   UnloadUnused();
@@ -135,154 +147,277 @@ void MgrLevel::ClearUiOfOldScene() {
       if (c) world.DestroyImmediate(c.get());
 }
 
-void MgrLevel::OnSceneLoaded(const std::string&) {
-  App::GetTool()->DelayCall(0.3f, [self = eng::Ref<MgrLevel>(this)] {
-    if (self) self->transitionBusy = false;
-  });
+void MgrLevel::OnSceneLoaded(const std::string& scene) {
+  ++loadsSeen_;
+  lastLoaded_ = scene;
   UnloadUnused();
 }
 
-std::shared_ptr<eng::BundleRequest> MgrLevel::NewBundleRequest(const std::string& scene) {
-  return eng::BundleRequest::Get(bundleRoot + scene + MgrBundle::BundleExtension);
+std::string MgrLevel::CannotLoad(const std::string& scene, const std::string* text) const {
+  std::string own;
+  if (!text) {
+    if (!PlainName(scene)) return "\"" + scene + "\" is not a scene name";
+    if (!eng::ReadTextFile(Scenes().scenesDir() + "/" + scene + ".scene.json", own))
+      return "the build has no scene \"" + scene + "\"";
+    text = &own;
+  }
+  auto doc = nlohmann::json::parse(*text, nullptr, false);
+  if (doc.is_discarded()) return "the text of the scene \"" + scene + "\" is not valid JSON";
+  if (!doc.is_object() || !doc.contains("objects") || !doc["objects"].is_array())
+    return "the scene \"" + scene + "\" has no list \"objects\"";
+  return "";
 }
 
-eng::Routine MgrLevel::FetchSceneBundle(std::shared_ptr<eng::BundleRequest> req, std::string scene) {
+std::string MgrLevel::FirstSceneOfBuild() const {
+  std::string text;
+  if (!eng::ReadTextFile(Scenes().scenesDir() + "/../build.json", text)) return "";
+  auto doc = nlohmann::json::parse(text, nullptr, false);
+  if (!doc.is_object() || !doc.contains("scenes") || !doc["scenes"].is_array() || doc["scenes"].empty() ||
+      !doc["scenes"][0].is_string())
+    return "";
+  return doc["scenes"][0].get<std::string>();
+}
+
+// ---- the parts of a procedure ----
+
+MgrLevel::TransitionPtr MgrLevel::NewTransition(const std::string& scene, bool withBundle) {
+  auto t = std::make_shared<Transition>();
+  t->scene = scene;
+  if (withBundle) t->request = eng::BundleRequest::Get(bundleRoot + scene + MgrBundle::BundleExtension);
+  return t;
+}
+
+eng::Routine MgrLevel::FetchSceneBundle(TransitionPtr t) {
+  auto req = std::move(t->request);  // released when this step ends
   co_await req->Send();
   while (!req->isDone()) co_await eng::NextFrame{};
   if (!req->error().empty() || !req->bundle()) {
     eng::Log::Error(req->bundleName() + " : " + req->error());
-    loadFailed_ = true;
-    Recover(scene);
     co_return;
   }
-  RegisterBundleScene(req->bundle(), scene);
+  eng::Log::Info(eng::Format("{0} load over !", t->scene));
+  const eng::AssetBundlePtr& bundle = req->bundle();
+  auto text = bundle->SceneText(t->scene);
+  std::string why = text ? CannotLoad(t->scene, &*text) : "it has no scene \"" + t->scene + "\"";
+  if (!why.empty()) {
+    eng::Log::Error(req->bundleName() + MgrBundle::BundleExtension + ": " + why);
+    bundle->Unload(false);
+    co_return;
+  }
+  Scenes().AddSceneSource(t->scene, *text, req->bundleName() + MgrBundle::BundleExtension);
+  t->sceneBundle = bundle;
 }
 
-eng::Routine MgrLevel::ShowLoadingAndFetch(std::string scene, float delay) {
-  auto req = NewBundleRequest(scene);
-  co_await eng::WaitSeconds{delay};
-  FadeOut();
-  co_await eng::WaitSeconds{0.3f};
-  PrepareSceneChange();
-  co_await LoadAsync("Loading");
-  if (loadFailed_) co_return;
-  FadeIn();
-  co_await FetchSceneBundle(req, scene);
+bool MgrLevel::ChooseSource(Transition& t) {
+  if (t.sceneBundle) return true;
+  if (CannotLoad(t.scene).empty()) {
+    eng::Log::Warning("LoadLevel " + t.scene + ": its bundle cannot be used; the build's scene is loaded instead");
+    return true;
+  }
+  return false;
 }
 
-void MgrLevel::RegisterBundleScene(const eng::AssetBundlePtr& bundle, const std::string& scene) {
-  eng::Log::Info(eng::Format("{0} load over !", scene));
-  sceneBundle_ = bundle;
-  if (auto text = bundle->SceneText(scene)) Scenes().AddSceneSource(scene, *text, bundle->name() + ".bundle");
+void MgrLevel::UnloadSceneBundle(Transition& t) {
+  if (!t.sceneBundle) return;
+  Scenes().RemoveSceneSource(t.scene);
+  t.sceneBundle->Unload(false);
+  t.sceneBundle.reset();
 }
 
-void MgrLevel::UnloadSceneBundle(const std::string& scene) {
-  Scenes().RemoveSceneSource(scene);
-  if (sceneBundle_) sceneBundle_->Unload(false);
-  sceneBundle_.reset();
-}
-
-eng::Routine MgrLevel::LoadAsync(std::string scene) {
+eng::Routine MgrLevel::LoadAsync(TransitionPtr t, std::string scene) {
   auto op = Scenes().LoadSceneAsync(scene);
   co_await op;
-  loadFailed_ = op->failed;
-  if (loadFailed_) Recover(targetScene);
+  t->loaded = !op->failed;
 }
 
-void MgrLevel::Recover(const std::string& scene) {
-  transitionBusy = false;
+eng::Routine MgrLevel::LoadNow(TransitionPtr t, std::string scene) {
+  int before = loadsSeen_;
+  t->loaded = false;
+  if (!Scenes().LoadScene(scene)) co_return;
+  co_await eng::NextFrame{};  // the load happens at the end of the frame it was asked in
+  t->loaded = loadsSeen_ > before && lastLoaded_ == scene;
+}
+
+eng::Routine MgrLevel::GoOnToCompleteScene(TransitionPtr t) {
+  // The source that failed goes first, so that a damaged bundle is never tried again.
+  bool failedFromBundle = t->sceneBundle != nullptr;
+  UnloadSceneBundle(*t);
+  std::vector<std::string> tried;
+  if (!failedFromBundle) tried.push_back(t->scene);
+  for (const std::string& next : {t->scene, std::string("title"), FirstSceneOfBuild()}) {
+    if (next.empty() || std::find(tried.begin(), tried.end(), next) != tried.end()) continue;
+    tried.push_back(next);
+    if (!CannotLoad(next).empty()) continue;
+    eng::Log::Warning("LoadLevel " + t->scene + ": cannot be loaded; going on to \"" + next + "\"");
+    co_await LoadAsync(t, next);
+    if (t->loaded) {
+      FadeIn();
+      co_return;
+    }
+  }
+  eng::Log::Error("LoadLevel " + t->scene + ": no scene of the build can be loaded");
   FadeIn();
-  if (Scenes().activeScene() != "Loading") return;
-  // Stuck on the loading scene: the same target from the build, or the title.
-  std::string fallback = Scenes().Exists(scene) ? scene : "title";
-  Scenes().LoadScene(fallback);
+}
+
+void MgrLevel::Refuse(const Transition& t, const std::string& why) {
+  eng::Log::Error("LoadLevel " + t.scene + ": " + why + "; staying in \"" + Scenes().activeScene() + "\"");
+  if (eng::Object* o = eng::Engine::Get().world().Find("/Fade Scene"))
+    if (auto* fade = o->GetComponent<FadeScene>(); fade && fade->direction > 0) FadeIn();
+  transitionBusy = false;
+}
+
+eng::Routine MgrLevel::Finish() {
+  co_await eng::WaitSeconds{0.3f};
+  co_await eng::WaitWhile{[] {
+    eng::Object* o = eng::Engine::Get().world().Find("/Fade Scene");
+    FadeScene* fade = o ? o->GetComponent<FadeScene>() : nullptr;
+    return fade && fade->direction < 0 && fade->alpha > 0;
+  }};
+  transitionBusy = false;
 }
 
 // ---- procedures ----
 
 eng::Routine MgrLevel::PlainLoad(std::string scene, float delay) {
+  auto t = NewTransition(scene, false);
   co_await eng::WaitSeconds{delay};
+  if (std::string why = CannotLoad(scene); !why.empty()) {
+    Refuse(*t, why);
+    co_return;
+  }
   PrepareSceneChange();
-  if (!Scenes().LoadScene(scene)) Recover(scene);
+  co_await LoadNow(t, scene);
+  if (!t->loaded) co_await GoOnToCompleteScene(t);
+  co_await Finish();
 }
 
 eng::Routine MgrLevel::FadeLoad(std::string scene, float delay) {
+  auto t = NewTransition(scene, false);
   co_await eng::WaitSeconds{delay};
+  if (std::string why = CannotLoad(scene); !why.empty()) {
+    Refuse(*t, why);
+    co_return;
+  }
   FadeOut();
   co_await eng::WaitSeconds{0.3f};
   PrepareSceneChange();
-  co_await LoadAsync(scene);
-  if (loadFailed_) co_return;
-  FadeIn();
+  co_await LoadAsync(t, scene);
+  if (t->loaded)
+    FadeIn();
+  else
+    co_await GoOnToCompleteScene(t);
+  co_await Finish();
 }
 
 eng::Routine MgrLevel::StreamLoad(std::string scene, float delay, bool fade) {
-  auto req = NewBundleRequest(scene);
+  auto t = NewTransition(scene, true);
   co_await eng::WaitSeconds{delay};
   if (fade) {
     FadeOut();
     co_await eng::WaitSeconds{0.3f};
   }
+  // Fetched before the clearing: a scene that cannot be had leaves the old one whole.
+  co_await FetchSceneBundle(t);
+  if (!ChooseSource(*t)) {
+    Refuse(*t, "neither its bundle nor the build has it");
+    co_return;
+  }
   PrepareSceneChange();
-  co_await FetchSceneBundle(req, scene);
-  if (loadFailed_) co_return;
-  co_await LoadAsync(scene);
-  if (loadFailed_) co_return;
-  if (fade) FadeIn();
-  UnloadSceneBundle(scene);
+  co_await LoadAsync(t, scene);
+  if (!t->loaded) {
+    co_await GoOnToCompleteScene(t);
+  } else {
+    if (fade) FadeIn();
+    UnloadSceneBundle(*t);
+  }
+  co_await Finish();
 }
 
 eng::Routine MgrLevel::LoadingSceneLoad(std::string scene, float delay, float loadingTime, bool fadeOutFirst,
                                         bool fadeInEnd) {
+  auto t = NewTransition(scene, false);
   co_await eng::WaitSeconds{delay};
+  if (std::string why = CannotLoad(scene); !why.empty()) {
+    Refuse(*t, why);
+    co_return;
+  }
   if (fadeOutFirst) {
     FadeOut();
     co_await eng::WaitSeconds{0.3f};
   }
   PrepareSceneChange();
-  co_await LoadAsync("Loading");
-  if (loadFailed_) co_return;
+  co_await LoadAsync(t, "Loading");
   FadeIn();
   co_await eng::WaitSeconds{loadingTime + 1.0f};
   FadeOut();
   co_await eng::WaitSeconds{0.3f};
   eng::Log::Info(scene);
-  co_await LoadAsync(scene);
-  if (loadFailed_) co_return;
-  if (fadeInEnd) FadeIn();
-  UnloadUnused();
+  co_await LoadAsync(t, scene);
+  if (!t->loaded) {
+    co_await GoOnToCompleteScene(t);
+  } else {
+    if (fadeInEnd) FadeIn();
+    UnloadUnused();
+  }
+  co_await Finish();
+}
+
+eng::Routine MgrLevel::ShowLoadingAndFetch(TransitionPtr t, float delay) {
+  co_await eng::WaitSeconds{delay};
+  FadeOut();
+  co_await eng::WaitSeconds{0.3f};
+  PrepareSceneChange();
+  co_await LoadAsync(t, "Loading");
+  FadeIn();
+  co_await FetchSceneBundle(t);
 }
 
 eng::Routine MgrLevel::LoadingStreamLoad(std::string scene, float delay, float loadingTime) {
-  co_await ShowLoadingAndFetch(scene, delay);
-  if (loadFailed_) co_return;
+  auto t = NewTransition(scene, true);
+  co_await ShowLoadingAndFetch(t, delay);
+  if (!ChooseSource(*t)) {
+    co_await GoOnToCompleteScene(t);
+    co_await Finish();
+    co_return;
+  }
   co_await eng::WaitSeconds{loadingTime};
   FadeOut();
-  co_await LoadAsync(scene);
-  if (loadFailed_) co_return;
-  FadeIn();
-  UnloadSceneBundle(scene);
+  co_await LoadAsync(t, scene);
+  if (!t->loaded) {
+    co_await GoOnToCompleteScene(t);
+  } else {
+    FadeIn();
+    UnloadSceneBundle(*t);
+  }
+  co_await Finish();
 }
 
 eng::Routine MgrLevel::LoadingCacheLoad(std::string scene, float delay, float loadingTime, bool finalFadeIn) {
-  co_await ShowLoadingAndFetch(scene, delay);
-  if (loadFailed_) co_return;
-  cachedLoad_ = Scenes().LoadSceneAsync(scene);
-  cachedLoad_->allowSceneActivation = false;
-  while (!cachedLoad_->isDone() && cachedLoad_->progress() < 0.85f) co_await eng::NextFrame{};
+  auto t = NewTransition(scene, true);
+  co_await ShowLoadingAndFetch(t, delay);
+  if (!ChooseSource(*t)) {
+    co_await GoOnToCompleteScene(t);
+    co_await Finish();
+    co_return;
+  }
+  auto load = Scenes().LoadSceneAsync(scene);
+  load->allowSceneActivation = false;
+  while (!load->isDone() && load->progress() < 0.85f) co_await eng::NextFrame{};
   co_await eng::WaitSeconds{loadingTime};
   FadeOut();
   co_await eng::WaitSeconds{0.3f};
-  cachedLoad_->allowSceneActivation = true;
+  load->allowSceneActivation = true;
+  co_await load;
   co_await eng::WaitSeconds{0.3f};
-  bool activated = !cachedLoad_->failed;
-  cachedLoad_.reset();
-  if (!activated) {
-    Recover(scene);
-    co_return;
+  t->loaded = !load->failed;
+  load.reset();
+  if (!t->loaded) {
+    co_await GoOnToCompleteScene(t);
+  } else {
+    if (finalFadeIn) FadeIn();
+    UnloadSceneBundle(*t);
   }
-  if (finalFadeIn) FadeIn();
-  UnloadSceneBundle(scene);
+  co_await Finish();
 }
 
 }  // namespace ft

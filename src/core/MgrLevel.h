@@ -1,6 +1,9 @@
 #pragma once
 // Every change of scene: one transition at a time, the old scene cleared, white fades,
 // the optional "Loading" scene in between, scenes from the build or from bundles.
+// A transition stays busy from the request until its own target has loaded and its
+// fades have ended. The old scene is cleared only once the target can be had; a load
+// that still fails goes on to a complete scene, never leaving a cleared one on screen.
 #include <functional>
 #include <memory>
 #include <string>
@@ -68,36 +71,57 @@ class MgrLevel : public eng::Component {
   };
   static Choice ChooseProcedure(TransitionKind kind, bool fromBundles, bool fadeOutFirst, bool fadeInEnd);
 
+  /// Why the scene's text cannot be loaded ("" when it can): missing, or not a scene file.
+  /// `text` is the scene's text from a bundle; without it the build's file is read.
+  std::string CannotLoad(const std::string& scene, const std::string* text = nullptr) const;
+  /// The first scene of the build (content "build.json" beside the scenes folder), or "".
+  std::string FirstSceneOfBuild() const;
+
  private:
+  /// What one procedure owns: nothing of it is shared with another transition.
+  struct Transition {
+    std::string scene;
+    std::shared_ptr<eng::BundleRequest> request;
+    eng::AssetBundlePtr sceneBundle;  // the fetched scene bundle, until the scene has loaded
+    bool loaded = false;              // the last load of this procedure succeeded
+  };
+  using TransitionPtr = std::shared_ptr<Transition>;
+
   void OnSceneLoaded(const std::string& scene);
   void PrepareSceneChange();
   /// Step 5 of the clearing: sprite and texture widgets, event listeners, running tweens.
   static void ClearUiOfOldScene();
   static void UnloadUnused();
-  std::shared_ptr<eng::BundleRequest> NewBundleRequest(const std::string& scene);
-  /// Sends the request, waits, and registers the scene it brings; a bundle that cannot be
-  /// had is logged, recovered from and ends the procedure (loadFailed_).
-  eng::Routine FetchSceneBundle(std::shared_ptr<eng::BundleRequest> req, std::string scene);
-  /// The common start of the loading-scene procedures from bundles.
-  eng::Routine ShowLoadingAndFetch(std::string scene, float delay);
-  /// Loads and waits; a scene that cannot be loaded recovers and sets loadFailed_, which ends the procedure.
-  eng::Routine LoadAsync(std::string scene);
-  /// A failed bundle fetch: never leave the child on a covered screen.
-  void Recover(const std::string& scene);
-  void RegisterBundleScene(const eng::AssetBundlePtr& bundle, const std::string& scene);
-  void UnloadSceneBundle(const std::string& scene);
+  TransitionPtr NewTransition(const std::string& scene, bool withBundle);
+  /// Sends the bundle request and waits; keeps the bundle only when it carries loadable scene text.
+  eng::Routine FetchSceneBundle(TransitionPtr t);
+  /// The target from the fetched bundle, else from the build; false (logged) when neither can be had.
+  bool ChooseSource(Transition& t);
+  /// Loads and waits; t.loaded tells how it went.
+  eng::Routine LoadAsync(TransitionPtr t, std::string scene);
+  /// Synchronous load at the end of this frame; t.loaded tells how it went.
+  eng::Routine LoadNow(TransitionPtr t, std::string scene);
+  /// The old scene is gone and the target failed: the target from the build, the title,
+  /// at worst the build's first scene, whichever loads first.
+  eng::Routine GoOnToCompleteScene(TransitionPtr t);
+  /// The target cannot be had and nothing was cleared: stay, uncovered, and take requests again.
+  void Refuse(const Transition& t, const std::string& why);
+  /// Waits 0.3 s after the last load and until the fade has ended, then takes requests again.
+  eng::Routine Finish();
+  void UnloadSceneBundle(Transition& t);
 
   eng::Routine PlainLoad(std::string scene, float delay);
   eng::Routine FadeLoad(std::string scene, float delay);
   eng::Routine StreamLoad(std::string scene, float delay, bool fade);
   eng::Routine LoadingSceneLoad(std::string scene, float delay, float loadingTime, bool fadeOutFirst, bool fadeInEnd);
+  /// The common start of the loading-scene procedures from bundles.
+  eng::Routine ShowLoadingAndFetch(TransitionPtr t, float delay);
   eng::Routine LoadingStreamLoad(std::string scene, float delay, float loadingTime);
   eng::Routine LoadingCacheLoad(std::string scene, float delay, float loadingTime, bool finalFadeIn);
 
   int sceneLoadedId_ = 0;
-  bool loadFailed_ = false;
-  eng::AssetBundlePtr sceneBundle_;
-  eng::SceneLoadPtr cachedLoad_;
+  int loadsSeen_ = 0;  // completed scene loads, for the synchronous load's result
+  std::string lastLoaded_;
 };
 
 }  // namespace ft

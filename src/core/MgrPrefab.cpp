@@ -19,12 +19,14 @@ std::string MgrPrefab::BundleNameFor(const std::string& name) { return eng::Bund
 
 void MgrPrefab::UnloadUnused() { eng::Engine::Get().resources().UnloadUnused(); }
 
+bool MgrPrefab::FromBundle(int source) {
+  return source == int(TemplateSource::Bundle) ||
+         (source == int(TemplateSource::Auto) && App::Instance() && App::Instance()->_AssetType == AssetSource::Bundle);
+}
+
 void MgrPrefab::WithTemplate(const std::string& name, int source, std::function<void(eng::TemplatePtr)> use) {
   if (source < 0 || source > 2) return;
-  bool fromBundle = source == int(TemplateSource::Bundle) ||
-                    (source == int(TemplateSource::Auto) && App::Instance() &&
-                     App::Instance()->_AssetType == AssetSource::Bundle);
-  if (!fromBundle) {
+  if (!FromBundle(source)) {
     use(App::GetResource()->LoadResource<eng::Template>(name, ResourceCategory::PrefabRoot));
     return;
   }
@@ -62,11 +64,34 @@ void MgrPrefab::LoadTemplate(const std::string& name, std::function<void(eng::Te
   });
 }
 
+std::shared_ptr<eng::Sprite> MgrPrefab::SpriteOfRenderer(const eng::Template& t) {
+  if (!t.doc.is_object()) return nullptr;
+  auto components = t.doc.find("components");
+  if (components == t.doc.end() || !components->is_array()) return nullptr;
+  for (const auto& c : *components) {
+    if (!c.is_object()) continue;
+    auto type = c.find("type");
+    if (type == c.end() || *type != "SpriteRenderer") continue;
+    auto sprite = c.find("sprite");
+    if (sprite == c.end() || !sprite->is_string()) return nullptr;
+    return eng::AssetLocator<eng::Sprite>::Find(sprite->get<std::string>());
+  }
+  return nullptr;
+}
+
 void MgrPrefab::LoadSprite(const std::string& name, std::function<void(std::shared_ptr<eng::Sprite>)> onSprite,
                            int source) {
+  if (source < 0 || source > 2) return;
+  if (FromBundle(source)) {
+    // A bundle's template is read as it stands: no instance of it ever runs.
+    WithTemplate(name, source, [onSprite](eng::TemplatePtr t) {
+      if (auto sprite = SpriteOfRenderer(*t); sprite && onSprite) onSprite(sprite);
+    });
+    return;
+  }
   WithTemplate(name, source, [onSprite](eng::TemplatePtr t) {
     if (!t) return;
-    // A template is data here: a quiet copy is read and thrown away at once.
+    // A quiet copy is read and thrown away at once.
     eng::Object* copy = eng::Instantiate(*t);
     if (!copy) return;
     copy->SetActive(false);

@@ -39,6 +39,10 @@ class MgrPrefab : public eng::Component {
  private:
   /// Calls `use` with the template from the source the rule picks; from a bundle, later.
   void WithTemplate(const std::string& name, int source, std::function<void(eng::TemplatePtr)> use);
+  /// Whether `source` (0..2) takes templates from bundles.
+  static bool FromBundle(int source);
+  /// The sprite named by the root's sprite renderer in the template's data, or null.
+  static std::shared_ptr<eng::Sprite> SpriteOfRenderer(const eng::Template& t);
   static void UnloadUnused();
 };
 

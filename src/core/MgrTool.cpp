@@ -217,7 +217,8 @@ void MgrTool::PulseScale(eng::Object* obj, float duration, float factor) {
 }
 
 int MgrTool::RandomExcept(int min, int max, int excluded) {
-  if (max - min <= 1 && min == excluded) return min;  // no other value: do not spin for ever
+  // No other value to draw: give the range's start rather than spin for ever or draw from nothing.
+  if (max <= min || (max - min == 1 && min == excluded)) return min;
   std::uniform_int_distribution<int> d(min, max - 1);
   for (;;) {
     int v = d(Rng());

@@ -1,6 +1,8 @@
 #include "src/diagnostics/SceneHop.h"
 
+#include "engine/core/Log.h"
 #include "src/core/App.h"
+#include "src/core/MgrLevel.h"
 
 namespace ft {
 
@@ -10,7 +12,13 @@ void SceneHop::Start() { StartRoutine(Hop()); }
 
 eng::Routine SceneHop::Hop() {
   co_await eng::WaitSeconds{after};
-  if (!next.empty()) App::GetLevel()->LoadLevel(next, delay, 0, kind);
+  if (next.empty()) co_return;
+  MgrLevel* level = App::GetLevel();
+  if (!level) {
+    eng::Log::ContentError("SceneHop: no MgrLevel (the application root is missing or broken); staying in this scene");
+    co_return;
+  }
+  level->LoadLevel(next, delay, 0, kind);
 }
 
 }  // namespace ft

@@ -35,8 +35,11 @@ void CarMove::Describe(eng::TypeBuilder<CarMove>& t) {
   t.field("IsInWater", &CarMove::IsInWater);
   t.field("force", &CarMove::force);
   t.field("canStop", &CarMove::canStop);
+  t.field("enginePitch", &CarMove::enginePitch);
+  t.field("horn", &CarMove::horn);
   t.method("JumpImpulse", &CarMove::JumpImpulse);
   t.method("RearmJump", &CarMove::RearmJump);
+  t.method("Honk", &CarMove::Honk);
 }
 
 void CarMove::Awake() {
@@ -62,7 +65,7 @@ void CarMove::OnDestroy() {
 void CarMove::Start() {
   CarParrentBody::Start();
   MgrAudio* audio = App::GetAudio();
-  if (audio) engineSource = eng::Ref<eng::AudioSource>(audio->PlayAudio("engine_loop_high", true, 0.5f, 1));
+  if (audio) engineSource = eng::Ref<eng::AudioSource>(audio->PlayAudio("engine_loop_high", true, 0.5f, enginePitch));
   HideAllSkids();
   if (Carbody) CarBodyRigibody = eng::Ref<eng::Rigidbody2D>(Carbody->GetComponent<eng::Rigidbody2D>());
   if (CarBehind) CarBehindRigibody = eng::Ref<eng::Rigidbody2D>(CarBehind->GetComponent<eng::Rigidbody2D>());
@@ -74,6 +77,11 @@ void CarMove::Start() {
         wheelRadii[i] = c->radius() * std::max(std::abs(Wheels[i]->transform().lossyScale().x),
                                                 std::abs(Wheels[i]->transform().lossyScale().y));
   if (audio) audio->PlayAudio("firetruck_loop", true, 0.3f, 1);
+}
+
+void CarMove::Honk() {
+  if (horn.empty()) return;
+  if (auto* audio = App::GetAudio()) audio->PlayMultAudio(horn, 1, enginePitch);
 }
 
 float CarMove::TruckScreenX() const {
@@ -181,13 +189,13 @@ void CarMove::PulseDownForce(float step) {
 
 void CarMove::IdleStep(float step) {
   PulseDownForce(step);
+  // A wheel in the air loses its dust at once; the timer keeps running for the other wheel,
+  // so its dust never outlasts the skid time.
   if (DragShowRight* front = DragShowRight::_instance.get(); front && !front->Stay) {
-    skidTimer = 0;
     SetShown(RightDragBeAnimator, false);
     SetShown(LeftDragBeAnimator, false);
   }
   if (DragShowLeft* rear = DragShowLeft::_instance.get(); rear && !rear->Stay) {
-    skidTimer = 0;
     SetShown(RightDragBhAnimator, false);
     SetShown(LeftDragBhAnimator, false);
   }

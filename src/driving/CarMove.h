@@ -2,6 +2,7 @@
 // The player's fire truck: a finger left or right of the dividing line drives, a finger
 // against a fast motion brakes, lifting it coasts. The drive runs every physics step.
 // Exactly one is live in a level (`_instacne`); mechanisms write `carmovestate`.
+#include <string>
 #include <vector>
 
 #include "engine/audio/AudioSource.h"
@@ -23,6 +24,9 @@ class CarMove : public CarParrentBody {
   bool IsInWater = false;
   float force = 150;     // anti-tip torque in the air
   bool canStop = true;
+  // Each truck's own voice: the drive is the same for all, the sound is not.
+  float enginePitch = 1;
+  std::string horn;  // clip name; "" = none
 
   static eng::Ref<CarMove> _instacne;
 
@@ -35,6 +39,8 @@ class CarMove : public CarParrentBody {
   float TruckScreenX() const;
   void JumpImpulse();
   void RearmJump() { IsCanPointCar = true; }
+  /// The truck's own horn, at its own pitch.
+  void Honk();
 
   // The per-finger handlers (also called by the gesture events).
   void OnFingerDown(int finger, eng::Vec2 screen);

@@ -58,7 +58,12 @@ void AddSpeedCollider::OnTriggerEnter2D(eng::Collider2D& other) {
 }
 
 void GuideButtonTrigger::Start() {
-  if (_GuideButton && maincamera::Aspect() > 2) _GuideButton->transform().setLocalPosition({-3, 2.5f, 0});
+  // The hint is a UI widget: the wide-screen nudge is taken in its own space, from where it
+  // stands, so it keeps the place a 4:3 screen shows it at instead of landing on the truck.
+  if (_GuideButton && maincamera::Aspect() > 2) {
+    eng::Transform& t = _GuideButton->transform();
+    t.setLocalPosition(t.localPosition() + eng::Vec3{-3, 2.5f, 0});
+  }
 }
 
 void GuideButtonTrigger::OnTriggerEnter2D(eng::Collider2D& other) {

@@ -1,19 +1,50 @@
 #include "src/driving/FinishLine.h"
 
+#include "engine/app/Runner.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/physics/Collider2D.h"
+#include "src/core/App.h"
+#include "src/core/MgrTool.h"
+#include "src/driving/CarMove.h"
 #include "src/driving/Recognition.h"
+#include "src/driving/TruckRecovery.h"
+#include "src/services/MgrAudio.h"
 
 namespace ft {
 
 FT_REGISTER_COMPONENT(FinishLine)
 
+bool FinishLine::scriptedRun = false;
+
+namespace {
+[[maybe_unused]] const bool g_hooked = [] {
+  eng::AddStartupHook([](eng::Engine&, const eng::RunOptions& opt) {
+    FinishLine::scriptedRun = !opt.inputFile.empty() || opt.autoplay;
+  });
+  return true;
+}();
+}  // namespace
+
 void FinishLine::OnTriggerEnter2D(eng::Collider2D& other) {
   if (reached || other.gameObject()->name() != recognition::kCarBodyName) return;
   reached = true;
   eng::Log::Info("FinishLine: the truck reached the finish");
-  if (quitAfter >= 0) StartRoutine(QuitLater());
+  if (scriptedRun) {
+    StartRoutine(QuitLater());
+    return;
+  }
+  if (auto* audio = App::GetAudio()) audio->PlayMultAudio("end_cheers", 1, 1);
+  if (CarMove* car = CarMove::_instacne.get()) car->Honk();
+  if (auto* tool = App::GetTool()) tool->PopLarge(gameObject());
+  StartRoutine(BackToStartLater());
+}
+
+eng::Routine FinishLine::BackToStartLater() {
+  co_await eng::WaitSeconds{backAfter};
+  reached = false;
+  if (CarMove* car = CarMove::_instacne.get())
+    if (auto* recovery = car->GetComponentInParent<TruckRecovery>()) recovery->FetchToStart();
 }
 
 eng::Routine FinishLine::QuitLater() {

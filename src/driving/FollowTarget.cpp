@@ -17,10 +17,8 @@ void FollowTarget::BeginFollow() {
   if (!Targets) return;
   followOffset = transform().position() - Targets->transform().position();
   isFollowing = true;
-}
-
-void FollowTarget::Start() {
-  if (CarMove* car = CarMove::_instacne.get()) savedMaxSpeed = car->MaxSpeed;
+  // Taken at the handover: a truck spawned after the rig started keeps its own limit.
+  if (auto* car = Targets->GetComponent<CarMove>()) savedMaxSpeed = car->MaxSpeed;
 }
 
 void FollowTarget::LateUpdate() {

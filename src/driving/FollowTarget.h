@@ -12,11 +12,10 @@ class FollowTarget : public eng::Component {
   bool IsBeLeft = false;  // set once the rig reached its border; never cleared
   eng::Vec3 followOffset;
   bool isFollowing = false;
-  float savedMaxSpeed = 6;
+  float savedMaxSpeed = 6;  // the truck's own limit, taken when it is handed over
 
   /// Captures the offset to `Targets` and starts following.
   void BeginFollow();
-  void Start() override;
   void LateUpdate() override;
 
   /// The follower on the main camera's parent, or null.

@@ -32,7 +32,10 @@ eng::Routine LoadPicture(std::string picture, std::string address, std::shared_p
     *error = "promotion picture \"" + picture + "\" refused: " + why;
     co_return;
   }
-  auto req = eng::WebRequest::Get(address);
+  // Pictures already in the cache are read from it; everything else comes from the server.
+  MgrData* data = App::GetData();
+  bool cached = data && !data->LocalDownloadUrl.empty() && address.rfind(data->LocalDownloadUrl, 0) == 0;
+  auto req = cached ? eng::WebRequest::GetLocal(address) : eng::WebRequest::Get(address);
   req->timeoutSeconds = AdServers::Get()->_AdTimeout;
   co_await req->Send();
   if (!req->error().empty()) {

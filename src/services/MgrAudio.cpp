@@ -476,7 +476,20 @@ MgrAudio::Source* MgrAudio::PlayPersistentAudio(const std::string& name, bool lo
 void MgrAudio::RemoveAudioLater(const std::string& name, float delay, bool persistent) {
   // While the game is slowed or paused, removals still follow the clock the sound plays on.
   bool realTime = eng::Time::timeScale() != 1.f;
-  Later(delay, [name, persistent](MgrAudio& self) { self.RemoveNow(name, persistent); }, realTime);
+  // A persistent sound outlives the scene change that drops the tool service's calls, so
+  // its removal waits on this service instead.
+  if (persistent)
+    StartRoutine(RemovePersistentLater(name, delay, realTime));
+  else
+    Later(delay, [name](MgrAudio& self) { self.RemoveNow(name, false); }, realTime);
+}
+
+eng::Routine MgrAudio::RemovePersistentLater(std::string name, float delay, bool realTime) {
+  if (realTime)
+    co_await eng::WaitRealSeconds{delay};
+  else
+    co_await eng::WaitSeconds{delay};
+  RemoveNow(name, true);
 }
 
 void MgrAudio::RemoveNow(const std::string& name, bool persistent) {

@@ -147,6 +147,7 @@ class MgrAudio : public eng::Component {
   static bool RemoveEntry(Registry& map, std::vector<std::string>* names, const std::string& name,
                           const std::string& prefix);
   void RemoveNow(const std::string& name, bool persistent);
+  eng::Routine RemovePersistentLater(std::string name, float delay, bool realTime);
   void Later(float seconds, std::function<void(MgrAudio&)> action, bool realTime);
   eng::Routine JointSequence(SourceRef source, std::vector<std::string> names, std::vector<float> gaps);
 

@@ -16,7 +16,7 @@ class MgrData : public eng::Component {
   FT_COMPONENT(MgrData, eng::Component)
  public:
   // Selection state: memory only, back to these defaults on every start.
-  std::string SceneName = "Title";  // what the loading screen opens next
+  std::string SceneName = "title";  // what a loading screen opened on its own goes on to
   TruckColor SelectCarType = TruckColor::BlueCar;
   SceneNumber SelecrScene = SceneNumber::Scene1;
   bool IsSelectCar = false;

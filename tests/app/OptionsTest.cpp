@@ -1,5 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "engine/app/ContentPaths.h"
+#include "engine/app/FrameStats.h"
 #include "engine/app/Options.h"
 
 namespace eng {
@@ -48,25 +54,75 @@ TEST(CommandLine, RefusesMalformedValues) {
 TEST(InputScript, ReadsEventsAndNamesTheBadLine) {
   std::vector<ScriptedInput> events;
   std::string err;
-  ASSERT_TRUE(ParseInputScript("# drive right\n0.5 down 900 400\n0.6 move 910 400\n2 up\n3 key escape\n", "drive.txt",
-                               events, err))
+  ASSERT_TRUE(ParseInputScript("# drive right\n0.5 down 900 400\n0.6 move 910 400\n2 up\n3 key escape\n"
+                               "4 focus out\n5 focus in\n6 resize 2340 1080\n",
+                               "drive.txt", events, err))
       << err;
-  ASSERT_EQ(events.size(), 4u);
+  ASSERT_EQ(events.size(), 7u);
   EXPECT_EQ(events[0].kind, ScriptedInput::Down);
   EXPECT_FLOAT_EQ(events[0].x, 900);
   EXPECT_EQ(events[3].key, "escape");
+  EXPECT_EQ(events[4].kind, ScriptedInput::Focus);
+  EXPECT_FALSE(events[4].focused);
+  EXPECT_TRUE(events[5].focused);
+  EXPECT_EQ(events[6].kind, ScriptedInput::Resize);
+  EXPECT_EQ(events[6].width, 2340);
+  EXPECT_EQ(events[6].height, 1080);
   struct Case {
     const char* text;
     const char* message;
   } cases[] = {{"0.5 down 900\n", "drive.txt:1: expected 'TIME down X Y [FINGER]'"},
                {"1 up\n0.5 up\n", "drive.txt:2: times must not go backwards"},
                {"\n\nsoon down 1 2\n", "drive.txt:3: expected a time"},
-               {"1 jump\n", "drive.txt:1: unknown event \"jump\""}};
+               {"1 jump\n", "drive.txt:1: unknown event \"jump\""},
+               {"1 focus away\n", "drive.txt:1: expected 'TIME focus in' or 'TIME focus out'"},
+               {"1 resize 2340\n", "drive.txt:1: expected 'TIME resize W H'"},
+               {"1 resize 0 1080\n", "drive.txt:1: expected 'TIME resize W H'"},
+               {"1 resize 99999 1080\n", "drive.txt:1: expected 'TIME resize W H'"}};
   for (auto& c : cases) {
     events.clear();
     EXPECT_FALSE(ParseInputScript(c.text, "drive.txt", events, err));
     EXPECT_NE(err.find(c.message), std::string::npos) << err;
   }
+}
+
+TEST(ContentPaths, AnInstalledProgramReadsItsShareFolderAndTheCommandLineWins) {
+  namespace fs = std::filesystem;
+  fs::path prefix = fs::temp_directory_path() / ("ft_prefix_" + std::to_string(::getpid()));
+  fs::remove_all(prefix);
+  fs::create_directories(prefix / "bin");
+  std::string program = (prefix / "bin" / "firetruck").string();
+
+  ContentPaths built = FindContent("", program);
+  EXPECT_EQ(built.content, FT_CONTENT_DIR) << "no share folder: the build tree's content";
+  EXPECT_EQ(built.generated, FT_GENERATED_DIR);
+
+  fs::create_directories(prefix / "share" / "firetruck" / "content");
+  ContentPaths installed = FindContent("", program);
+  EXPECT_EQ(installed.content, (prefix / "share" / "firetruck" / "content").string());
+  EXPECT_EQ(installed.generated, (prefix / "share" / "firetruck" / "generated").string());
+
+  ContentPaths given = FindContent("/my/content", program);
+  EXPECT_EQ(given.content, "/my/content");
+  EXPECT_EQ(given.generated, installed.generated);
+  EXPECT_EQ(FindContent("", "").content, FT_CONTENT_DIR);
+  fs::remove_all(prefix);
+}
+
+TEST(FrameStats, ASecondOfFramesBecomesOneLineOfRateAndPercentiles) {
+  std::vector<double> ms;
+  for (int i = 1; i <= 100; ++i) ms.push_back(i * 0.1);  // 0.1 .. 10 ms
+  EXPECT_EQ(FrameStats::Line(ms, 2.0), "fps=50 p50=5.0 p99=9.9");
+  EXPECT_EQ(FrameStats::Line({4.0}, 1.0), "fps=1 p50=4.0 p99=4.0");
+  EXPECT_EQ(FrameStats::Line({}, 1.0), "");
+
+  FrameStats stats;
+  auto t0 = FrameStats::Clock::time_point{} + std::chrono::seconds(100);
+  using std::chrono::milliseconds;
+  for (int f = 0; f < 60; ++f) stats.Add(t0 + milliseconds(f * 16), t0 + milliseconds(f * 16 + 3));
+  EXPECT_EQ(stats.TakeLineIfDue(t0 + milliseconds(950)), "") << "not before a second";
+  EXPECT_EQ(stats.TakeLineIfDue(t0 + milliseconds(1000)), "fps=60 p50=3.0 p99=3.0");
+  EXPECT_EQ(stats.TakeLineIfDue(t0 + milliseconds(2500)), "") << "no frames, no line";
 }
 
 }  // namespace

@@ -20,4 +20,15 @@ grep -q 'bad.txt:1:' "$work/err2" || { cat "$work/err2"; exit 1; }
 "$bin" --headless --content "$data" --scene hello --frames 2 --data-dir "$work/d" \
   --set Prefabs/NoSuchThing.speed=3 > /dev/null 2> "$work/err3"
 grep -q -- '--set Prefabs/NoSuchThing.speed was never applied' "$work/err3" || { echo "unapplied --set not reported:"; cat "$work/err3"; exit 1; }
+# The window going to the background pauses the game and coming back resumes it; a run
+# still ends on time while paused.
+printf '0.5 focus out\n1.5 focus in\n' > "$work/focus.txt"
+"$bin" --headless --content "$data" --scene hello --seconds 2 --input "$work/focus.txt" --trace "$work/TF" \
+  --data-dir "$work/d" > "$work/outf"
+awk '$2 == "timescale" { print $3 }' "$work/TF" | tr '\n' ' ' | grep -qx '0 1 ' \
+  || { echo "focus did not pause and resume:"; cat "$work/TF"; exit 1; }
+grep -q 'ran 180 frames, 2.00 s' "$work/outf" || { echo "a second in the background is no game time:"; cat "$work/outf"; exit 1; }
+printf '0.5 focus out\n' > "$work/away.txt"
+timeout 20 "$bin" --headless --content "$data" --scene hello --seconds 2 --input "$work/away.txt" \
+  --data-dir "$work/d" > "$work/outa" || { echo "a paused run must still end"; exit 1; }
 echo "headless run: ok"

@@ -14,4 +14,23 @@ fi
 size=$(stat -c %s "$work/shot.png")
 # A drawn scene of sky, sprites and text compresses to far more than a flat colour would.
 [ "$size" -gt 100000 ] || { echo "the screenshot looks empty ($size bytes)"; exit 1; }
+
+# The window opens 4:3 inside the display, keeps the size the player left it at, and a
+# scripted focus loss pauses the game.
+d="$work/remember"
+xvfb-run -a -s "-screen 0 1280x1024x24" "$bin" --scene demo_render --seconds 0.5 --data-dir "$d" \
+  --screenshot "$work/first.png" > /dev/null 2> "$work/err1" || { cat "$work/err1"; exit 1; }
+first=$(identify -format '%wx%h' "$work/first.png")
+echo "$first" | awk -Fx '{ exit !($1 * 3 == $2 * 4 && $1 <= 1280 && $2 <= 1024 && $2 >= 800) }' \
+  || { echo "the first window is $first, not a large 4:3 inside 1280x1024"; exit 1; }
+printf '0.2 resize 1500 700\n0.4 focus out\n0.8 focus in\n' > "$work/script"
+xvfb-run -a -s "-screen 0 1920x1080x24" "$bin" --scene demo_render --seconds 1 --data-dir "$d" \
+  --input "$work/script" --trace "$work/trace" > /dev/null 2> "$work/err2" || { cat "$work/err2"; exit 1; }
+[ "$(cat "$d/window.txt")" = "1500 700" ] || { echo "the resized window was not kept:"; cat "$d/window.txt"; exit 1; }
+awk '$2 == "timescale" { print $3 }' "$work/trace" | tr '\n' ' ' | grep -qx '0 1 ' \
+  || { echo "focus out/in did not pause and resume:"; cat "$work/trace"; exit 1; }
+xvfb-run -a -s "-screen 0 1920x1080x24" "$bin" --scene demo_render --seconds 0.3 --data-dir "$d" \
+  --screenshot "$work/again.png" > /dev/null 2> "$work/err3" || { cat "$work/err3"; exit 1; }
+again=$(identify -format '%wx%h' "$work/again.png")
+[ "$again" = "1500x700" ] || { echo "the window opened at $again, not at the kept 1500x700"; exit 1; }
 echo "window smoke test: ok ($size bytes)"

@@ -105,6 +105,29 @@ TEST_F(Sources, PauseHoldsTimeAndLoopsKeepGoing) {
   EXPECT_LT(loop->time(), 1.f);
 }
 
+TEST_F(Sources, TheBackgroundSilencesEveryVoiceAtOnceAndKeepsEachSourcesOwnMute) {
+  auto* music = Source("music", 30);
+  music->loop = true;
+  music->Play();
+  auto* quiet = Source("quiet", 30);
+  quiet->mute = true;
+  quiet->Play();
+  Frames(1);
+  auto muted = [&](AudioSource* s) { return audio_->device().Params(s->voice())->mute; };
+  ASSERT_FALSE(muted(music));
+
+  engine().SetApplicationFocus(false);
+  EXPECT_TRUE(muted(music)) << "before any further frame: a background program may run none";
+  EXPECT_TRUE(muted(quiet));
+  Frames(3);
+  EXPECT_TRUE(muted(music));
+
+  engine().SetApplicationFocus(true);
+  EXPECT_FALSE(muted(music));
+  EXPECT_TRUE(muted(quiet)) << "its own mute stays";
+  EXPECT_TRUE(music->isPlaying());
+}
+
 TEST_F(Sources, DisabledDeactivatedOrDestroyedSourcesFallSilent) {
   auto* s = Source("x", 5);
   s->Play();

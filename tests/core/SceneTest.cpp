@@ -72,6 +72,8 @@ struct BrokenCase {
   const char* expected;  // part of the message
 };
 
+void PrintTo(const BrokenCase& c, std::ostream* os) { *os << c.scene; }
+
 class BrokenScenes : public Scenes, public ::testing::WithParamInterface<BrokenCase> {};
 
 TEST_P(BrokenScenes, FailWithAClearMessageAndKeepTheRunningScene) {
@@ -115,6 +117,8 @@ struct CommandLineSet {
   bool applied;             // false: still listed as never applied
   const char* stderrHas;    // a broken one is reported at once instead
 };
+
+void PrintTo(const CommandLineSet& c, std::ostream* os) { *os << c.key; }
 
 class CommandLineSets : public Scenes, public ::testing::WithParamInterface<CommandLineSet> {};
 

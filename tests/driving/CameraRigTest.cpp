@@ -1,4 +1,5 @@
 // The camera rig on the test road and the general smooth follow.
+#include "engine/core/Template.h"
 #include "engine/render/Camera.h"
 #include "src/driving/CameraFollow.h"
 #include "src/driving/FollowTarget.h"
@@ -41,12 +42,31 @@ TEST_F(DrivingTest, RigPinnedAtTheLeftBorderSlowsTheTruck) {
   EXPECT_TRUE(rig->IsBeLeft) << "never cleared";
 }
 
+TEST_F(DrivingTest, TruckSpawnedAfterTheRigStartedKeepsItsSpeedLimit) {
+  LoadRoad();
+  FollowTarget* rig = FollowTarget::Find();
+  eng::Vec3 at = truckRoot().transform().position();
+  eng::Object::DestroyImmediate(&truckRoot());
+  rig->savedMaxSpeed = 6;  // as the rig stood before any truck
+  auto tpl = std::dynamic_pointer_cast<eng::Template>(engine().resources().Load("Prefabs/Trucks/RedFireCar"));
+  ASSERT_NE(tpl, nullptr);
+  eng::Instantiate(*tpl, at);
+  ASSERT_NE(CarMove::_instacne.get(), nullptr);
+  ASSERT_EQ(rig->Targets.get(), car().gameObject());
+  Down(824);
+  RunSeconds(1);
+  EXPECT_FLOAT_EQ(car().MaxSpeed, 8) << "the template's limit, not the rig's 6";
+}
+
 struct FollowCase {
   const char* what;
   int screenW, screenH;
   eng::Vec2 minBox, maxBox;
   eng::Vec2 expected;  // camera x, y one second after the start (target at 30, 20; offsets 1, 2)
+  bool easesIn = true;  // false where the box holds the camera from the first frame
 };
+
+void PrintTo(const FollowCase& c, std::ostream* os) { *os << c.what; }
 
 class CameraFollowTest : public DrivingTest, public ::testing::WithParamInterface<FollowCase> {};
 
@@ -69,8 +89,10 @@ TEST_P(CameraFollowTest, FollowsAndClamps) {
   camObj->SetActive(true);
   Frames(1);
   float earlyX = camObj->transform().position().x;
-  EXPECT_GT(earlyX, 0);
-  EXPECT_LT(earlyX, c.expected.x) << "eases in over the first second";
+  if (c.easesIn) {
+    EXPECT_GT(earlyX, 0);
+    EXPECT_LT(earlyX, c.expected.x) << "eases in over the first second";
+  }
   RunSeconds(1.05f);
   EXPECT_NEAR(camObj->transform().position().x, c.expected.x, 1e-3f);
   EXPECT_NEAR(camObj->transform().position().y, c.expected.y, 1e-3f);
@@ -83,7 +105,11 @@ INSTANTIATE_TEST_SUITE_P(
         FollowCase{"NoBoxNeverClamps", 1024, 768, {0, 0}, {0, 0}, {31, 22}},
         FollowCase{"ReferenceAspectKeepsTheBox", 1024, 768, {-5, -5}, {12, 9}, {12, 9}},
         // 2:1 is 2/3 wider than 4:3: x limits move in by (2 - 4/3) x 4.
-        FollowCase{"WideScreenNarrowsTheXLimits", 1536, 768, {-5, -5}, {12, 9}, {12 - 8.f / 3, 9}}),
+        FollowCase{"WideScreenNarrowsTheXLimits", 1536, 768, {-5, -5}, {12, 9}, {12 - 8.f / 3, 9}},
+        FollowCase{"TargetBelowTheBoxRestsOnItsLowerEdges", 1024, 768, {40, 25}, {60, 40}, {40, 25}, false},
+        FollowCase{"WideScreenWidensTheLowerLimit", 1536, 768, {40, 25}, {60, 40}, {40 + 8.f / 3, 25}, false},
+        // Only one corner set still switches clamping on; the other corner is then the origin.
+        FollowCase{"OnlyALowerCornerClampsToTheOrigin", 1024, 768, {-5, -5}, {0, 0}, {0, 0}, false}),
     [](const auto& info) { return std::string(info.param.what); });
 
 }  // namespace

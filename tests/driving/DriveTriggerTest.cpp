@@ -1,6 +1,9 @@
 // The scene triggers that steer the truck without a finger.
 #include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/UIRoot.h"
 #include "engine/ui/UIWidget.h"
 #include "src/driving/DriveTriggers.h"
 #include "tests/driving/DrivingFixture.h"
@@ -43,6 +46,60 @@ TEST_F(DrivingTest, BoostWhileRollingBackwardsPushesFurtherBack) {
   ASSERT_TRUE(boosted);
   EXPECT_NEAR(cab().velocity().x, -5, 0.2f);
   EXPECT_NEAR(rear().velocity().x, -5, 0.2f);
+}
+
+TEST_F(DrivingTest, BoostAtAStandstillPushesForward) {
+  LoadRoad();
+  float frontWheelX = car().BeWheel->transform().position().x;
+  Zone<AddSpeedCollider>("Boost", {frontWheelX, 0.3f}, {0.2f, 0.6f});
+  Steps(1);
+  EXPECT_NEAR(cab().velocity().x, 3, 0.2f);
+  EXPECT_NEAR(rear().velocity().x, 3, 0.2f);
+}
+
+TEST_F(DrivingTest, TriggersIgnoreWhatIsNotTheTruck) {
+  LoadRoad();
+  // A ball dropped on the guide trigger and another thrown at the left border.
+  auto ball = [](eng::Vec2 at, eng::Vec2 v) {
+    auto* o = eng::Object::Create("Ball");
+    o->transform().setPosition({at.x, at.y, 0});
+    auto* rb = o->AddComponent<eng::Rigidbody2D>();
+    o->AddComponent<eng::CircleCollider2D>()->setRadius(0.2f);
+    rb->setVelocity(v);
+    return o;
+  };
+  eng::Object* guideZone = engine().world().Find("Guide Trigger");
+  eng::Object* leftWall = engine().world().Find("LeftBorder");
+  ball(guideZone->transform().position().xy() + eng::Vec2{0, 1}, {0, 0});
+  ball(leftWall->transform().position().xy() + eng::Vec2{1, 0.5f}, {-6, 0});
+  RunSeconds(1);
+  EXPECT_FALSE(guideZone->GetComponent<GuideButtonTrigger>()->fired);
+  EXPECT_EQ(car().carmovestate, DriveState::Idel) << "the left border brakes only the truck";
+}
+
+TEST_F(DrivingTest, RightBorderOpensExactlyOneSecondAfterContact) {
+  LoadRoad();
+  auto* wall = eng::Object::Create("Wall");
+  wall->transform().setPosition({-30, 5, 0});
+  auto* box = wall->AddComponent<eng::BoxCollider2D>();
+  box->setSize({0.4f, 2});
+  wall->AddComponent<RightBorder>();
+  auto* crate = eng::Object::Create("Crate");
+  crate->transform().setPosition({-29.7f, 5, 0});
+  auto* rb = crate->AddComponent<eng::Rigidbody2D>();
+  rb->setGravityScale(0);
+  crate->AddComponent<eng::BoxCollider2D>()->setSize({0.2f, 0.2f});
+  rb->setVelocity({-2, 0});
+  int touchedAt = -1;
+  for (int step = 0; step < 100 && !box->isTrigger(); ++step) {
+    Steps(1);
+    if (touchedAt < 0 && rb->velocity().x > -1.9f) touchedAt = step;
+    if (box->isTrigger()) {
+      ASSERT_GE(touchedAt, 0);
+      EXPECT_NEAR((step - touchedAt) * 0.02f, 1, 0.03f);
+    }
+  }
+  EXPECT_TRUE(box->isTrigger());
 }
 
 TEST_F(DrivingTest, AutoDriveTakesOnlyTheCab) {
@@ -109,6 +166,30 @@ TEST_F(DrivingTest, GuideButtonFadesWhenTheTruckArrives) {
   auto* widget = guide->_GuideButton->GetComponent<eng::UIWidget>();
   ASSERT_NE(widget, nullptr);
   EXPECT_NEAR(widget->alpha(), 0, 1e-3f);
+}
+
+class HintPlacementTest : public DrivingTest {
+ protected:
+  // Where the hint stands beside the truck, in UI pixels, on a screen of w x h.
+  eng::Vec2 HintBesideTheTruck(int w, int h) {
+    engine().setScreenSize(w, h);
+    LoadRoad(TruckColor::BlueCar, 0.2f);
+    auto* hint = engine().world().Find("Guide Trigger")->GetComponent<GuideButtonTrigger>()->_GuideButton.get();
+    auto* root = eng::UIRoot::Find();
+    eng::Vec3 truck = eng::Camera::main()->WorldToScreenPoint(car().transform().position());
+    return root->UIPosition(*hint) - root->ScreenToUI(truck.xy());
+  }
+};
+
+TEST_F(HintPlacementTest, WideScreenKeepsTheHintWhereFourThreeShowsIt) {
+  eng::Vec2 narrow = HintBesideTheTruck(1024, 768);
+  ASSERT_GT(narrow.Length(), 200) << "at 4:3 the hint stands clear of the truck";
+  for (auto [w, h] : {std::pair{2340, 1080}, std::pair{2400, 1080}}) {
+    eng::Vec2 wide = HintBesideTheTruck(w, h);
+    EXPECT_NEAR(wide.x, narrow.x, 5) << w << " x " << h;
+    EXPECT_NEAR(wide.y, narrow.y, 5) << w << " x " << h;
+    EXPECT_NE(wide.x, narrow.x) << "the wide-screen nudge applies";
+  }
 }
 
 }  // namespace

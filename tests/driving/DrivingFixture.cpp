@@ -6,6 +6,12 @@
 
 namespace ft::test {
 
+std::string StateName(DriveState s) {
+  for (const eng::EnumEntry& e : eng::EnumTraits<DriveState>::Entries())
+    if (e.value == int(s)) return e.name;
+  return std::to_string(int(s));
+}
+
 std::vector<std::string>& DrivingTest::TraceLines() {
   static std::vector<std::string> lines;
   return lines;

@@ -11,6 +11,9 @@
 
 namespace ft::test {
 
+/// "RightMove" ... "AutoRightMove", for test names.
+std::string StateName(DriveState s);
+
 class DrivingTest : public EngineTest {
  protected:
   eng::EngineConfig Config() override;

@@ -1,5 +1,7 @@
 // The test road's truck choice from the command line, and a controller whose template
 // left its parts out.
+#include <set>
+
 #include "engine/core/Log.h"
 #include "engine/core/Template.h"
 #include "src/core/App.h"
@@ -15,6 +17,8 @@ struct PickCase {
   TruckColor expected;
   bool error;
 };
+
+void PrintTo(const PickCase& c, std::ostream* os) { *os << c.what; }
 
 class SpawnerPickTest : public DrivingTest, public ::testing::WithParamInterface<PickCase> {
  protected:
@@ -66,6 +70,23 @@ TEST_F(DrivingTest, ControllerWithoutPartsIgnoresWhatIsMissing) {
   move->ActivateToughCollider();
   Steps(60);
   SUCCEED();
+}
+
+TEST_F(DrivingTest, EveryTruckSoundsLikeItself) {
+  std::set<std::pair<std::string, float>> horns;
+  std::set<float> engines;
+  for (TruckColor color : {TruckColor::BlueCar, TruckColor::RedCar, TruckColor::OrangeCar, TruckColor::YellowCar,
+                           TruckColor::PinkCar, TruckColor::GreenCar}) {
+    LoadRoad(color, 0.1f);
+    ASSERT_NE(car().engine(), nullptr);
+    engines.insert(car().engine()->pitch);
+    horns.insert({car().horn, car().enginePitch});
+    int before = TraceCount("audio.play " + car().horn);
+    car().Honk();
+    EXPECT_EQ(TraceCount("audio.play " + car().horn), before + 1) << TruckColorName(color) << ": a horn clip that exists";
+  }
+  EXPECT_EQ(engines.size(), 6u) << "six engine voices";
+  EXPECT_EQ(horns.size(), 6u) << "six horns";
 }
 
 }  // namespace

@@ -19,6 +19,8 @@ struct FingerCase {
   bool rightSkid, leftSkid, brakeSound;
 };
 
+void PrintTo(const FingerCase& c, std::ostream* os) { *os << c.what; }
+
 class FingerDownTest : public DrivingTest, public ::testing::WithParamInterface<FingerCase> {};
 
 TEST_P(FingerDownTest, SteersOrBrakes) {

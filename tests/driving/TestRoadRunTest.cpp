@@ -33,7 +33,17 @@ std::vector<ScriptLine> ReadDriveScript() {
   return out;
 }
 
-class TestRoadRun : public DrivingTest, public ::testing::WithParamInterface<TruckColor> {};
+class TestRoadRun : public DrivingTest, public ::testing::WithParamInterface<TruckColor> {
+ protected:
+  void SetUp() override {
+    DrivingTest::SetUp();
+    FinishLine::scriptedRun = true;  // as with --input
+  }
+  void TearDown() override {
+    FinishLine::scriptedRun = false;
+    DrivingTest::TearDown();
+  }
+};
 
 TEST_P(TestRoadRun, ReachesTheFinishUpright) {
   auto script = ReadDriveScript();

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/core/Math.h"
+#include "engine/physics/BoxCollider2D.h"
 #include "src/driving/BeWheel.h"
 #include "src/driving/GroundSensors.h"
 #include "tests/driving/DrivingFixture.h"
@@ -41,6 +42,27 @@ TEST_F(DrivingTest, SkidsOfAWheelOffTheGroundDisappearAtOnce) {
   EXPECT_FALSE(DragShowLeft::_instance->Stay);
   EXPECT_FALSE(car().AnySkidShown());
   EXPECT_LT(car().skidSeconds(), 0.1f);
+}
+
+TEST_F(DrivingTest, SkidOfTheGroundedWheelStillTimesOutWhileTheOtherHangs) {
+  LoadRoad();
+  car().ShowRightSkid();
+  car().carmovestate = DriveState::DrafCar;
+  auto frontHangs = [] { DragShowRight::_instance->Stay = false; };  // each step, as over an edge
+  frontHangs();
+  Steps(1);
+  EXPECT_FALSE(car().RightDragBeAnimator->activeSelf()) << "the hanging wheel's dust goes at once";
+  EXPECT_TRUE(car().RightDragBhAnimator->activeSelf());
+  for (int i = 0; i < 48; ++i) {  // 1.0 s in all
+    frontHangs();
+    Steps(1);
+  }
+  EXPECT_TRUE(car().RightDragBhAnimator->activeSelf());
+  for (int i = 0; i < 10; ++i) {
+    frontHangs();
+    Steps(1);
+  }
+  EXPECT_FALSE(car().RightDragBhAnimator->activeSelf()) << "gone within 1.15 s";
 }
 
 TEST_F(DrivingTest, AntiTipTorqueActsOnlyBeyondFifteenDegrees) {
@@ -110,6 +132,20 @@ TEST_F(DrivingTest, LandingSoundOncePerLanding) {
     // Both wheels land together: the sound's one keyed source plays once.
     EXPECT_EQ(TraceCount("audio.play car_truck_lading"), landing);
   }
+}
+
+TEST_F(DrivingTest, ASecondThingUnderAStandingWheelIsNoLanding) {
+  LoadRoad();
+  DragShowRight& front = *DragShowRight::_instance;
+  front.hasLeft = true;  // it has been in the air once
+  ASSERT_TRUE(front.Stay);
+  auto* pebble = eng::Object::Create("Pebble");
+  pebble->transform().setPosition(front.transform().position());
+  auto* box = pebble->AddComponent<eng::BoxCollider2D>();
+  box->setSize({0.1f, 0.1f});
+  Steps(2);
+  EXPECT_EQ(TraceCount("audio.play car_truck_lading"), 0);
+  EXPECT_TRUE(front.Stay);
 }
 
 TEST_F(DrivingTest, WheelsLockWhileBraking) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Application.h"
+#include "engine/input/FingerGestures.h"
 #include "src/core/App.h"
 #include "src/core/MgrBundle.h"
 #include "src/core/MgrLevel.h"
@@ -52,6 +53,46 @@ TEST_F(AppRoot, SameRootAndServicesAfterSceneLoads) {
   EXPECT_EQ(App::Instance(), app);
   EXPECT_EQ(App::GetTool(), tool);
   EXPECT_EQ(engine().scenes().activeScene(), "other");
+}
+
+TEST_F(AppRoot, ASecondRootInASceneLeavesTheFirstOnesServicesAlone) {
+  Set("App", "_ExportModel", "Debug");
+  Load("plain");
+  App* app = App::Instance();
+  MgrData* data = App::GetData();
+  MgrLanguage* language = App::GetLanguage();
+  MgrAudio* audio = App::GetAudio();
+  MgrLevel* level = App::GetLevel();
+  ASSERT_TRUE(App::FirstRun());
+  Load("with_app");
+  Frames(1);
+  EXPECT_EQ(App::Instance(), app);
+  EXPECT_EQ(App::GetData(), data);
+  EXPECT_EQ(App::GetLanguage(), language);
+  EXPECT_EQ(App::GetAudio(), audio);
+  EXPECT_EQ(App::GetLevel(), level);
+  EXPECT_TRUE(App::FirstRun()) << "the first-run record of this launch stays";
+  EXPECT_EQ(App::GetLanguage()->type, LanguageSource::Player);
+  int roots = 0;
+  world().ForEachObject([&](eng::Object& o) { roots += o.GetComponent<App>() != nullptr; });
+  EXPECT_EQ(roots, 1) << "the second one destroyed itself";
+  EXPECT_TRUE(world().Find("In With App")) << "the rest of its scene is there";
+  EXPECT_TRUE(log_->Contains("a second App (\"Stray App\") is refused"));
+}
+
+TEST_F(AppRoot, TheGestureRootIsMadeOnceAndServesEveryScene) {
+  Set("App", "_FingerGesture", "Prefabs/Test/Gestures");
+  Load("plain");
+  App::Instance();
+  for (const char* s : {"other", "plain"}) {
+    ASSERT_TRUE(engine().scenes().LoadScene(s));
+    Frames(1);
+  }
+  auto gestures = world().FindObjectsOfType<eng::FingerGestures>();
+  ASSERT_EQ(gestures.size(), 1u);
+  EXPECT_TRUE(gestures[0]->gameObject()->persistent());
+  App::GetTool()->DisableGestures(true);
+  EXPECT_FALSE(gestures[0]->enabled()) << "the tool service finds it in a later scene";
 }
 
 TEST_F(AppRoot, SceneControllerSlot) {

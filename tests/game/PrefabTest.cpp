@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "engine/core/Trace.h"
 #include "engine/render/Sprite.h"
 #include "engine/storage/BundleName.h"
 #include "src/core/App.h"
@@ -28,11 +29,24 @@ class Views : public GameTest {
 TEST_F(Views, ResourceCategoriesPickTheFolder) {
   Load("plain");
   MgrResource* r = App::GetResource();
-  EXPECT_NE(r->LoadResource("App", ResourceCategory::Root), nullptr);
-  EXPECT_NE(r->LoadResource("Lock/NumLockView", ResourceCategory::Root), nullptr);
+  // Each name exists only below its own folder, so a wrong prefix finds nothing.
+  struct Row {
+    ResourceCategory category;
+    const char* name;
+  } rows[] = {{ResourceCategory::Root, "App"},
+              {ResourceCategory::JsonRoot, "Greeting"},
+              {ResourceCategory::PrefabRoot, "Test/Panel"},
+              {ResourceCategory::AnimationRoot, "AllosaurusDriver"},
+              {ResourceCategory::TextureRoot, "Dot"},
+              {ResourceCategory::AudioRoot, "button_press"}};
+  for (const Row& row : rows) {
+    EXPECT_NE(r->LoadResource(row.name, row.category), nullptr) << row.name;
+    if (row.category != ResourceCategory::Root) EXPECT_EQ(r->LoadResource(row.name, ResourceCategory::Root), nullptr);
+  }
   EXPECT_EQ(r->LoadResource("Lock/NumLockView", ResourceCategory::AudioRoot), nullptr) << "looked for Audios/Lock/...";
   EXPECT_EQ(r->LoadResource("App", 6), nullptr);
   EXPECT_EQ(r->LoadResource("App", -1), nullptr);
+  EXPECT_EQ(r->LoadJsonText("Greeting"), "{\"greeting\": \"hello\"}\n");
   EXPECT_EQ(r->LoadJsonText("NoSuchFile"), "");
   EXPECT_TRUE(log_->Contains("this is jsons is null !"));
 }
@@ -52,6 +66,11 @@ TEST_F(Views, GateOpensUnderTheUIRootAndRunsTheActionOnlyWhenPassed) {
   Object* gate = App::GetPrefab()->ShowParentalGate([&] { ++passed; });
   ASSERT_NE(gate, nullptr);
   EXPECT_EQ(gate->parent(), world().Find("UI Root"));
+  // The template's own placement and layer give way to the UI root's.
+  EXPECT_EQ(gate->transform().localPosition(), (eng::Vec3{0, 0, 0}));
+  EXPECT_EQ(gate->transform().localEulerAngles(), (eng::Vec3{0, 0, 0}));
+  EXPECT_EQ(gate->transform().localScale(), (eng::Vec3{1, 1, 1}));
+  EXPECT_EQ(gate->layer(), 5);
   EXPECT_EQ(passed, 0);
   gate->GetComponent<TestGate>()->Pass();
   EXPECT_EQ(passed, 1);
@@ -127,6 +146,28 @@ TEST_F(BundleViews, ViewTemplateComesFromItsBundleWhenAssetsAreBundles) {
   EXPECT_TRUE(log_->Contains("Test2fPanel load over !"));
 }
 
+TEST_F(BundleViews, LoadSpriteFromABundleReadsTheTemplateWithoutAnInstance) {
+  Set("App", "_AssetType", "Bundle");
+  Load("plain");
+  App::Instance();
+  static std::vector<std::string> created;
+  created.clear();
+  eng::Trace::SetHook([](std::string_view line) {
+    if (line.find(" object.created ") != std::string_view::npos) created.emplace_back(line);
+  });
+  std::shared_ptr<eng::Sprite> got;
+  bool panelCalled = false;
+  App::GetPrefab()->LoadSprite("Test/Badge", [&](std::shared_ptr<eng::Sprite> s) { got = s; });
+  App::GetPrefab()->LoadSprite("Test/Panel", [&](std::shared_ptr<eng::Sprite>) { panelCalled = true; });
+  for (int i = 0; i < 120 && !got; ++i) Frames(1);
+  Frames(5);
+  eng::Trace::SetHook(nullptr);
+  ASSERT_NE(got, nullptr);
+  EXPECT_EQ(got->spriteName(), "star");
+  EXPECT_FALSE(panelCalled) << "a template without a sprite renderer gives nothing";
+  EXPECT_EQ(created, std::vector<std::string>{}) << "no copy of a template was made";
+}
+
 TEST_F(BundleViews, TwoAssetRequestsOnOneBundleInOneFrameBothArrive) {
   Load("with_ui");
   MgrBundle* b = App::GetBundle();
@@ -140,6 +181,25 @@ TEST_F(BundleViews, TwoAssetRequestsOnOneBundleInOneFrameBothArrive) {
   b->UnloadBundle("Test2fPanel", false);
   b->UnloadBundle("NotLoaded", false);
   EXPECT_TRUE(b->loadedBundles.empty());
+}
+
+TEST_F(BundleViews, UnloadAllBundlesLetsEveryBundleGoAndTheirObjectsWhenAsked) {
+  Load("plain");
+  MgrBundle* b = App::GetBundle();
+  for (bool withObjects : {false, true}) {
+    SCOPED_TRACE(withObjects ? "with objects" : "objects kept");
+    for (const char* name : {"Test2fPanel", "Test2fBadge"}) b->StartRoutine(b->LoadBundle(name));
+    for (int i = 0; i < 120 && b->loadedBundles.size() < 2; ++i) Frames(1);
+    ASSERT_EQ(b->loadedBundles.size(), 2u);
+    eng::AssetBundlePtr panel = b->loadedBundles["Test2fPanel"], badge = b->loadedBundles["Test2fBadge"];
+    eng::AssetPtr asset = panel->LoadAsset("Test/Panel");
+    ASSERT_NE(asset, nullptr);
+    b->UnloadAllBundles(withObjects);
+    EXPECT_TRUE(b->loadedBundles.empty());
+    EXPECT_TRUE(panel->isUnloaded());
+    EXPECT_TRUE(badge->isUnloaded());
+    EXPECT_EQ(panel->LoadedAssets().size(), withObjects ? 0u : 1u);
+  }
 }
 
 TEST_F(BundleViews, MissingBundleLogsAndCallsNothing) {

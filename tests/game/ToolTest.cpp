@@ -4,8 +4,10 @@
 #include <filesystem>
 #include <thread>
 #include <fstream>
+#include <set>
 
 #include "engine/core/Time.h"
+#include "engine/input/FingerGestures.h"
 #include "src/core/App.h"
 #include "src/core/MgrTool.h"
 #include "tests/game/GameFixture.h"
@@ -48,6 +50,67 @@ TEST_F(Tool, PopRunsItsStepsAndEndsAtTheBaseScale) {
   RunSeconds(0.5f);
   EXPECT_FLOAT_EQ(ScaleX(button), 1.0f);
   EXPECT_TRUE(tool->_ShakeLists.empty());
+}
+
+TEST_F(Tool, EachPopTurnsAtItsTableOfFactorsAndTakesItsTime) {
+  using Pop = void (MgrTool::*)(Object*, float, bool);
+  struct Row {
+    const char* name;
+    Pop pop;
+    std::vector<float> turns;  // the factors where the scale changes direction, then where it rests
+    float seconds;
+  } rows[] = {{"PopLarge", &MgrTool::PopLarge, {1.3f, 0.9f, 1.2f, 1.0f, 1.05f, 1.0f}, 0.45f},
+              {"PopMedium", &MgrTool::PopMedium, {1.1f, 0.9f, 1.05f, 1.0f}, 0.34f},
+              {"PopSmall", &MgrTool::PopSmall, {1.1f, 1.0f}, 0.20f},
+              {"PopTiny", &MgrTool::PopTiny, {1.05f, 1.0f}, 0.20f}};
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    Object* o = Object::Create(r.name);
+    o->transform().setLocalScale({2, 2, 2});
+    (tool->*r.pop)(o, 0.f, false);
+    std::vector<float> turns;
+    float last = 2, direction = 0;
+    double start = engine().time().time, took = -1;
+    for (int i = 0; i < 600 && took < 0; ++i) {
+      Frames(1, 1.f / 240);
+      float now = ScaleX(o);
+      float d = now > last ? 1.f : now < last ? -1.f : direction;
+      if (direction != 0 && d != direction) turns.push_back(last / 2);
+      direction = d;
+      last = now;
+      if (tool->_ShakeLists.empty()) took = engine().time().time - start;
+    }
+    turns.push_back(ScaleX(o) / 2);
+    ASSERT_EQ(turns.size(), r.turns.size());
+    for (size_t i = 0; i < turns.size(); ++i) EXPECT_NEAR(turns[i], r.turns[i], 0.01f) << "turn " << i;
+    EXPECT_NEAR(took, r.seconds, 0.03) << "the sum of its steps";
+  }
+}
+
+TEST_F(Tool, ARepressWithinHalfASecondIsIgnoredEvenAfterThePopEnded) {
+  tool->PopSmall(button);
+  RunSeconds(0.3f);
+  ASSERT_TRUE(tool->_ShakeLists.empty()) << "the pop is over";
+  tool->PopSmall(button);
+  EXPECT_TRUE(tool->_ShakeLists.empty()) << "0.3 s after the first press";
+  RunSeconds(0.15f);
+  tool->PopSmall(button);
+  EXPECT_TRUE(tool->_ShakeLists.empty()) << "0.45 s after the first press";
+  RunSeconds(0.1f);
+  tool->PopSmall(button);
+  EXPECT_EQ(tool->_ShakeLists.size(), 1u) << "0.55 s after the first press";
+}
+
+TEST_F(Tool, GesturesAreSwitchedOnlyWhenAsked) {
+  auto* gestures = Object::Create("Gestures")->AddComponent<eng::FingerGestures>();
+  tool->DisableGestures(false);
+  EXPECT_TRUE(gestures->enabled());
+  tool->DisableGestures(true);
+  EXPECT_FALSE(gestures->enabled());
+  tool->EnableGestures(false);
+  EXPECT_FALSE(gestures->enabled());
+  tool->EnableGestures(true);
+  EXPECT_TRUE(gestures->enabled());
 }
 
 TEST_F(Tool, PopGuardsAgainstRepressAndOverlap) {
@@ -121,10 +184,13 @@ TEST_F(Tool, RandomTimersRunInRealTimeAndDieWithTheirOwner) {
 }
 
 TEST_F(Tool, RandomExceptNeverReturnsTheExcludedValue) {
-  for (int i = 0; i < 200; ++i) {
-    int v = tool->RandomExcept(0, 3, 1);
-    EXPECT_TRUE(v == 0 || v == 2) << v;
-  }
+  std::set<int> seen;
+  for (int i = 0; i < 200; ++i) seen.insert(tool->RandomExcept(0, 3, 1));
+  EXPECT_EQ(seen, (std::set<int>{0, 2}));
+  // Without another value it gives the range's start instead of spinning or drawing from nothing.
+  EXPECT_EQ(tool->RandomExcept(4, 5, 4), 4);
+  EXPECT_EQ(tool->RandomExcept(3, 3, 0), 3);
+  EXPECT_EQ(tool->RandomExcept(5, 2, 9), 5);
 }
 
 TEST(ToolQuery, AddressForms) {

@@ -25,7 +25,7 @@ FT_REGISTER_COMPONENT(Fetcher)
 namespace {
 
 eng::Routine Fetch(Fetcher* self, std::string url) {
-  auto req = eng::WebRequest::Get(std::move(url));
+  auto req = url.starts_with("file:") ? eng::WebRequest::GetLocal(std::move(url)) : eng::WebRequest::Get(std::move(url));
   co_await req->Send();
   self->error = req->error();
   self->text = req->text();
@@ -58,10 +58,17 @@ TEST_F(EngineWeb, AnOfflineApplicationReachesNothing) {
   eng::Application::setOffline(true);
   EXPECT_FALSE(eng::WebClient::Default().reachable());
   auto* f = eng::Object::Create("fetcher")->AddComponent<Fetcher>();
-  f->StartRoutine(Fetch(f, FileUrl("never read")));
-  Frames(2);
+  f->StartRoutine(Fetch(f, "http://127.0.0.1:9/never"));
+  auto* local = eng::Object::Create("local")->AddComponent<Fetcher>();
+  local->StartRoutine(Fetch(local, FileUrl("on the device")));
+  for (int i = 0; i < 600 && !local->resumed; ++i) {
+    Frames(1);
+    eng::WebClient::Default().Wait(2);
+  }
   EXPECT_EQ(f->resumed, 1);
   EXPECT_EQ(f->error, "network unreachable");
+  EXPECT_EQ(local->error, "") << "the device's own files stay readable";
+  EXPECT_EQ(local->text, "on the device");
 
   eng::Application::setOffline(false);
   EXPECT_TRUE(eng::WebClient::Default().reachable());

@@ -302,7 +302,7 @@ TEST(WebFileTest, ReadsPresentFilesAndReportsMissingOnes) {
   };
   for (const Case& c : cases) {
     client.setLimits(c.smallLimit ? small : eng::WebLimits{});
-    auto req = WebRequest::Get(c.url);
+    auto req = WebRequest::GetLocal(c.url);
     req->Send(client);
     RunUntilDone(client, req);
     EXPECT_EQ(req->result(), c.result) << c.url << ": " << req->error();
@@ -314,6 +314,28 @@ TEST(WebFileTest, ReadsPresentFilesAndReportsMissingOnes) {
     }
   }
   fs::remove_all(root);
+}
+
+TEST(WebFileTest, OnlyLocalReadsOpenFileAddresses) {
+  namespace fs = std::filesystem;
+  fs::path file = fs::temp_directory_path() / ("ft_web_secret_" + std::to_string(::getpid()));
+  std::ofstream(file) << "private";
+  WebClient client;
+  for (std::string url : {"file://" + file.string(), "FILE://" + file.string(), "File:" + file.string()}) {
+    auto req = WebRequest::Get(url);
+    req->Send(client);
+    RunUntilDone(client, req);
+    EXPECT_EQ(req->result(), Result::ConnectionError) << url;
+    EXPECT_NE(req->error().find("file: addresses are read only for the engine's own"), std::string::npos) << req->error();
+    EXPECT_TRUE(req->bytes().empty());
+  }
+  fs::remove(file);
+}
+
+TEST(WebQueryTest, KeysAndValuesCannotChangeTheAddress) {
+  EXPECT_EQ(eng::EscapeQueryPart("plain-Name_1.0~"), "plain-Name_1.0~");
+  EXPECT_EQ(eng::EscapeQueryPart("a&b=c#d e/f?g%"), "a%26b%3Dc%23d%20e%2Ff%3Fg%25");
+  EXPECT_EQ(eng::EscapeQueryPart("\xC3\xA9\n"), "%C3%A9%0A");
 }
 
 }  // namespace

@@ -49,6 +49,10 @@ TEST(PhysicsSettingsFile, MistakesNameTheKeyAndWhatWasExpected) {
       {R"({"ignore": [[8, "Nowhere"]]})", "\"ignore[0][1]\": no layer named \"Nowhere\""},
       {R"({"ignore": [[8, 33]]})", "\"ignore[0][1]\": expected a layer 0..31, got 33"},
       {R"({"gravty": [0, 1]})", "\"gravty\": unknown key"},
+      {R"({"gravity": [0, -9e99999]})", "number overflow"},
+      {R"({"gravity": [1e39, 0]})", "\"gravity[0]\": expected a finite number"},
+      {R"({"velocityIterations": 99999999999999999999})", "\"velocityIterations\": expected a whole number"},
+      {R"({"ignore": [[8, -4294967296]]})", "\"ignore[0][1]\": expected a layer 0..31"},
   };
   for (auto& c : cases) {
     PhysicsSettings s;
@@ -80,7 +84,7 @@ TEST_F(BrokenSettings, ABrokenFileIsLoggedAndTheDefaultsStay) {
   c.quietTerminal = true;
   engine_ = std::make_unique<eng::Engine>(c);
   auto& w = eng::PhysicsWorld::Get();
-  EXPECT_TRUE(log_->Contains(dir + "/physics.json: \"gravity\": expected [x, y]"));
+  EXPECT_TRUE(log_->Contains(dir + "/physics.json: \"gravity[1]\": expected a finite number"));
   EXPECT_FLOAT_EQ(w.settings().gravity.y, -9.81f);
   engine_.reset();
   std::filesystem::remove_all(dir);

@@ -119,6 +119,19 @@ TEST_F(DrawTest, TiledSpriteCoversItsWholeArea) {
   EXPECT_PRED2(Near, Pixel(60, 40), kBlue);    // right of it
 }
 
+TEST_F(DrawTest, TiledSpriteTurnsWithItsObjectAsOnePiece) {
+  auto* strip = MakeSprite("corner", {0, 0});
+  strip->drawMode = eng::SpriteDrawMode::Tiled;
+  strip->size = {3.5f, 0.5f};  // two tiles, the second cut short
+  strip->transform().setRotation(90);
+  Frames(1);
+  // Turned about its pivot (the origin, screen 32 24): it now stands x -0.5 .. 0, y 0 .. 3.5.
+  EXPECT_PRED2(Near, Pixel(29, 21), kYellow);  // first tile
+  EXPECT_PRED2(Near, Pixel(29, 2), kYellow);   // second tile, still on the same line
+  EXPECT_PRED2(Near, Pixel(44, 21), kBlue);    // where it would lie unturned
+  EXPECT_PRED2(Near, Pixel(36, 10), kBlue);    // right of the turned strip
+}
+
 TEST_F(DrawTest, MeshStripAndLineDrawTheirColours) {
   eng::Object* water = eng::Object::Create("Water");
   auto* filter = water->AddComponent<eng::MeshFilter>();

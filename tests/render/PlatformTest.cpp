@@ -36,11 +36,25 @@ class PlatformTest : public RenderTest {
     e.tfinger.x = x, e.tfinger.y = y;
     return e;
   }
-  static SDL_Event Key(SDL_Keycode k) {
+  static SDL_Event Key(SDL_Keycode k, Uint16 mod = KMOD_NONE) {
     SDL_Event e{};
     e.type = SDL_KEYDOWN;
     e.key.keysym.sym = k;
+    e.key.keysym.mod = mod;
     return e;
+  }
+  SDL_Event Window(SDL_WindowEventID what) {
+    SDL_Event e{};
+    e.type = SDL_WINDOWEVENT;
+    e.window.event = what;
+    e.window.windowID = SDL_GetWindowID(rs().window());
+    return e;
+  }
+  void Deliver(SDL_Event e) {
+    SDL_PumpEvents();
+    SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+    Push(e);
+    rs().PumpEvents();
   }
 };
 
@@ -86,6 +100,52 @@ TEST_F(PlatformTest, EventsBecomeEngineInput) {
   Push(quit);
   EXPECT_FALSE(rs().PumpEvents());
   EXPECT_TRUE(engine().quitRequested());
+}
+
+TEST_F(PlatformTest, TheBackgroundPausesTheGameAndTheForegroundResumesItAsItWas) {
+  struct Case {
+    const char* name;
+    SDL_WindowEventID away, back;
+    float scaleBefore;  // 0: a confirmation view has paused the game itself
+  };
+  const Case cases[] = {{"focus", SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_FOCUS_GAINED, 1},
+                        {"minimise", SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT_RESTORED, 1},
+                        {"slow motion", SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_FOCUS_GAINED, 0.25f},
+                        {"paused view", SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_FOCUS_GAINED, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    eng::Time::setTimeScale(c.scaleBefore);
+    Deliver(Window(c.away));
+    EXPECT_FALSE(engine().focused());
+    EXPECT_EQ(eng::Time::timeScale(), 0.f);
+    double before = engine().time().time;
+    Frames(30);
+    EXPECT_EQ(engine().time().time, before) << "no game time passes in the background";
+    Deliver(Window(c.away));  // a second loss must not forget the scale
+    Deliver(Window(c.back));
+    EXPECT_TRUE(engine().focused());
+    EXPECT_EQ(eng::Time::timeScale(), c.scaleBefore);
+  }
+  // The view that paused the game closed while the window was away: its choice stands.
+  eng::Time::setTimeScale(0.5f);
+  Deliver(Window(SDL_WINDOWEVENT_FOCUS_LOST));
+  eng::Time::setTimeScale(1);
+  Deliver(Window(SDL_WINDOWEVENT_FOCUS_GAINED));
+  EXPECT_EQ(eng::Time::timeScale(), 1.f);
+}
+
+TEST_F(PlatformTest, F11AndAltEnterToggleFullScreen) {
+  ASSERT_FALSE(rs().fullscreen());
+  Deliver(Key(SDLK_F11));
+  EXPECT_TRUE(rs().fullscreen());
+  Deliver(Key(SDLK_RETURN, KMOD_LALT));
+  EXPECT_FALSE(rs().fullscreen());
+  Deliver(Key(SDLK_KP_ENTER, KMOD_RALT));
+  EXPECT_TRUE(rs().fullscreen());
+  Deliver(Key(SDLK_RETURN));
+  EXPECT_TRUE(rs().fullscreen()) << "Enter alone is a key for the game";
+  Deliver(Key(SDLK_F11));
+  EXPECT_FALSE(rs().fullscreen());
 }
 
 TEST_F(PlatformTest, WindowFramesCanBeSavedAndFollowResizes) {

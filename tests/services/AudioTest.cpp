@@ -233,7 +233,19 @@ TEST_F(Audio, ClearingTheRegistryForgetsKeyedNamesButKeepsPersistentOnes) {
   AudioSource* kept = audio_->PlayPersistentAudio("tone", true, 1.f, 1.f);
   ASSERT_NE(kept, nullptr);
   EXPECT_EQ(kept->gameObject()->parent(), nullptr);
+  audio_->PlayBgmAudio("beep", 1.f);
+  audio_->PlayBundleAudio("song", nullptr, true, 1.f);
+  audio_->PlayObjectAudio(Object::Create("Siren"), "tick", true);
+  audio_->PlayJointAudio("pair", {"tick", "beep"}, {0.f, 0.f}, nullptr);
+  RunSeconds(0.15f);
+  ASSERT_FALSE(audio_->BgmSources.empty());
+  ASSERT_FALSE(audio_->ClipSources.empty());
   audio_->ClearAudioRegistry();
+  EXPECT_TRUE(audio_->BgmSources.empty()) << "background tracks";
+  EXPECT_TRUE(audio_->ClipSources.empty() && audio_->ClipNames.empty() && audio_->ClipAssets.empty()) << "bundle clips";
+  EXPECT_TRUE(audio_->ObjectSources.empty() && audio_->ObjectNames.empty()) << "object-bound sources";
+  EXPECT_TRUE(audio_->JointSources.empty() && audio_->JointNames.empty()) << "joint sources";
+  EXPECT_TRUE(audio_->KeyedNames.empty());
   EXPECT_TRUE(keyed->isPlaying()) << "clearing neither stops nor destroys";
   EXPECT_FALSE(audio_->IsAudioPlaying("long"));
   EXPECT_EQ(audio_->FindAudio("long"), nullptr);
@@ -246,6 +258,35 @@ TEST_F(Audio, ClearingTheRegistryForgetsKeyedNamesButKeepsPersistentOnes) {
   EXPECT_FALSE(keyedRef);
   EXPECT_EQ(audio_->FindAudio("tone"), kept) << "a persistent source survives scene changes";
   EXPECT_TRUE(kept->isPlaying());
+}
+
+TEST_F(Audio, StopReachesKeyedAndBundleClipsAndPauseOnlyKeyedOnes) {
+  struct Row {
+    const char* what;
+    void (MgrAudio::*op)(const std::string&);
+    bool keyedPlays, clipPlays;
+  } rows[] = {{"StopAudio", &MgrAudio::StopAudio, false, false}, {"PauseAudio", &MgrAudio::PauseAudio, false, true}};
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.what);
+    AudioSource* keyed = audio_->PlayAudio("long", true, 1.f);
+    audio_->PlayBundleAudio("song", nullptr, true, 1.f);
+    RunSeconds(0.15f);
+    ASSERT_NE(keyed, nullptr);
+    AudioSource* clip = audio_->FindAudio("song");
+    ASSERT_NE(clip, nullptr);
+    float at = keyed->time();
+    (audio_->*r.op)("long");
+    (audio_->*r.op)("song");
+    EXPECT_EQ(keyed->isPlaying(), r.keyedPlays);
+    EXPECT_EQ(clip->isPlaying(), r.clipPlays);
+    EXPECT_EQ(audio_->FindAudio("long"), keyed) << "nothing is unregistered";
+    EXPECT_EQ(audio_->FindAudio("song"), clip);
+    if (std::string(r.what) == "PauseAudio") {
+      RunSeconds(0.1f);
+      EXPECT_NEAR(keyed->time(), at, 1e-3) << "a paused source holds its place";
+    }
+    audio_->ClearAudioRegistry();
+  }
 }
 
 TEST_F(Audio, PersistentOneOffIsRemovedAfterItsLength) {

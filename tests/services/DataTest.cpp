@@ -32,7 +32,7 @@ TEST_F(Data, SelectionStartsAtItsDefaultsAndCacheFoldersFollowTheDataFolder) {
   MgrData* data = App::GetData();
   ASSERT_NE(data, nullptr);
   EXPECT_EQ(data->gameObject()->name(), "MgrData");
-  EXPECT_EQ(data->SceneName, "Title");
+  EXPECT_EQ(data->SceneName, "title");
   EXPECT_EQ(data->SelectCarType, TruckColor::BlueCar);
   EXPECT_EQ(data->SelecrScene, SceneNumber::Scene1);
   EXPECT_FALSE(data->IsSelectCar);

@@ -76,7 +76,10 @@ class PackedBundles : public ::testing::Test {
 
   /// Fetches "<name>.bundle" the way the game does, through a file:// request.
   std::shared_ptr<eng::BundleRequest> Fetch(const std::string& bundleName) {
-    auto req = eng::BundleRequest::Get("file://" + (out_ / bundleName).string() + std::string(eng::kBundleExtension));
+    return FetchUrl("file://" + (out_ / bundleName).string() + std::string(eng::kBundleExtension));
+  }
+  std::shared_ptr<eng::BundleRequest> FetchUrl(const std::string& url) {
+    auto req = eng::BundleRequest::Get(url);
     req->Send(client_);
     for (int i = 0; i < 1000 && !req->isDone(); ++i) {
       client_.Poll();
@@ -187,6 +190,35 @@ TEST_F(PackedBundles, AMissingBundleFileIsARequestError) {
   EXPECT_TRUE(req->isNetworkError());
   EXPECT_NE(req->error().find("NoSuchBundle.bundle"), std::string::npos) << req->error();
   EXPECT_FALSE(req->bundle());
+}
+
+TEST_F(PackedBundles, AddressesStayInsideTheStreamingFolder) {
+  // The packed folder's parent holds a bundle of its own that no address may reach.
+  fs::copy_file(out_ / "title.bundle", out_.parent_path() / "outside.bundle", fs::copy_options::overwrite_existing);
+  std::string folder = out_.string(), name = out_.filename().string();
+  struct Case {
+    std::string url;
+    std::string errorPart;  // empty: the bundle loads
+  } cases[] = {
+      {folder + "/title.bundle", ""},  // the bare path a phone's streaming folder gives
+      {"file://" + folder + "/title.bundle", ""},
+      {"file://" + folder + "/../outside.bundle", "may not climb out"},
+      {"file://" + folder + "/%2e%2E/outside.bundle", "may not climb out"},
+      {folder + "/../" + name + "/title.bundle", "may not climb out"},
+      {"file://" + folder + "/..%2Foutside.bundle", "bundle names are plain names"},
+      {"file://" + folder + "/%2e%2e.bundle", "bundle names are plain names"},
+  };
+  for (auto& c : cases) {
+    auto req = FetchUrl(c.url);
+    if (c.errorPart.empty()) {
+      EXPECT_EQ(req->error(), "") << c.url;
+      EXPECT_TRUE(req->bundle()) << c.url;
+    } else {
+      EXPECT_NE(req->error().find(c.errorPart), std::string::npos) << c.url << " -> " << req->error();
+      EXPECT_FALSE(req->bundle()) << c.url;
+    }
+  }
+  fs::remove(out_.parent_path() / "outside.bundle");
 }
 
 TEST(BundlePackTest, OutputIsTheSameEveryTimeAndUnchangedFilesStay) {

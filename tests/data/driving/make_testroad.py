@@ -11,12 +11,15 @@ import os
 ROOT = os.path.join(os.path.dirname(__file__), "..", "..", "..")
 OUT = os.environ.get("TESTROAD_OUT", os.path.join(ROOT, "content", "scenes", "testroad.scene.json"))
 
-# The road surface, left to right; None splits it where the gap is.
-ROAD = [[(-16, 0), (10, 0), (16, 1.6), (22, 1.6), (28, 0), (34, 0), (34.5, 0.2), (35, 0.3), (35.5, 0.2),
-         (36, 0), (46, 0), (52, 0.9)],
-        [(54.2, 0.5), (56, 0.5), (57.5, 0.2), (112, 0.2)]]
+# The road surface, left to right: one unbroken line, so nothing can fall off an end or
+# slip under an edge. The dip after the ramp is the jump: a fast truck flies over it, a
+# slow one rolls through it and climbs out.
+ROAD = [(-16, 0), (10, 0), (16, 1.6), (22, 1.6), (28, 0), (34, 0), (34.5, 0.2), (35, 0.3), (35.5, 0.2),
+        (36, 0), (46, 0), (52, 0.9), (53.2, 0.3), (54.2, 0.15), (55.4, 0.5), (56.5, 0.5), (57.5, 0.2), (112, 0.2)]
+ROUND = 0.8    # how far before and after each bend the curve begins
+EARTH_TOP = -0.6  # the level earth below the whole road, under the grass band
 TRUCK_START = float(os.environ.get("TESTROAD_START", "0"))
-LEFT_WALL = -9.0
+LEFT_WALL = -8.7  # its post stays whole at the left edge of a 4:3 screen
 RIGHT_WALL = 42.0
 BOOST_X = 60.0
 AUTO_X = 70.0
@@ -33,39 +36,52 @@ def sprite(name, layer="Default", order=0, **extra):
     return c
 
 
-def ground(path, index):
+def rounded(path):
+    """Each bend replaced by a short curve, so the surface has no kinks a wheel catches on
+    and the strips drawn along it meet at small angles."""
+    out = [path[0]]
+    for a, b, c in zip(path, path[1:], path[2:]):
+        d = min(ROUND, math.dist(a, b) / 2, math.dist(b, c) / 2)
+        p0 = (b[0] + (a[0] - b[0]) * d / math.dist(a, b), b[1] + (a[1] - b[1]) * d / math.dist(a, b))
+        p2 = (b[0] + (c[0] - b[0]) * d / math.dist(b, c), b[1] + (c[1] - b[1]) * d / math.dist(b, c))
+        for i in range(5):  # quadratic curve with the bend as its control point
+            t = i / 4
+            out.append(((1 - t) ** 2 * p0[0] + 2 * (1 - t) * t * b[0] + t * t * p2[0],
+                        (1 - t) ** 2 * p0[1] + 2 * (1 - t) * t * b[1] + t * t * p2[1]))
+    out.append(path[-1])
+    return [(r(x), r(y)) for x, y in out]
+
+
+def ground(path):
+    """The road drawn as one surface: a turned grass strip along every piece of the line,
+    overlapping its neighbours, and turned earth below each reaching down into the level
+    earth, which covers their lower ends."""
     objs = []
+    lap = 0.06
     for i, ((x0, y0), (x1, y1)) in enumerate(zip(path, path[1:])):
         length = math.hypot(x1 - x0, y1 - y0)
+        if length < 1e-3:
+            continue
+        ux, uy = (x1 - x0) / length, (y1 - y0) / length
         angle = math.degrees(math.atan2(y1 - y0, x1 - x0))
-        if abs(angle) < 0.01:
-            grass = sprite("world/ground_grass", order=10, drawMode="Tiled", size=[r(length + 0.04), 1])
-            earth = sprite("world/ground_fill", order=9, drawMode="Tiled", size=[r(length + 0.04), 4])
-            scale = 1
-        else:
-            # Tiled sprites do not turn: a slope is one stretched tile.
-            grass = sprite("world/ground_grass", order=10)
-            earth = sprite("world/ground_fill", order=9)
-            scale = [r((length + 0.04) / 4), 1, 1]
-        objs.append({"name": f"Grass {index}.{i}", "position": [x0, y0, 0], "rotation": r(angle), "scale": scale,
-                     "components": [grass]})
-        # Earth under the strip: a turned block, its corners sinking into the level earth below.
-        cx = (x0 + x1) / 2 + math.sin(math.radians(angle)) * 2
-        cy = (y0 + y1) / 2 - math.cos(math.radians(angle)) * 2
-        objs.append({"name": f"Earth {index}.{i}", "position": [r(cx), r(cy), 0], "rotation": r(angle),
-                     "scale": scale, "components": [earth]})
+        objs.append({"name": f"Grass {i}", "position": [r(x0 - ux * lap), r(y0 - uy * lap), 0], "rotation": r(angle),
+                     "components": [sprite("world/ground_grass", order=10, drawMode="Tiled",
+                                           size=[r(length + 2 * lap), 1])]})
+        depth = max(y0, y1) - EARTH_TOP + 0.6
+        cx, cy = (x0 + x1) / 2 + uy * (0.3 + depth / 2), (y0 + y1) / 2 - ux * (0.3 + depth / 2)
+        objs.append({"name": f"Earth {i}", "position": [r(cx), r(cy), 0], "rotation": r(angle),
+                     "components": [sprite("world/ground_fill", order=8, drawMode="Tiled",
+                                           size=[r(length + 2 * lap), r(depth)])]})
     x0, x1 = path[0][0], path[-1][0]
-    low = min(y for _, y in path)
-    objs.append({"name": f"Deep Earth {index}", "position": [r((x0 + x1) / 2), r(low - 2), 0],
-                 "components": [sprite("world/ground_fill", order=8, drawMode="Tiled", size=[r(x1 - x0), 4])]})
-    objs.append({"name": f"Road {index}", "components": [
+    objs.append({"name": "Deep Earth", "position": [r((x0 + x1) / 2), EARTH_TOP - 3, 0],
+                 "components": [sprite("world/ground_fill", order=9, drawMode="Tiled", size=[r(x1 - x0), 6])]})
+    objs.append({"name": "Road", "components": [
         {"type": "EdgeCollider2D", "points": [[x, y] for x, y in path], "sharedMaterial": {"friction": 0.9}}]})
     return objs
 
 
 def scenery():
-    objs = [{"name": "Sky", "position": [0, 0, 10], "scale": 1.2,
-             "components": [sprite("world/sky", "Background")]}]
+    objs = []
     for i, x in enumerate(range(-14, 116, 9)):
         objs.append({"name": f"Hill {i}", "position": [x, -0.4, 0], "scale": 0.9 + 0.1 * (i % 3),
                      "components": [sprite(f"world/hill_{i % 3}", "Far", i % 2)]})
@@ -87,7 +103,8 @@ def triggers():
             sprite("world/border_post", order=12)]},
         {"name": "RightBorder", "position": [RIGHT_WALL, 0, 0], "components": [
             {"type": "BoxCollider2D", "size": [0.4, 3], "offset": [0, 1.5]}, {"type": "RightBorder"},
-            sprite("world/border_post", order=12)]},
+            # Behind the truck: once the wall opens the truck drives past it, not through it.
+            sprite("world/border_post", order=-4)]},
         {"name": "Guide Trigger", "position": [4, 1, 0], "components": [
             {"type": "BoxCollider2D", "isTrigger": True, "size": [0.5, 3]},
             {"type": "GuideButtonTrigger", "_GuideButton": {"ref": "UI Root/Guide Finger"}}]},
@@ -108,6 +125,19 @@ def triggers():
     ]
 
 
+HOME_TEMPLATE = "Prefabs/Screens/HomeButton"
+
+
+def home_button():
+    """The front end's corner button (kept in the top-left corner on every screen, a press goes to
+    the title) once the build has it; until then a picture where a 4:3 screen shows it."""
+    if os.path.exists(os.path.join(ROOT, "content", "resources", HOME_TEMPLATE + ".prefab.json")):
+        return {"name": "Home", "template": HOME_TEMPLATE}
+    return {"name": "Home", "tag": "NextLevel", "position": [-440, 310, 0], "components": [
+        {"type": "UISprite", "sprite": "ui/button_home", "width": 100, "height": 100, "depth": 6},
+        {"type": "UIBoxCollider", "size": [100, 100]}]}
+
+
 def main():
     objects = [
         {"name": "Gestures", "components": [{"type": "FingerGestures"}]},
@@ -118,8 +148,7 @@ def main():
              {"name": "Backdrop", "position": [0, 0.5, 20], "scale": 1.1,
               "components": [sprite("world/sky", "Background", -1)]}]},
     ]
-    for i, path in enumerate(ROAD):
-        objects += ground(path, i)
+    objects += ground(rounded(ROAD))
     objects += scenery()
     objects += triggers()
     objects.append({"name": "UI Root", "components": [{"type": "UIRoot"}], "children": [
@@ -127,13 +156,10 @@ def main():
         {"name": "Touch Area", "components": [{"type": "TouchFallThrough"}]},
         {"name": "Guide Finger", "position": [300, -200, 0], "components": [
             {"type": "UISprite", "sprite": "ui/finger", "width": 90, "height": 110, "depth": 5}]},
-        {"name": "Home", "tag": "NextLevel", "position": [-440, 310, 0], "components": [
-            {"type": "UISprite", "sprite": "ui/button_home", "width": 100, "height": 100, "depth": 6},
-            {"type": "UIBoxCollider", "size": [100, 100]}]},
+        home_button(),
     ]})
     objects.append({"name": "Truck Spawn", "template": "Prefabs/Trucks/TestRoadSpawner",
                     "position": [TRUCK_START, 0.82, 0]})
-    objects = [o for o in objects if o["name"] != "Sky"]
     with open(os.path.join(ROOT, "content", "resources", "Prefabs", "Trucks", "TestRoadSpawner.prefab.json"),
               "w") as f:
         json.dump({"name": "Truck Spawn", "components": [{"type": "TestRoadSpawner"}]}, f)

@@ -20,6 +20,9 @@ COLOURS = [  # (truck name, art prefix, carType)
     ("PinkFireCar", "pink", "PinkCar"),
     ("GreenFireCar", "green", "GreenCar"),
 ]
+# Every truck drives alike but sounds like itself: engine pitch and horn (played at its pitch).
+VOICE = {"blue": (1.0, "car_horn_1"), "red": (0.85, "car_horn_4"), "orange": (1.1, "car_horn_2"),
+         "yellow": (1.25, "car_horn_3"), "pink": (1.4, "car_horn_1"), "green": (0.75, "car_horn_10")}
 # Length of arm_1 from its hinge to its far end (art width x (1 - pivot x) / 100).
 ARM1_LENGTH = {"blue": 2.15, "red": 1.93, "orange": 1.85, "yellow": 2.04, "pink": 1.95, "green": 1.74}
 
@@ -160,7 +163,7 @@ def truck(name, c, car_type):
         {"type": "HingeJoint2D", "connectedBody": {"ref": "CarBehind"}, "anchor": [-0.62, -0.25],
          "useLimits": True, "limits": {"min": -3, "max": 3}},
         {"type": "CarMove", "carType": car_type, "speed": 0.12, "MaxSpeed": 8, "UpForce": 8, "RightForce": 3,
-         "force": 150, "canStop": True,
+         "force": 150, "canStop": True, "enginePitch": VOICE[c][0], "horn": VOICE[c][1],
          "RightDragBeAnimator": {"ref": "CarBody/RightDragBe"}, "LeftDragBeAnimator": {"ref": "CarBody/LeftDragBe"},
          "RightDragBhAnimator": {"ref": "CarBehind/RightDragBh"},
          "LeftDragBhAnimator": {"ref": "CarBehind/LeftDragBh"},
@@ -198,7 +201,7 @@ def truck(name, c, car_type):
         skid("RightDragBh", (-0.32 + 0.3, wheel_y - 0.12), False),
         skid("LeftDragBh", (-0.32 - 0.3, wheel_y - 0.12), True),
     ] + arm_parts(c))
-    return {"name": name, "children": [rear, cab]}
+    return {"name": name, "components": [{"type": "TruckRecovery"}], "children": [rear, cab]}
 
 
 def main():

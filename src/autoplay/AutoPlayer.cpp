@@ -1,0 +1,164 @@
+#include "src/autoplay/AutoPlayer.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "engine/app/Runner.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/render/Camera.h"
+#include "src/driving/CarMove.h"
+#include "src/firefighting/FireColliderDetector.h"
+#include "src/firefighting/NextHomeDestoryFire.h"
+#include "src/firefighting/WaterControl.h"
+
+namespace ft {
+
+namespace {
+const bool registered = [] {
+  eng::AddStartupHook([](eng::Engine& engine, const eng::RunOptions& options) {
+    if (!options.autoplay) return;
+    engine.Service<AutoPlayer>();
+    eng::Log::Info("autoplay: the bot plays");
+  });
+  return true;
+}();
+
+bool HeldByMechanism(const CarMove& car) {
+  return !car.enabled() || car.carmovestate == DriveState::DrafCar || car.carmovestate == DriveState::AutoRightMove ||
+         car.carmovestate == DriveState::SkyRightMove || car.carmovestate == DriveState::CantMove;
+}
+// A hold that lasts this long may be over: the truck waits for a touch to drive on.
+constexpr float kTouchAgainSeconds = 1.5f;
+}  // namespace
+
+void AutoPlayer::Say(const std::string& what) {
+  if (what == doing_) return;
+  doing_ = what;
+  // Printed as well: the release model switches the runtime log off after start-up.
+  eng::Log::Info("autoplay: " + what);
+  std::printf("%.3f autoplay: %s\n", eng::Time::time(), what.c_str());
+}
+
+void AutoPlayer::Press(float x, float y) {
+  x_ = x;
+  y_ = y;
+  down_ = true;
+  eng::Engine::Get().PostInput({eng::InputEvent::FingerDown, 0, x, y, {}});
+}
+
+void AutoPlayer::MoveTo(float x, float y) {
+  if (std::abs(x - x_) < 0.5f && std::abs(y - y_) < 0.5f) return;
+  x_ = x;
+  y_ = y;
+  eng::Engine::Get().PostInput({eng::InputEvent::FingerMove, 0, x, y, {}});
+}
+
+void AutoPlayer::Release() {
+  if (!down_) return;
+  down_ = false;
+  eng::Engine::Get().PostInput({eng::InputEvent::FingerUp, 0, x_, y_, {}});
+}
+
+void AutoPlayer::FrameBegin(float) {
+  if (auto* cannon = eng::Engine::Get().world().FindObjectOfType<WaterControl>(); cannon && cannon->isActiveAndEnabled()) {
+    Spray(*cannon);
+    return;
+  }
+  CarMove* car = CarMove::_instacne.get();
+  if (car && car->gameObject()->activeInHierarchy()) {
+    Drive(*car);
+    return;
+  }
+  Release();
+  Say(car ? "waiting for the water" : "nothing to play here; waiting");
+}
+
+void AutoPlayer::Drive(CarMove& car) {
+  eng::Engine& engine = eng::Engine::Get();
+  float w = float(engine.screenWidth()), h = float(engine.screenHeight());
+  float step = eng::Time::deltaTime();
+  if (HeldByMechanism(car)) {
+    Release();
+    Say(car.enabled() ? "the truck is held by a mechanism; waiting" : "the truck is stopped; waiting");
+    sinceProgress_ = 0;
+    held_ += step;
+    if (car.enabled() && car.carmovestate == DriveState::DrafCar && held_ > kTouchAgainSeconds) {
+      held_ = 0;
+      Say("touching again");
+      Press(w * 0.9f, h * 0.6f);
+    }
+    return;
+  }
+  held_ = 0;
+  float x = car.transform().position().x;
+  if (x > bestX_ + 0.2f) {
+    bestX_ = x;
+    sinceProgress_ = 0;
+  } else {
+    sinceProgress_ += step;
+  }
+  if (backing_ > 0) {
+    backing_ -= step;
+    if (!down_) Press(w * 0.05f, h * 0.6f);
+    if (backing_ <= 0) {
+      Release();
+      bestX_ = x;
+      sinceProgress_ = 0;
+    }
+    return;
+  }
+  if (sinceProgress_ > stuckSeconds) {
+    Release();
+    Say("no progress; backing up to try again");
+    backing_ = backUpSeconds;
+    return;
+  }
+  Say("driving right");
+  if (!down_) Press(w * 0.9f, h * 0.6f);
+}
+
+eng::Object* AutoPlayer::NextFire() const {
+  eng::World& world = eng::Engine::Get().world();
+  auto burning = [](const eng::Ref<eng::Object>& fire) { return fire && fire->activeInHierarchy(); };
+  if (auto* stage = world.FindObjectOfType<NextHomeDestoryFire>()) {
+    const NextHomeDestoryFire::FireList* floors[] = {&stage->House1Fires, &stage->House2Fires, &stage->House3Fires,
+                                                     &stage->House4Fires, &stage->House5Fires, &stage->House6Fires};
+    for (auto& fire : *floors[int(stage->NowFloor)])
+      if (burning(fire)) return fire.get();
+    return nullptr;
+  }
+  // A scene without a stage: any burning fire.
+  auto* fire = world.FindObjectOfType<FireColliderDetector>();
+  return fire ? fire->gameObject() : nullptr;
+}
+
+void AutoPlayer::Spray(WaterControl& cannon) {
+  eng::Camera* camera = eng::Camera::main();
+  eng::Object* fire = NextFire();
+  if (!camera || !fire) {
+    Release();
+    Say("no fire to spray; waiting for the next floor");
+    return;
+  }
+  if (fire != target_.get()) {
+    target_ = eng::Ref<eng::Object>(fire);
+    Say("spraying at the fire \"" + fire->name() + "\"");
+  }
+  // Sweep a little around the flames' foot, so every droplet stream crosses the trigger.
+  sweep_ += eng::Time::deltaTime();
+  eng::Vec3 at = fire->transform().position() + eng::Vec3{0.25f * std::sin(sweep_ * 5), 0.3f + 0.2f * std::sin(sweep_ * 3.1f), 0};
+  eng::Vec3 screen = camera->WorldToScreenPoint(at);
+  if (screen.x <= cannon.NozzleScreenX()) {
+    Release();
+    Say("the fire is left of the nozzle; waiting");
+    return;
+  }
+  if (!down_)
+    Press(screen.x, screen.y);
+  else
+    MoveTo(screen.x, screen.y);
+}
+
+}  // namespace ft

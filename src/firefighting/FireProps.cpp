@@ -1,0 +1,25 @@
+#include "src/firefighting/FireProps.h"
+
+#include "engine/physics/Collider2D.h"
+#include "src/firefighting/Chance.h"
+#include "src/firefighting/WaterSpawner.h"
+
+namespace ft {
+
+FT_REGISTER_COMPONENT(FireAutoDistory)
+FT_REGISTER_COMPONENT(AutoSpawnerWater)
+
+void FireAutoDistory::OnTriggerEnter2D(eng::Collider2D& other) {
+  for (auto& child : other.gameObject()->children()) child->SetActive(false);
+}
+
+void AutoSpawnerWater::Start() {
+  if (auto* spawner = GetComponent<WaterSpawner>()) spawner->StartSpawn();
+}
+
+void AutoSpawnerWater::Update() {
+  if (auto* spawner = GetComponent<WaterSpawner>())
+    spawner->initialVelocity = initSpeed + eng::Vec2{chance::Range(-0.5f, 0.5f), chance::Range(-0.5f, 1)};
+}
+
+}  // namespace ft

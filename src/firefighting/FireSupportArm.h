@@ -1,0 +1,43 @@
+#pragma once
+// What the five moving arms of the trucks share: the speed factor, the spawner they switch
+// on, the driver they tell to spray, and the common frame of every floor routine (the
+// machine sound while it moves, the driver's cue and the spawner once it is in place).
+#include "engine/anim/Animator.h"
+#include "engine/core/Component.h"
+
+namespace ft {
+
+class FireSupportArm : public eng::Component {
+  FT_COMPONENT(FireSupportArm, eng::Component)
+  float Smooth = 10;
+  eng::Ref<eng::Object> SpwanWaterGreen;
+  eng::Ref<eng::Animator> AllosaurusAnimator;
+
+  /// True while a floor routine moves the arm.
+  bool moving() const { return bool(motion_); }
+
+  static void Describe(eng::TypeBuilder<FireSupportArm>& t);
+
+ protected:
+  /// Starts one floor routine (the machine sound plays from here until it arrives).
+  void BeginMotion(eng::Routine r);
+  /// The arrival: "IsWater" to the driver, the sound stops; a spawner routine then waits
+  /// 2.5 s and switches `SpwanWaterGreen` on.
+  eng::Routine Arrive(bool spawner);
+  /// Speed factor times the physics step.
+  float Pace() const;
+
+  // Part motions, each in the moved object's own axes.
+  static void MoveSelf(eng::Object* o, eng::Vec3 delta);
+  static void TurnBy(eng::Object* o, float degrees);
+  static void MoveLocalTowards(eng::Object* o, eng::Vec2 point, float maxDelta);
+  static void GrowScaleY(eng::Object* o, float amount);
+  /// Turns the local angle towards `target` by at most `maxDelta` along the shorter arc.
+  static void TurnTowards(eng::Object* o, float target, float maxDelta);
+  static bool AngleNear(eng::Object* o, float target, float tolerance = 0.01f);
+
+ private:
+  eng::RoutineRef motion_;
+};
+
+}  // namespace ft

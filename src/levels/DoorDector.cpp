@@ -1,0 +1,17 @@
+#include "src/levels/DoorDector.h"
+
+#include "engine/anim/Animator.h"
+#include "src/levels/WaterContact.h"
+
+namespace ft {
+
+FT_REGISTER_COMPONENT(DoorDector)
+
+void DoorDector::OnCollisionEnter2D(const eng::Collision2D& c) {
+  if (fired || !water::IsDroplet(c)) return;
+  fired = true;
+  if (auto* animator = GetComponent<eng::Animator>()) animator->setEnabled(true);
+  if (auto* own = GetComponent<eng::Collider2D>()) own->setEnabled(false);
+}
+
+}  // namespace ft

@@ -1,0 +1,22 @@
+#pragma once
+// The inside of a pipe: droplets that enter leave the water layer, so they push one another
+// along like a real stream (water does not collide with water), and become water again on
+// leaving. The first droplet also shows the pipe's outside pictures.
+#include "engine/core/Component.h"
+
+namespace ft {
+
+class PipeArea : public eng::Component {
+  FT_COMPONENT(PipeArea, eng::Component)
+  eng::Ref<eng::Object> outsideSprite;
+  eng::Ref<eng::Object> outsideSprite2;
+
+  void OnTriggerEnter2D(eng::Collider2D& other) override;
+  void OnTriggerExit2D(eng::Collider2D& other) override;
+  static void Describe(eng::TypeBuilder<PipeArea>& t) {
+    t.field("outsideSprite", &PipeArea::outsideSprite);
+    t.field("outsideSprite2", &PipeArea::outsideSprite2);
+  }
+};
+
+}  // namespace ft

@@ -1,0 +1,26 @@
+#include "src/levels/glassDrop.h"
+
+#include "engine/physics/Rigidbody2D.h"
+#include "src/levels/LevelRandom.h"
+#include "src/levels/WaterContact.h"
+
+namespace ft {
+
+FT_REGISTER_COMPONENT(glassDrop)
+
+void glassDrop::OnCollisionEnter2D(const eng::Collision2D& c) {
+  if (broken || !water::IsDroplet(c)) return;
+  broken = true;
+  if (auto* own = GetComponent<eng::Collider2D>()) own->setEnabled(false);
+  for (auto& piece : GlassBodys)
+    if (piece) piece->transform().Translate({levelrandom::Range(-0.03f, 0.03f), 0, 0});
+  StartRoutine(DropPieces());
+}
+
+eng::Routine glassDrop::DropPieces() {
+  co_await eng::WaitSeconds{0.5f};
+  for (auto& piece : GlassBodys)
+    if (piece) piece->gameObject()->AddComponent<eng::Rigidbody2D>();
+}
+
+}  // namespace ft

@@ -1,0 +1,77 @@
+#include "src/mechanisms/Clouds.h"
+
+#include "engine/core/Time.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
+#include "src/core/App.h"
+#include "src/core/MgrTool.h"
+#include "src/mechanisms/TruckCarry.h"
+
+namespace ft {
+
+FT_REGISTER_COMPONENT(CloudMove)
+FT_REGISTER_COMPONENT(CloudSmartMove)
+
+void CloudMove::FixedUpdate() {
+  const float step = eng::Time::fixedDeltaTime();
+  for (auto& cloud : Clouds) {
+    if (!cloud) continue;
+    eng::Transform& t = cloud->transform();
+    eng::Vec3 p = t.localPosition();
+    if (p.x > RightBorder) t.setLocalPosition({LeftBorder, p.y, p.z});
+    eng::Vec2 along = t.right() * (0.5f * step);
+    t.Translate({along.x, along.y, 0});
+  }
+}
+
+void CloudSmartMove::Start() {
+  speed = carry::RandomRange(_MinSpeed, _MaxSpeed);
+  heightOffset = carry::RandomRange(-6, 11);
+  sprite = GetComponent<eng::SpriteRenderer>();
+  eng::Camera* cam = eng::Camera::main();
+  if (cam) cameraObject = cam->gameObject();
+  _MoveWidth = _MoveWidth / 1.3333334f * (cam ? cam->aspect() : 4.f / 3.f);
+}
+
+void CloudSmartMove::FixedUpdate() {
+  if (hidden || !cameraObject) return;
+  transform().Translate({speed * eng::Time::fixedDeltaTime(), 0, 0});
+  float cx = cameraObject->transform().position().x;
+  float x = transform().position().x;
+  int side = 0;
+  if (x - cx > _MoveWidth / 2) side = -1;       // left the band on the right: back in at the left
+  else if (cx - x > _MoveWidth / 2) side = 1;   // fell behind on the left: in again at the right
+  if (side == 0) return;
+  PlaceAtEdge(side);
+  if (carry::RandomRange(0, 1) > 0.7f) {
+    if (sprite) sprite->setEnabled(false);
+    hidden = true;
+    eng::Ref<CloudSmartMove> self(this);
+    auto show = [self, side] {
+      if (self) self->Reappear(side);
+    };
+    if (auto* tool = App::GetTool()) tool->DelayCall(kHideSeconds, show);
+    else show();
+  }
+}
+
+void CloudSmartMove::PlaceAtEdge(int side) {
+  eng::Vec3 cam = cameraObject ? cameraObject->transform().position() : eng::Vec3{};
+  float z = transform().position().z;
+  transform().setPosition({cam.x + side * _MoveWidth / 2, cam.y + heightOffset, z});
+  Renew();
+}
+
+void CloudSmartMove::Renew() {
+  speed = carry::RandomRange(_MinSpeed, _MaxSpeed);
+  float s = carry::RandomRange(0.8f, 1.2f);
+  transform().setLocalScale({s, s, 1});
+}
+
+void CloudSmartMove::Reappear(int side) {
+  if (sprite) sprite->setEnabled(true);
+  hidden = false;
+  PlaceAtEdge(side);
+}
+
+}  // namespace ft

@@ -1,0 +1,61 @@
+#include "src/screens/ConfirmView.h"
+
+#include "engine/core/Time.h"
+#include "engine/input/UIEventListener.h"
+#include "src/core/App.h"
+#include "src/core/MgrLevel.h"
+#include "src/core/MgrTool.h"
+#include "src/services/MgrAudio.h"
+
+namespace ft {
+
+FT_REGISTER_COMPONENT(ConfirmView)
+
+void ConfirmView::Start() {
+  ViewBase::Start();
+  eng::Time::setTimeScale(0);
+  if (closeButton) closeId_ = eng::UIEventListener::Get(closeButton)->onClick.Add([this](eng::Object*) { Cancel(); });
+  if (trueButton) trueId_ = eng::UIEventListener::Get(trueButton)->onClick.Add([this](eng::Object*) { Confirm(); });
+}
+
+void ConfirmView::OnDestroy() {
+  // Never leave the game frozen behind a view that went away.
+  if (eng::Time::timeScale() == 0) eng::Time::setTimeScale(1);
+}
+
+void ConfirmView::Unbind() {
+  if (closeButton && closeId_)
+    if (auto* l = closeButton->GetComponent<eng::UIEventListener>()) l->onClick.Remove(closeId_);
+  if (trueButton && trueId_)
+    if (auto* l = trueButton->GetComponent<eng::UIEventListener>()) l->onClick.Remove(trueId_);
+  closeId_ = trueId_ = 0;
+}
+
+void ConfirmView::Cancel() {
+  App::GetAudio()->PlayMultAudio("button_press", 1, 1, false);
+  App::GetTool()->PopSmall(closeButton, 0, true);
+  App::GetTool()->DelayCall(
+      0.4f,
+      [self = eng::Ref<eng::Object>(gameObject())] {
+        eng::Time::setTimeScale(1);
+        if (self) eng::Object::Destroy(self);
+      },
+      true);
+  Unbind();
+}
+
+void ConfirmView::Confirm() {
+  App::GetAudio()->PlayMultAudio("button_press", 1, 1, false);
+  App::GetTool()->PopSmall(trueButton, 0, true);
+  App::GetTool()->DelayCall(
+      0.4f,
+      [self = eng::Ref<eng::Object>(gameObject()), level = _BackLevelName] {
+        eng::Time::setTimeScale(1);
+        App::GetLevel()->LoadLevel(level, 0, int(TransitionKind::LoadingCacheStreamFadeAsync), 0, true, true);
+        if (self) eng::Object::Destroy(self);
+      },
+      true);
+  Unbind();
+}
+
+}  // namespace ft

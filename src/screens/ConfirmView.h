@@ -1,0 +1,34 @@
+#pragma once
+// "Do you really want to leave?": stops game time while open; the cancel button closes
+// it, the confirm button leads to `_BackLevelName`. The first choice is final.
+// Texts come from the view's per-language objects (ViewBase).
+#include <string>
+
+#include "src/services/ViewBase.h"
+
+namespace ft {
+
+class ConfirmView : public ViewBase {
+  FT_COMPONENT(ConfirmView, ViewBase)
+  eng::Ref<eng::Object> closeButton, trueButton;
+  std::string _BackLevelName = "title";
+
+  void Start() override;
+  void OnDestroy() override;
+  void Cancel();
+  void Confirm();
+
+  static void Describe(eng::TypeBuilder<ConfirmView>& t) {
+    t.field("closeButton", &ConfirmView::closeButton)
+        .field("trueButton", &ConfirmView::trueButton)
+        .field("_BackLevelName", &ConfirmView::_BackLevelName);
+    t.method("Cancel", &ConfirmView::Cancel);
+    t.method("Confirm", &ConfirmView::Confirm);
+  }
+
+ private:
+  void Unbind();
+  int closeId_ = 0, trueId_ = 0;
+};
+
+}  // namespace ft

@@ -1,0 +1,58 @@
+#include "src/screens/Home.h"
+
+#include "engine/tween/UITweens.h"
+#include "src/core/App.h"
+#include "src/core/MgrLevel.h"
+#include "src/core/MgrTool.h"
+#include "src/screens/Detection.h"
+#include "src/services/MgrAudio.h"
+
+namespace ft {
+
+FT_REGISTER_COMPONENT(Home)
+
+void Home::Start() {
+  if (_UnlockSprite) _UnlockSprite->transform().setLocalScale({0, 0, 0});
+  Detection::ShiftForWideScreen(gameObject(), DetectionKind::Home);
+  App::GetTool()->DelayCall(1.0f, [self = eng::Ref<Home>(this)] {
+    if (self) self->inputLocked = false;
+  });
+}
+
+void Home::OnPress(bool down) {
+  if (inputLocked) return;
+  if (eng::Object* shown = Shown()) {
+    float s = down ? 1.2f : 1.0f;
+    eng::TweenScale::Begin(shown, 0.2f, {s, s, s});
+  }
+}
+
+void Home::OnClick() {
+  if (inputLocked) return;
+  inputLocked = true;
+  App::GetTool()->DelayCall(0.5f, [self = eng::Ref<Home>(this)] {
+    if (self) self->inputLocked = false;
+  });
+  if (!closedState_) return;
+  setClosedState(false);
+  App::GetAudio()->PlayAudio("button_press", false, 1, 1);
+  App::GetLevel()->LoadLevel(_NextLevel, 0.5f, int(TransitionKind::LoadingCacheStreamFadeAsync), 0, true, true);
+}
+
+void Home::setClosedState(bool closed) {
+  closedState_ = closed;
+  eng::Object* shown = Shown();
+  eng::Object* hidden = closed ? _UnlockSprite.get() : _LockSprite.get();
+  if (!closed && shown) shown->SetActive(true);
+  if (shown) {
+    eng::TweenScale::Begin(shown, 0.3f, {1, 1, 1});
+    eng::TweenAlpha::Begin(shown, 0.3f, 1);
+  }
+  if (hidden) {
+    eng::TweenScale::Begin(hidden, 0.3f, {0, 0, 0});
+    eng::TweenAlpha::Begin(hidden, 0.3f, 0);
+  }
+  if (shown) App::GetTool()->PopLarge(shown, 0.3f, false);
+}
+
+}  // namespace ft

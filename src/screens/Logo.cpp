@@ -1,0 +1,43 @@
+#include "src/screens/Logo.h"
+
+#include "src/core/App.h"
+#include "src/core/MgrLevel.h"
+#include "src/core/MgrTool.h"
+#include "src/services/MgrAudio.h"
+
+namespace ft {
+
+FT_REGISTER_COMPONENT(Logo)
+
+void LeaveLogoForTitle() {
+  App::GetLevel()->LoadLevel("title", 0, int(TransitionKind::StreamFadeAsync), 0, true, true);
+}
+
+void Logo::Start() {
+  // The delayed calls belong to the tool service: the scene change drops those still due.
+  MgrTool* tool = App::GetTool();
+  eng::Ref<Logo> self(this);
+  tool->DelayCall(0.3f, [self] {
+    if (self) self->screenLocked = false;
+  });
+  App::GetAudio()->PlayAudio("logo_braking", false, 1, 1);
+  tool->DelayCall(1.5f, [] { App::GetAudio()->PlayAudio("logo_horn", false, 1, 1); });
+  tool->DelayCall(2.0f, [self] {
+    if (self) self->Finish();
+  });
+}
+
+void Logo::Finish() {
+  if (screenLocked) return;
+  screenLocked = true;
+  LeaveLogoForTitle();
+}
+
+void Logo::OnPress(bool down) {
+  if (!down || screenLocked) return;
+  screenLocked = true;
+  StopAllRoutines();
+  LeaveLogoForTitle();
+}
+
+}  // namespace ft

@@ -1,0 +1,38 @@
+#include "src/screens/LogoNew.h"
+
+#include "engine/input/FingerGestures.h"
+#include "src/core/App.h"
+#include "src/core/MgrTool.h"
+#include "src/screens/Logo.h"
+#include "src/services/MgrAudio.h"
+
+namespace ft {
+
+FT_REGISTER_COMPONENT(LogoNew)
+
+void LogoNew::Start() {
+  MgrTool* tool = App::GetTool();
+  eng::Ref<LogoNew> self(this);
+  tool->DelayCall(1.0f, [self] {
+    if (self) self->screenLocked = false;
+  });
+  App::GetAudio()->PlayAudio("welcome", false, 1, 1);
+  tool->DelayCall(6.067f, [self] {
+    if (self) self->Finish();
+  });
+}
+
+void LogoNew::Finish() {
+  if (screenLocked) return;
+  screenLocked = true;
+  LeaveLogoForTitle();
+}
+
+void LogoNew::Update() {
+  if (screenLocked || eng::FingerGestures::touchCount() < 1) return;
+  screenLocked = true;
+  StopAllRoutines();
+  LeaveLogoForTitle();
+}
+
+}  // namespace ft

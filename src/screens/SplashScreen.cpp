@@ -1,0 +1,39 @@
+#include "src/screens/SplashScreen.h"
+
+#include "engine/tween/UITweens.h"
+#include "src/core/App.h"
+#include "src/core/MgrLevel.h"
+#include "src/services/MgrAudio.h"
+
+namespace ft {
+
+FT_REGISTER_COMPONENT(SplashScreen)
+
+void SplashScreen::Start() { StartRoutine(Sequence()); }
+
+eng::Routine SplashScreen::Sequence() {
+  MgrAudio* audio = App::GetAudio();
+  co_await eng::WaitSeconds{0.5f};
+  if (_Kolva) _Kolva->SetActive(true);
+  audio->PlayAudio("kolvanir_idea", false, 1, 1);
+  co_await eng::WaitSeconds{0.7f};
+  audio->PlayAudio("kolvanir_aha", false, 1, 1);
+  co_await eng::WaitSeconds{0.6f};
+  audio->PlayAudio("kolvanir_water", false, 1, 1);
+  co_await eng::WaitSeconds{0.5f};
+  audio->PlayAudio("kolvanir_new_brand", false, 1, 1);
+  co_await eng::WaitSeconds{1.5f};
+  audio->PlayAudio("kolvanir_end", false, 1, 1);
+  co_await eng::WaitSeconds{0.3f};
+  if (_Kolva) {
+    // The drop is measured in the world, so it is the same whatever the brand hangs under.
+    eng::Vec3 p = _Kolva->transform().position();
+    auto* drop = eng::TweenPosition::Begin(_Kolva, 0.5f, {p.x, p.y - kDrop, p.z}, true);
+    drop->ignoreTimeScale = false;
+    drop->ease = eng::Ease::InBack;
+  }
+  co_await eng::WaitSeconds{0.5f};
+  App::GetLevel()->LoadLevel("logo", 0.1f, int(TransitionKind::StreamAsync), 0, true, true);
+}
+
+}  // namespace ft

@@ -1,0 +1,32 @@
+#include "src/screens/StartSceneClick.h"
+
+#include "engine/core/Log.h"
+#include "engine/tween/UITweens.h"
+#include "src/core/App.h"
+#include "src/core/MgrLevel.h"
+#include "src/services/MgrAudio.h"
+#include "src/services/MgrData.h"
+
+namespace ft {
+
+FT_REGISTER_COMPONENT(StartSceneClick)
+
+void StartSceneClick::Start() {
+  grow_ = gameObject()->GetComponent<eng::TweenScale>();
+  if (!grow_) {
+    eng::Log::Warning("StartSceneClick on \"" + name() + "\": no TweenScale to play");
+    return;
+  }
+  grow_->AddOnFinished([] {
+    App::GetLevel()->LoadLevel("startfirestation", 0, int(TransitionKind::LoadingStreamFadeAsync), 0, true, true);
+  });
+}
+
+void StartSceneClick::OnClick() {
+  if (grow_) grow_->PlayForward();
+  App::GetData()->SelecrScene = selectscene;
+  eng::Log::Info("SelecrScene " + std::to_string(int(selectscene)));
+  if (!ClickMusic.empty()) App::GetAudio()->PlayAudio(ClickMusic, false, 1, 1);
+}
+
+}  // namespace ft
