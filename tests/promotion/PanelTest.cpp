@@ -4,7 +4,9 @@
 #include "engine/core/Application.h"
 #include "engine/input/UIEventListener.h"
 #include "engine/net/WebClient.h"
+#include "engine/input/FingerGestures.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UIPanel.h"
 #include "engine/ui/UISprite.h"
 #include "src/core/App.h"
 #include "src/core/MgrResource.h"
@@ -75,6 +77,21 @@ TEST_F(Panel, FixedListShowsTheFirstOtherAppAndItsPosters) {
   EXPECT_EQ(view->icons()[5]->transform().localPosition(), (eng::Vec3{300, -345, 0}));
   EXPECT_EQ(view->icons()[6]->transform().localPosition(), (eng::Vec3{-310, -473, 0}));
   for (auto& icon : view->icons()) EXPECT_TRUE(icon->GetComponent<AdTile>()->hasPicture());
+  // Below the last row: -345 - 2 rows * 128 - 10, one up, as the grid's clip reaches lower.
+  EXPECT_EQ(view->_Down->transform().localPosition(), (eng::Vec3{0, -610, 0}));
+}
+
+TEST_F(Panel, WithoutIconsTheFooterSitsAtTheTopOfTheGrid) {
+  auto site = FixedSite(0, 5, 0);
+  UseServers(site->host());
+  AdButton* button = PlaceButton();
+  Settle();
+  AdView* view = OpenPanel(button);
+  Settle();
+  EXPECT_TRUE(view->icons().empty());
+  float clipY = view->_MoveView->GetComponent<eng::UIPanel>()->clipOffset.y;
+  EXPECT_EQ(view->_Down->transform().localPosition(), (eng::Vec3{0, 1 - clipY, 0}));
+  EXPECT_FLOAT_EQ(clipY, -768 / 2.f - 30) << "fitted below the 60-pixel title";
 }
 
 TEST_F(Panel, AnIconOpensItsStorePageOnlyBehindTheGate) {
@@ -151,13 +168,16 @@ TEST_F(Panel, ClosingRestoresTheGesturesAndLetsTheButtonCycle) {
   Settle();
   AdView* view = OpenPanel(button);
   eng::Ref<eng::Object> panel(view->gameObject());
+  auto* gestures = world().Find("/Gestures")->GetComponent<eng::FingerGestures>();
   EXPECT_FALSE(button->isShow) << "the button waits while the panel is open";
+  EXPECT_FALSE(gestures->enabled()) << "the game under the panel takes no touches";
   Click(view->_Close.get());
   engine().time().timeScale = 0;  // the wait is in real time
   RunSeconds(0.6f);
   engine().time().timeScale = 1;
   EXPECT_FALSE(panel);
   EXPECT_TRUE(button->isShow);
+  EXPECT_TRUE(gestures->enabled());
 }
 
 TEST_F(Panel, RandomModeWithThreePostersDrawsNothingYetOpensAndCloses) {
