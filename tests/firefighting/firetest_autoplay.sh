@@ -27,5 +27,5 @@ else
   grep -q " scene.loaded Loading LoadingStreamFadeAsync$" "$work/T" || fail "no transition towards \"$next\""
   echo "$colour: the next scene \"$next\" is not in the build yet; the transition was started"
 fi
-won=$(awk '$2 == "analytics" { print $1; exit }' "$work/T")
+won=$(awk '$2 == "analytics" && $3 ~ /^End_/ { print $1; exit }' "$work/T")
 echo "$colour: won after $won s of game time; $seconds s ran in $wall s of wall time ($(echo "$seconds / $wall" | bc) x real time)"
