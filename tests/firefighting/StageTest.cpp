@@ -4,7 +4,9 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/render/ParticleSystem.h"
+#include "src/core/App.h"
 #include "src/driving/FollowTarget.h"
+#include "src/services/MgrData.h"
 #include "tests/firefighting/FireFixture.h"
 
 namespace ft::test {
@@ -24,6 +26,28 @@ class StageTest : public FireTest {
     return list;
   }
 };
+
+TEST_F(StageTest, TheStageMakesTheTruckOfTheColourAndSceneAnUnknownColourNone) {
+  struct Case {
+    int color, scene;
+    const char* truck;
+  };
+  for (Case c : {Case{4, 4, "PinkFireCar04"}, Case{0, 1, "BuleFireCar01"}, Case{5, 6, "GreenFireCar06"},
+                 Case{1, 0, "RedFireCar01"}, Case{3, 7, "YellowFireCar01"}, Case{6, 2, nullptr}}) {
+    SCOPED_TRACE(std::to_string(c.color) + " " + std::to_string(c.scene));
+    TraceLines().clear();
+    App::GetData()->SelectCarType = TruckColor(c.color);
+    App::GetData()->SelecrScene = SceneNumber(c.scene);
+    ASSERT_TRUE(engine().scenes().LoadSceneNow("firetest"));
+    Frames(1);
+    if (c.truck) {
+      EXPECT_EQ(TraceCount(std::string("object.created ") + c.truck), 1);
+    } else {
+      EXPECT_EQ(TraceCount("FireCar"), 0);
+      RunSeconds(1);  // and the scene goes on without one
+    }
+  }
+}
 
 TEST_F(StageTest, FourOfFiveOutClearTheFloorTheFifthFadesSilentlyAfterTwentySixCycles) {
   LoadFireTest(TruckColor::RedCar);

@@ -5,6 +5,7 @@
 
 #include <cmath>
 
+#include "engine/anim/Animator.h"
 #include "engine/core/Engine.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ParticleSystem.h"
@@ -116,6 +117,20 @@ TEST_F(CannonTest, AFingerRightOfTheNozzleSpraysASecondChangesNothingLiftingAnyS
   EXPECT_FALSE(cannon->spraying);
   EXPECT_FALSE(spawner->running());
   EXPECT_EQ(TraceCount("audio.stop fire-extinguish_loop"), 1);
+}
+
+TEST_F(CannonTest, TheDriverCheersAtTheFireAfterTwoToFiveSecondsOfAiming) {
+  eng::Animator& driver = *Named("Allosaurus").GetComponent<eng::Animator>();
+  Post(eng::InputEvent::FingerDown, 0, nozzleX + 250);
+  int delay = cannon->cheerDelay;
+  float cheeredAt = -1;
+  for (int i = 1; i <= 60 * 6 && cheeredAt < 0; ++i) {
+    Post(eng::InputEvent::FingerMove, 0, nozzleX + 250 + (i % 2) * 20.f);
+    if (driver.IsInState("Cheer")) cheeredAt = float(i) / 60;
+  }
+  EXPECT_GT(cheeredAt, float(delay) - 0.05f);
+  EXPECT_LT(cheeredAt, float(delay) + 0.1f);
+  EXPECT_GE(cannon->cheerDelay, 5) << "the next cheer waits 5 to 10 s";
 }
 
 TEST_F(CannonTest, ATouchOnOrLeftOfTheNozzleSpraysNothing) {
