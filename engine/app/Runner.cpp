@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/app/ContentPaths.h"
+#include "engine/app/FrameStats.h"
 #include "engine/core/Application.h"
 #include "engine/core/ContentJson.h"
 #include "engine/core/Engine.h"
@@ -190,6 +191,7 @@ int RunGame(int argc, char** argv) {
       auto last = std::chrono::steady_clock::now();
       size_t nextInput = 0;
       double realElapsed = 0;
+      FrameStats frameStats;
       // A game paused by a view or by the background still ends after S seconds of the run.
       auto timeIsUp = [&](double realElapsed) {
         if (!opt.seconds) return false;
@@ -216,8 +218,12 @@ int RunGame(int argc, char** argv) {
           continue;
         }
         ++frame;
+        auto began = std::chrono::steady_clock::now();
         engine.Frame(dt);
         backend->Present(engine);
+        auto ended = std::chrono::steady_clock::now();
+        frameStats.Add(began, ended);
+        if (std::string line = frameStats.TakeLineIfDue(ended); !line.empty()) Trace::Event("frame", line);
         if (engine.quitRequested()) break;
         if (backend->realTime()) {
           int fps = engine.targetFrameRate > 0 ? engine.targetFrameRate : 60;

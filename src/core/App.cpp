@@ -53,6 +53,8 @@ void App::Describe(eng::TypeBuilder<App>& t) {
   t.field("_RateUrlGooglePaid", &App::_RateUrlGooglePaid);
   t.field("_RateUrlAmazonPaid", &App::_RateUrlAmazonPaid);
   t.field("_RateUrlHuaWeiPaid", &App::_RateUrlHuaWeiPaid);
+  t.field("_PrivacyUrl", &App::_PrivacyUrl);
+  t.field("_ContactMail", &App::_ContactMail);
 }
 
 App* App::Peek() { return S().root.get(); }

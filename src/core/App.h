@@ -36,6 +36,8 @@ class App : public eng::Component {
   bool _UseKidLock = true;
   std::string _RateUrlApplePay, _RateUrlGoogleFree, _RateUrlAmazonFree, _RateUrlHuaWeiFree, _RateUrlGooglePaid,
       _RateUrlAmazonPaid, _RateUrlHuaWeiPaid;
+  // Where the privacy policy lives online and where families write to.
+  std::string _PrivacyUrl, _ContactMail;
 
   static App* Instance();
   static MgrTool* GetTool();

@@ -37,6 +37,13 @@ std::shared_ptr<eng::WebRequest> Request(const std::string& url) {
   return req;
 }
 
+/// A read of the cache this service wrote itself: the one place file: addresses are allowed.
+std::shared_ptr<eng::WebRequest> LocalRequest(const std::string& url) {
+  auto req = eng::WebRequest::GetLocal(url);
+  req->timeoutSeconds = AdServers::Get()->_AdTimeout;
+  return req;
+}
+
 std::string StemOf(const std::string& name) { return name.substr(0, name.find('.')); }
 
 // "a.png|b.png|" into its entries, empty parts dropped.
@@ -188,7 +195,7 @@ eng::Routine MgrData::LoadAdTextureComplete() {
   }
 
   std::optional<AdMessage> local;
-  auto localReq = Request(LocalDownloadUrl + "AD/AdConfig.json");
+  auto localReq = LocalRequest(LocalDownloadUrl + "AD/AdConfig.json");
   co_await localReq->Send();
   if (localReq->error().empty()) {
     local = ReadAdMessage(localReq->text(), error);
@@ -284,7 +291,7 @@ eng::Routine MgrData::LoadAiAdTextureComplete() {
   }
 
   std::optional<AiAdMessage> local;
-  auto localReq = Request(LocalDownloadUrl + "AIAD/AdTopConfig.json");
+  auto localReq = LocalRequest(LocalDownloadUrl + "AIAD/AdTopConfig.json");
   co_await localReq->Send();
   if (localReq->error().empty()) {
     local = ReadAiAdMessage(localReq->text(), error);

@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "engine/app/ContentPaths.h"
+#include "engine/app/FrameStats.h"
 #include "engine/app/Options.h"
 
 namespace eng {
@@ -41,7 +42,16 @@ TEST(CommandLine, RefusesMalformedValues) {
                {{"--size", "big"}, "--size expects WxH"},
                {{"--set", "App=1"}, "--set expects Template.field=value"},
                {{"--scene"}, "--scene needs a value"},
-               {{"--bogus"}, "unknown option \"--bogus\""}};
+               {{"--bogus"}, "unknown option \"--bogus\""},
+               // Numbers that would never end a run or mean nothing.
+               {{"--seconds", "nan"}, "--seconds expects a number of seconds from 0 to 1000000, got \"nan\""},
+               {{"--seconds", "-nan"}, "--seconds expects a number"},
+               {{"--seconds", "inf"}, "--seconds expects a number"},
+               {{"--seconds", "1e300"}, "--seconds expects a number"},
+               {{"--seconds", "0x10"}, "--seconds expects a number"},
+               {{"--seconds", "-1"}, "--seconds expects a number"},
+               {{"--lang", "Klingon"}, "--lang expects a language name such as English, French or ChineseTraditional, got \"Klingon\""},
+               {{"--lang", ""}, "--lang expects a language name"}};
   for (auto& c : cases) {
     RunOptions o;
     std::string err;
@@ -74,6 +84,11 @@ TEST(InputScript, ReadsEventsAndNamesTheBadLine) {
                {"1 up\n0.5 up\n", "drive.txt:2: times must not go backwards"},
                {"\n\nsoon down 1 2\n", "drive.txt:3: expected a time"},
                {"1 jump\n", "drive.txt:1: unknown event \"jump\""},
+               {"nan down 1 2\n", "drive.txt:1: expected a time in seconds from 0 to 1000000 first, got \"nan\""},
+               {"0 up\ninf up\n", "drive.txt:2: expected a time"},
+               {"1e7 up\n", "drive.txt:1: expected a time"},
+               {"0 down nan 3\n", "drive.txt:1: expected 'TIME down X Y [FINGER]'"},
+               {"0 move 1 -inf\n", "drive.txt:1: expected 'TIME move X Y [FINGER]'"},
                {"1 focus away\n", "drive.txt:1: expected 'TIME focus in' or 'TIME focus out'"},
                {"1 resize 2340\n", "drive.txt:1: expected 'TIME resize W H'"},
                {"1 resize 0 1080\n", "drive.txt:1: expected 'TIME resize W H'"},
@@ -83,6 +98,22 @@ TEST(InputScript, ReadsEventsAndNamesTheBadLine) {
     EXPECT_FALSE(ParseInputScript(c.text, "drive.txt", events, err));
     EXPECT_NE(err.find(c.message), std::string::npos) << err;
   }
+}
+
+TEST(CommandLine, AcceptsEveryLanguageTheGameKnows) {
+  for (const char* lang : {"English", "French", "ChineseTraditional", "ChineseSimplified", "Chinese", "Japanese"}) {
+    RunOptions o;
+    std::string err;
+    EXPECT_TRUE(Parse({"--lang", lang}, o, err)) << err;
+  }
+}
+
+TEST(InputScript, AFolderIsRefusedByName) {
+  std::vector<ScriptedInput> events;
+  std::string err;
+  std::string dir = std::filesystem::temp_directory_path().string();
+  EXPECT_FALSE(ReadInputScript(dir, events, err));
+  EXPECT_EQ(err, dir + ": is a folder, expected an input script file");
 }
 
 TEST(ContentPaths, AnInstalledProgramReadsItsShareFolderAndTheCommandLineWins) {
@@ -106,6 +137,22 @@ TEST(ContentPaths, AnInstalledProgramReadsItsShareFolderAndTheCommandLineWins) {
   EXPECT_EQ(given.generated, installed.generated);
   EXPECT_EQ(FindContent("", "").content, FT_CONTENT_DIR);
   fs::remove_all(prefix);
+}
+
+TEST(FrameStats, ASecondOfFramesBecomesOneLineOfRateAndPercentiles) {
+  std::vector<double> ms;
+  for (int i = 1; i <= 100; ++i) ms.push_back(i * 0.1);  // 0.1 .. 10 ms
+  EXPECT_EQ(FrameStats::Line(ms, 2.0), "fps=50 p50=5.0 p99=9.9");
+  EXPECT_EQ(FrameStats::Line({4.0}, 1.0), "fps=1 p50=4.0 p99=4.0");
+  EXPECT_EQ(FrameStats::Line({}, 1.0), "");
+
+  FrameStats stats;
+  auto t0 = FrameStats::Clock::time_point{} + std::chrono::seconds(100);
+  using std::chrono::milliseconds;
+  for (int f = 0; f < 60; ++f) stats.Add(t0 + milliseconds(f * 16), t0 + milliseconds(f * 16 + 3));
+  EXPECT_EQ(stats.TakeLineIfDue(t0 + milliseconds(950)), "") << "not before a second";
+  EXPECT_EQ(stats.TakeLineIfDue(t0 + milliseconds(1000)), "fps=60 p50=3.0 p99=3.0");
+  EXPECT_EQ(stats.TakeLineIfDue(t0 + milliseconds(2500)), "") << "no frames, no line";
 }
 
 }  // namespace

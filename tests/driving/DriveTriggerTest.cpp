@@ -7,6 +7,7 @@
 #include "engine/ui/UIWidget.h"
 #include "src/driving/DriveTriggers.h"
 #include "src/driving/FinishLine.h"
+#include "src/screens/UIAnchor.h"
 #include "tests/driving/DrivingFixture.h"
 
 namespace ft::test {
@@ -206,11 +207,13 @@ TEST_F(WideScreenTest, HomeButtonSitsInTheCornerAndGoesToTheTitle) {
     auto* root = eng::UIRoot::Find();
     eng::Object* button = engine().world().Find("UI Root/Home/Button");
     ASSERT_NE(button, nullptr) << "the front end's corner button";
-    // Its picture sits 57 virtual pixels in from the corner (50 more on screens wider than 2:1).
+    // Its picture sits 57 virtual pixels in from its anchor (50 more on screens wider than
+    // 2:1), and the anchor keeps the template's small margin from the screen's edge.
+    eng::Vec2 margin = engine().world().Find("UI Root/Home")->GetComponent<UIAnchor>()->offset;
     eng::Vec2 picture = root->UIToScreen(root->UIPosition(*button) + eng::Vec2{57, -57});
-    float inset = (float(w) / h > 2 ? 107 : 57) * root->pixelScale();
+    float inset = ((float(w) / h > 2 ? 107 : 57) + margin.x) * root->pixelScale();
     EXPECT_NEAR(picture.x, inset, 2) << w << " x " << h;
-    EXPECT_NEAR(picture.y, 57 * root->pixelScale(), 2) << w << " x " << h;
+    EXPECT_NEAR(picture.y, (57 - margin.y) * root->pixelScale(), 2) << w << " x " << h;
   }
   Down(60 * eng::UIRoot::Find()->pixelScale() + 50, 60 * eng::UIRoot::Find()->pixelScale());
   InputOnly();

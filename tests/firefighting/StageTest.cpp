@@ -4,6 +4,7 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/render/ParticleSystem.h"
+#include "src/driving/FollowTarget.h"
 #include "tests/firefighting/FireFixture.h"
 
 namespace ft::test {
@@ -100,7 +101,28 @@ TEST_F(StageTest, TheSixthFloorPlaysTheVictoryOnceAndLeavesOnce) {
     EXPECT_EQ(TraceCount("audio.play level-complete_01"), 1);
     EXPECT_EQ(TraceCount("object.created FireVictory"), alsoSwitch ? 2 : 1);
     EXPECT_EQ(TraceCount("scene.loaded Loading"), 1) << "a second transition request is refused";
+    if (!alsoSwitch) {
+      // Cheers after 2 s, the display 2 s later, the end event 3 s after the display.
+      double won = TraceTime("audio.play level-complete_01");
+      EXPECT_NEAR(TraceTime("object.created FireVictory") - won, 4, 0.05);
+      EXPECT_NEAR(TraceTime("analytics End_") - won, 7, 0.05);
+    }
   }
+}
+
+TEST_F(StageTest, TheThirdFloorGlidesTheCameraToItsPointAtAThirdOfTheSpeedFactor) {
+  LoadFireTest(TruckColor::RedCar);
+  NextHomeDestoryFire& s = stage();
+  eng::Transform& camera = s.Camera->transform();
+  s.Camera->GetComponent<FollowTarget>()->setEnabled(false);
+  eng::Vec3 from = camera.position();
+  s.carmeraPos1 = from + eng::Vec3{3, 4, 0};
+  s.NowFloor = FireFloor::thirdfloor;
+  s.StartFloor();
+  Steps(10);
+  EXPECT_NEAR((camera.position() - from).Length(), 10 * s.Smooth * 0.3f * 0.02f, 1e-3);
+  RunSeconds(5 / (s.Smooth * 0.3f) + 0.1f);
+  EXPECT_NEAR((camera.position() - s.carmeraPos1).Length(), 0, 1e-4) << "it stops on the point, never past it";
 }
 
 TEST_F(StageTest, TheBlueArmOnlyGrowsAShorterFloorLengthAddsOneStep) {

@@ -1,0 +1,41 @@
+#include "src/support/Rate.h"
+
+#include "engine/input/UIEventListener.h"
+#include "src/core/App.h"
+#include "src/core/MgrTool.h"
+#include "src/screens/Detection.h"
+#include "src/services/MgrAudio.h"
+#include "src/services/MgrLanguage.h"
+#include "src/support/KidLock.h"
+
+namespace ft {
+
+FT_REGISTER_COMPONENT(Rate)
+
+void Rate::Describe(eng::TypeBuilder<Rate>& t) {
+  t.field("OK", &Rate::OK).field("_Chinese", &Rate::_Chinese).field("_English", &Rate::_English);
+  t.method("Touched", &Rate::Touched);
+}
+
+void Rate::Start() {
+  Detection::OnWideScreen([this] {
+    if (OK) OK->transform().setLocalPosition({-325, -49, 0});
+  });
+  bool chinese = App::GetLanguage() && App::GetLanguage()->GetLanguageType() == LanguageType::Chinese;
+  for (auto& o : chinese ? _Chinese : _English)
+    if (o) o->SetActive(true);
+  if (OK) eng::UIEventListener::Get(OK.get())->onClick.Add(this, [this](eng::Object*) { Touched(); });
+}
+
+void Rate::Touched() {
+  App::GetAudio()->PlayMultAudio("button_press");
+  App::GetTool()->PopLarge(OK.get());
+  if (!guard_) return;
+  guard_ = false;
+  App::GetTool()->DelayCall(0.5f, [self = eng::Ref<Rate>(this)] {
+    if (self) self->guard_ = true;
+  });
+  OpenRatePage();
+}
+
+}  // namespace ft
