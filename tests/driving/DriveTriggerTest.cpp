@@ -165,11 +165,14 @@ TEST_F(DrivingTest, GuideButtonFadesWhenTheTruckArrives) {
   ASSERT_NE(trigger, nullptr);
   auto* guide = trigger->GetComponent<GuideButtonTrigger>();
   ASSERT_FALSE(guide->fired);
-  Down(824);
-  RunSeconds(2);
-  EXPECT_TRUE(guide->fired);
   auto* widget = guide->_GuideButton->GetComponent<eng::UIWidget>();
   ASSERT_NE(widget, nullptr);
+  Down(824);
+  for (int i = 0; i < 60 * 3 && !guide->fired; ++i) Frames(1);
+  ASSERT_TRUE(guide->fired);
+  RunSeconds(0.25f);
+  EXPECT_NEAR(widget->alpha(), 0.5f, 0.15f) << "half way through its half second";
+  RunSeconds(0.35f);
   EXPECT_NEAR(widget->alpha(), 0, 1e-3f);
 }
 

@@ -157,7 +157,9 @@ TEST_F(RecoveryTest, HungUpWithoutAFingerWaitsForTheChild) {
   RunSeconds(6);
   EXPECT_EQ(TraceCount("truck.recovered"), 0) << "nobody is trying to drive";
   Down(200);  // and now somebody is, either way
-  EXPECT_GE(RunUntilRecovered(6), 0);
+  float t = 0;
+  for (; t < 6 && !recovery().recovering(); t += 1.f / 60) Frames(1);
+  EXPECT_NEAR(t, recovery().stuckSeconds, 0.1f) << "fetched once it has tried that long";
   EXPECT_EQ(TraceCount("truck.recovered stuck"), 1);
 }
 
