@@ -16,6 +16,16 @@ class EventList {
  public:
   using Fn = std::function<void(Args...)>;
 
+  EventList() = default;
+  // A copy gets its own sentinel: it dies on its own.
+  EventList(const EventList& other) : entries_(other.entries_), next_(other.next_) {}
+  EventList& operator=(const EventList& other) {
+    entries_ = other.entries_;
+    next_ = other.next_;
+    return *this;
+  }
+  ~EventList() { *alive_ = false; }
+
   /// Returns an id for Remove.
   int Add(Fn fn, std::shared_ptr<Lifetime> owner = nullptr, bool oneShot = false) {
     int id = next_++;
@@ -41,12 +51,16 @@ class EventList {
 
   /// Calls every live callback in the order they were added. Callbacks added while it
   /// runs wait for the next call; removed ones are skipped.
+  /// A callback may destroy the list itself (a button whose click closes its own view):
+  /// the call then ends without touching it again.
   void operator()(Args... args) {
+    std::shared_ptr<bool> alive = alive_;
     std::vector<Entry> snapshot = entries_;
     for (auto& e : snapshot) {
       if (!Live(e) || !Contains(e.id)) continue;
       if (e.oneShot) Remove(e.id);
       (*e.fn)(args...);
+      if (!*alive) return;
     }
     std::erase_if(entries_, [](const Entry& e) { return !Live(e); });
   }
@@ -69,6 +83,7 @@ class EventList {
   }
   std::vector<Entry> entries_;
   int next_ = 1;
+  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
 }  // namespace eng

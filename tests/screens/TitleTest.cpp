@@ -118,10 +118,11 @@ class BackKey : public ScreensTest {
 TEST_F(BackKey, AnOpenViewIsClosedFirstAndTheNextPressActsOnTheScene) {
   LoadWithBack("Title");
   eng::Object* gate = eng::Object::Create("Gate");
+  eng::Ref<eng::Object> gateRef(gate);
   quit().RegisterView(gate);
   Back();
   Frames(1);
-  EXPECT_FALSE(eng::Ref<eng::Object>(gate)) << "the back key left the gate open";
+  EXPECT_FALSE(gateRef) << "the back key left the gate open";
   EXPECT_FALSE(App::GetLevel()->transitionBusy);
   Back();
   EXPECT_TRUE(App::GetLevel()->transitionBusy);

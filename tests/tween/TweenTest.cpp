@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
 #include "engine/tween/AnimationCurve.h"
 #include "engine/tween/Easing.h"
+#include "engine/tween/EventList.h"
 #include "engine/tween/Tween.h"
 #include "tests/support/EngineFixture.h"
 
@@ -228,6 +232,34 @@ TEST_F(ValueTweens, ValueAndGetterSetterTweens) {
   EXPECT_NEAR(v, 15, 1e-4f);
   EXPECT_NEAR(c.r, 0.5f, 1e-4f);
   EXPECT_NEAR(c.a, 0.5f, 1e-4f);
+}
+
+}  // namespace
+}  // namespace ft::test
+
+namespace ft::test {
+namespace {
+
+TEST(EventLists, ACallbackMayDestroyItsOwnListAndRemoveOrAddOthers) {
+  auto list = std::make_unique<eng::EventList<int>>();
+  std::vector<std::string> got;
+  int second = 0;
+  list->Add([&](int v) {
+    got.push_back("first " + std::to_string(v));
+    list->Remove(second);
+    list->Add([&](int) { got.push_back("added"); });
+  });
+  second = list->Add([&](int) { got.push_back("removed"); });
+  (*list)(1);
+  EXPECT_EQ(got, (std::vector<std::string>{"first 1"})) << "a removed one is skipped, an added one waits";
+  got.clear();
+  // A button whose click closes its own view: the list goes while it runs.
+  list = std::make_unique<eng::EventList<int>>();
+  list->Add([&](int) { list.reset(); });
+  list->Add([&](int) { got.push_back("after the list went"); });
+  (*list)(2);
+  EXPECT_EQ(list, nullptr);
+  EXPECT_TRUE(got.empty()) << "nothing runs on a list that is gone";
 }
 
 }  // namespace
