@@ -1,6 +1,12 @@
-// A frame of 300 sprites, 3 particle systems of 200 particles, 300 metaball droplets and a
-// 200-node strip mesh, drawn off-screen through the engine, against the same number of
-// textured quads (and the same strip) drawn with SDL directly in the same run.
+// One busy frame off-screen, both sides in the same run on the same renderer:
+//  - engine: 300 SVG sprites at five scales, 3 particle systems of 200 rotated soft
+//    particles and a 200-node strip mesh, drawn by the engine's frame (update, culling,
+//    sorting, raster cache, drawing);
+//  - plain: the same quads drawn with SDL directly from textures the bench made itself
+//    from the same rasters (so the engine can evict nothing under it), each sprite at its
+//    own screen box, each particle rotated and tinted as the engine draws it, and the
+//    same strip as geometry.
+// The water stream is measured on its own (bench/water_draw).
 // Prints per-frame times and, last, "render_overhead_ratio: X".
 #include <SDL.h>
 
@@ -16,11 +22,10 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Draw.h"
 #include "engine/render/MeshRenderer.h"
-#include "engine/render/MetaballRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
-#include "engine/render/WaterParticle.h"
 
 using namespace eng;
 using Clock = std::chrono::steady_clock;
@@ -28,10 +33,11 @@ using Clock = std::chrono::steady_clock;
 namespace {
 
 struct Quad {
-  SDL_Texture* tex;
+  SDL_Texture* tex;  // owned by the bench
   SDL_FRect dst;
   Color tint;
   SDL_BlendMode blend;
+  double angle = 0;
 };
 
 double Median(std::vector<double> v) {
@@ -61,12 +67,13 @@ int main() {
   cam->orthographicSize = 5;
 
   std::mt19937 rng(7);
-  std::uniform_real_distribution<float> ux(-6.5f, 6.5f), uy(-4.8f, 4.8f), u01(0, 1);
+  std::uniform_real_distribution<float> ux(-6.5f, 6.5f), uy(-4.8f, 4.8f);
   const char* art[] = {"world/bush", "world/cloud_1", "trucks/wheel", "fx/water_drop", "world/tree_2", "ui/star"};
   for (int i = 0; i < 300; ++i) {
     Object* o = Object::Create("Sprite");
     o->transform().setPosition({ux(rng), uy(rng), 0});
-    float s = 0.35f + 0.4f * u01(rng);
+    const float scales[] = {0.35f, 0.45f, 0.55f, 0.65f, 0.75f};
+    float s = scales[i % 5];
     o->transform().setLocalScale({s, s, 1});
     auto* sr = o->AddComponent<SpriteRenderer>();
     sr->sprite = FindSprite(art[i % 6]);
@@ -86,16 +93,6 @@ int main() {
     ps->blend = i == 1 ? ParticleBlend::Alpha : ParticleBlend::Additive;
     ps->radius = 0.6f;
     fires.push_back(ps);
-  }
-  Object::Create("Water")->AddComponent<MetaballRenderer>();
-  std::vector<Object*> drops;
-  for (int i = 0; i < 300; ++i) {
-    Object* o = Object::Create("Drop");
-    o->setLayer(8);
-    float t = i / 300.f;
-    o->transform().setPosition({-5 + 10 * t, 1 + 3 * std::sin(t * 3.1f), 0});
-    o->AddComponent<WaterParticle>()->radius = 0.1f;
-    drops.push_back(o);
   }
   Object* strip = Object::Create("Surface");
   auto* mf = strip->AddComponent<MeshFilter>();
@@ -117,31 +114,35 @@ int main() {
   // The same work as plain quads: each sprite's texture and screen box, the particles'
   // soft dots, the droplets as dots of their on-screen size, and the strip's triangles.
   View view = cam->MakeView(W, H);
+  SDL_Renderer* sdl = rs.sdl();
+  std::vector<SDL_Texture*> owned;
+  auto own = [&](SDL_Surface* surface) {
+    SDL_Texture* t = surface ? SDL_CreateTextureFromSurface(sdl, surface) : nullptr;
+    if (t) owned.push_back(t);
+    return t;
+  };
   std::vector<Quad> quads;
   for (Renderer* r : rs.renderers()) {
     if (auto* sr = dynamic_cast<SpriteRenderer*>(r)) {
       Vec2 sz = sr->sprite->size() * view.pixelsPerUnit * sr->transform().lossyScale().x;
       Vec2 p = view.ToScreen(sr->transform().position().xy());
-      quads.push_back({sr->sprite->TextureFor(sz.x, sz.y), {p.x - sz.x / 2, p.y - sz.y / 2, sz.x, sz.y},
+      quads.push_back({own(sr->sprite->SurfaceFor(sz.x, sz.y)), {p.x - sz.x / 2, p.y - sz.y / 2, sz.x, sz.y},
                        Color::White(), SDL_BLENDMODE_BLEND});
     }
   }
-  SDL_Texture* dot = Texture2D::SoftCircle()->Get();
+  SDL_Texture* dot = own(Texture2D::SoftCircle()->surface());
   for (auto* ps : fires)
     for (auto& p : ps->particles()) {
       Vec2 s = view.ToScreen(p.position);
       float px = p.size * view.pixelsPerUnit;
       quads.push_back({dot, {s.x - px / 2, s.y - px / 2, px, px}, p.color,
-                       ps->blend == ParticleBlend::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND});
+                       ps->blend == ParticleBlend::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND,
+                       double(-p.rotation)});
     }
-  for (Object* d : drops) {
-    Vec2 s = view.ToScreen(d->transform().position().xy());
-    float px = 0.2f * 2.2f * view.pixelsPerUnit;
-    quads.push_back({dot, {s.x - px / 2, s.y - px / 2, px, px}, {0.25f, 0.66f, 0.96f, 1}, SDL_BLENDMODE_BLEND});
-  }
+  size_t missing = 0;
+  for (auto& q : quads) missing += q.tex == nullptr;
   std::vector<SDL_Vertex> sv(400);
   std::vector<int> si(mf->mesh->triangles.begin(), mf->mesh->triangles.end());
-  SDL_Renderer* sdl = rs.sdl();
   auto plainFrame = [&](float phase) {
     SDL_SetRenderDrawColor(sdl, 140, 200, 250, 255);
     SDL_RenderClear(sdl);
@@ -149,7 +150,12 @@ int main() {
       SDL_SetTextureColorMod(q.tex, draw::Byte(q.tint.r), draw::Byte(q.tint.g), draw::Byte(q.tint.b));
       SDL_SetTextureAlphaMod(q.tex, draw::Byte(q.tint.a));
       SDL_SetTextureBlendMode(q.tex, q.blend);
-      SDL_RenderCopyF(sdl, q.tex, nullptr, &q.dst);
+      if (q.angle == 0) {
+        SDL_RenderCopyF(sdl, q.tex, nullptr, &q.dst);
+      } else {
+        SDL_FPoint centre{q.dst.w / 2, q.dst.h / 2};
+        SDL_RenderCopyExF(sdl, q.tex, nullptr, &q.dst, q.angle, &centre, SDL_FLIP_NONE);
+      }
     }
     for (int i = 0; i < 400; ++i) {
       Vec3 v = mf->mesh->vertices[size_t(i)];
@@ -162,6 +168,7 @@ int main() {
   };
 
   std::vector<double> engineMs, plainMs;
+  int rastersBefore = Sprite::rasterCount();
   const int rounds = 10, perRound = 20;
   for (int r = 0; r < rounds; ++r) {
     for (int i = 0; i < perRound; ++i) {
@@ -177,10 +184,11 @@ int main() {
       plainMs.push_back(std::chrono::duration<double, std::milli>(Clock::now() - t0).count());
     }
   }
-  auto* water = engine.world().FindObjectOfType<MetaballRenderer>();
   double e = Median(engineMs), p = Median(plainMs);
-  std::printf("scene: %zu quads worth (300 sprites, %d particles, %d droplets, 200-node strip), %dx%d off-screen\n",
-              quads.size(), live, water ? water->dropletsDrawn() : 0, W, H);
+  std::printf("scene: %zu quads (300 sprites, %d particles, 200-node strip), %dx%d off-screen, %zu without texture\n",
+              quads.size(), live, W, H, missing);
+  std::printf("rasters made while timing: %d\n", Sprite::rasterCount() - rastersBefore);
+  for (SDL_Texture* t : owned) SDL_DestroyTexture(t);
   std::printf("engine_frame_ms: %.3f\n", e);
   std::printf("plain_sdl_quads_ms: %.3f\n", p);
   std::printf("render_overhead_ratio: %.3f\n", e / p);

@@ -19,7 +19,7 @@ namespace {
 constexpr int kMinRaster = 4;
 constexpr int kMaxRaster = 2048;
 constexpr double kFrameBudgetMs = 6.0;
-constexpr size_t kMaxRastersPerSprite = 3;
+constexpr size_t kMaxRastersPerSprite = 4;
 
 double g_spentMs = 0;
 unsigned g_frame = 1;
@@ -138,8 +138,12 @@ Sprite::Raster* Sprite::RasterFor(float pixelW, float pixelH) {
   int step = StepFor(std::clamp(longSide, float(kMinRaster), float(kMaxRaster)));
   auto it = rasters_.find(step);
   if (it == rasters_.end()) {
-    if (!rasters_.empty() && g_spentMs > kFrameBudgetMs) {
-      // Over budget this frame: draw the nearest raster we already have.
+    // Over this frame's budget, or every kept raster already drawn this frame (a sprite
+    // shown at many sizes at once): draw the nearest raster we have rather than make
+    // one that would push out a raster the frame still needs, again every frame.
+    bool full = rasters_.size() >= kMaxRastersPerSprite &&
+                std::all_of(rasters_.begin(), rasters_.end(), [](auto& r) { return r.second.lastUse == g_frame; });
+    if (!rasters_.empty() && (g_spentMs > kFrameBudgetMs || full)) {
       auto best = rasters_.begin();
       for (auto i = rasters_.begin(); i != rasters_.end(); ++i)
         if (std::abs(i->first - step) < std::abs(best->first - step)) best = i;

@@ -14,12 +14,14 @@ class AnalyticsHook : public eng::Component {
   static void SendEvent(const std::string& name);
 
   void OnEnable() override;
+  void Start() override;
   void OnDestroy() override;
 
   static void Describe(eng::TypeBuilder<AnalyticsHook>& t) {}
 
  private:
   std::string scene_;  // the scene it entered, so the exit names the same one
+  bool started_ = false;
 };
 
 }  // namespace ft

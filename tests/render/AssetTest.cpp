@@ -137,5 +137,19 @@ TEST_F(AssetTest, SpritesRasteriseAgainOnlyWhenTheZoomChangesALot) {
   EXPECT_EQ(eng::Sprite::rasterCount(), made + 1);
 }
 
+TEST_F(AssetTest, ASpriteShownAtManySizesAtOnceIsNotRasterisedEveryFrame) {
+  Open(400, 300);
+  MakeCamera(0, 0, 2);
+  for (int i = 0; i < 6; ++i) {
+    auto* r = MakeSprite("red", {-1.5f + 0.6f * i, 0});
+    float s = 0.3f * float(1 << i) / 4;  // six sizes, each twice the last
+    r->transform().setLocalScale({s, s, 1});
+  }
+  Frames(3);
+  int made = eng::Sprite::rasterCount();
+  Frames(30);
+  EXPECT_EQ(eng::Sprite::rasterCount(), made) << "more sizes than kept rasters must not evict and remake them";
+}
+
 }  // namespace
 }  // namespace ft::test

@@ -110,6 +110,7 @@ TEST_F(Console, AnalyticsNamesGoToTheTraceOnEnterAndExit) {
   Load("with_ui");
   eng::Object* hook = eng::Object::Create("Analytics");
   hook->AddComponent<AnalyticsHook>();
+  Frames(1);
   eng::Object::Destroy(hook);
   Frames(1);
   eng::Trace::SetHook(nullptr);

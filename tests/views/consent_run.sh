@@ -24,4 +24,8 @@ grep -q "services.start" "$work/agree.trace" || { echo "the services did not sta
 run --seconds 8 --trace "$work/again" > /dev/null
 [ -z "$(timescales "$work/again")" ] || { echo "asked again after consent"; exit 1; }
 grep -q "services.start" "$work/again" || { echo "kept consent did not start the services"; exit 1; }
+# Every screen names its analytics events after itself, and only in the trace.
+run --seconds 10 --trace "$work/names" > /dev/null
+names=$(awk '$2 == "analytics" { print $3 }' "$work/names" | tr '\n' ' ')
+case "$names" in "Enter_splash Exit_splash Enter_logo "*) ;; *) echo "analytics names: $names"; exit 1 ;; esac
 echo "consent: ok"
