@@ -120,8 +120,9 @@ TEST_F(StageTest, TheSixthFloorPlaysTheVictoryOnceAndLeavesOnce) {
     s.NowFloor = FireFloor::Sixthfloor;
     s.StartFloor();
     if (alsoSwitch) s._OpenSucceessfulView = true;
-    RunSeconds(15);
-    EXPECT_EQ(s.NowFloor, FireFloor::Sixthfloor);
+    RunSeconds(3);
+    EXPECT_EQ(s.NowFloor, FireFloor::Sixthfloor) << "no floor after the sixth";
+    RunSeconds(12);  // the stage leaves its scene: `s` is gone after this
     EXPECT_EQ(TraceCount("audio.play level-complete_01"), 1);
     EXPECT_EQ(TraceCount("object.created FireVictory"), alsoSwitch ? 2 : 1);
     EXPECT_EQ(TraceCount("scene.loaded Loading"), 1) << "a second transition request is refused";

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <chrono>
 #include <filesystem>
 #include <thread>
@@ -53,21 +55,21 @@ TEST_F(Tool, PopRunsItsStepsAndEndsAtTheBaseScale) {
 }
 
 TEST_F(Tool, EachPopTurnsAtItsTableOfFactorsAndTakesItsTime) {
-  using Pop = void (MgrTool::*)(Object*, float, bool);
+  using Pop = std::function<void(MgrTool&, Object*)>;
   struct Row {
     const char* name;
     Pop pop;
     std::vector<float> turns;  // the factors where the scale changes direction, then where it rests
     float seconds;
-  } rows[] = {{"PopLarge", &MgrTool::PopLarge, {1.3f, 0.9f, 1.2f, 1.0f, 1.05f, 1.0f}, 0.45f},
-              {"PopMedium", &MgrTool::PopMedium, {1.1f, 0.9f, 1.05f, 1.0f}, 0.34f},
-              {"PopSmall", &MgrTool::PopSmall, {1.1f, 1.0f}, 0.20f},
-              {"PopTiny", &MgrTool::PopTiny, {1.05f, 1.0f}, 0.20f}};
+  } rows[] = {{"PopLarge", [](MgrTool& t, Object* o) { t.PopLarge(o, 0.f, false); }, {1.3f, 0.9f, 1.2f, 1.0f, 1.05f, 1.0f}, 0.45f},
+              {"PopMedium", [](MgrTool& t, Object* o) { t.PopMedium(o, 0.f, false); }, {1.1f, 0.9f, 1.05f, 1.0f}, 0.34f},
+              {"PopSmall", [](MgrTool& t, Object* o) { t.PopSmall(o, 0.f, false); }, {1.1f, 1.0f}, 0.20f},
+              {"PopTiny", [](MgrTool& t, Object* o) { t.PopTiny(o, 0.f, false); }, {1.05f, 1.0f}, 0.20f}};
   for (const Row& r : rows) {
     SCOPED_TRACE(r.name);
     Object* o = Object::Create(r.name);
     o->transform().setLocalScale({2, 2, 2});
-    (tool->*r.pop)(o, 0.f, false);
+    r.pop(*tool, o);
     std::vector<float> turns;
     float last = 2, direction = 0;
     double start = engine().time().time, took = -1;

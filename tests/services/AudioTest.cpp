@@ -1,6 +1,8 @@
 // The audio service in a running engine: silent device, manual clock, real clip files.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
@@ -263,9 +265,10 @@ TEST_F(Audio, ClearingTheRegistryForgetsKeyedNamesButKeepsPersistentOnes) {
 TEST_F(Audio, StopReachesKeyedAndBundleClipsAndPauseOnlyKeyedOnes) {
   struct Row {
     const char* what;
-    void (MgrAudio::*op)(const std::string&);
+    std::function<void(MgrAudio&, const std::string&)> op;
     bool keyedPlays, clipPlays;
-  } rows[] = {{"StopAudio", &MgrAudio::StopAudio, false, false}, {"PauseAudio", &MgrAudio::PauseAudio, false, true}};
+  } rows[] = {{"StopAudio", [](MgrAudio& a, const std::string& n) { a.StopAudio(n); }, false, false},
+              {"PauseAudio", [](MgrAudio& a, const std::string& n) { a.PauseAudio(n); }, false, true}};
   for (const Row& r : rows) {
     SCOPED_TRACE(r.what);
     AudioSource* keyed = audio_->PlayAudio("long", true, 1.f);
@@ -275,8 +278,8 @@ TEST_F(Audio, StopReachesKeyedAndBundleClipsAndPauseOnlyKeyedOnes) {
     AudioSource* clip = audio_->FindAudio("song");
     ASSERT_NE(clip, nullptr);
     float at = keyed->time();
-    (audio_->*r.op)("long");
-    (audio_->*r.op)("song");
+    r.op(*audio_, "long");
+    r.op(*audio_, "song");
     EXPECT_EQ(keyed->isPlaying(), r.keyedPlays);
     EXPECT_EQ(clip->isPlaying(), r.clipPlays);
     EXPECT_EQ(audio_->FindAudio("long"), keyed) << "nothing is unregistered";
