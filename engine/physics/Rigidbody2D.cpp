@@ -56,7 +56,8 @@ void Rigidbody2D::OnEnable() {
     registered_ = true;
   }
   if (body_) {
-    SetBodyEnabled(simulated_);
+    if (parked_) Unpark();
+    SetBodyEnabled(simulated_ && enabled());
     return;
   }
   EnsureBody();
@@ -71,7 +72,35 @@ void Rigidbody2D::OnDisable() {
     SetBodyEnabled(false);
     return;
   }
+  if (!destroyed()) {
+    Park();
+    return;
+  }
   DestroyBody();
+}
+
+void Rigidbody2D::Park() {
+  // A deactivated object keeps its body and shapes out of the simulation: pooled objects
+  // come back without Box2D rebuilding them. Joints let go as if the body had gone.
+  if (!body_) return;
+  Ref<Rigidbody2D> self(this);
+  world_->BodyGoing(*this, false);
+  SetBodyEnabled(false);
+  if (self && body_) parked_ = true;
+}
+
+void Rigidbody2D::Unpark() {
+  parked_ = false;
+  // Shapes switched off or moved away while the object was inactive leave this body first.
+  std::vector<Ref<Collider2D>> leaving;
+  for (Collider2D* c : colliders_)
+    if (!c->isActiveAndEnabled()) leaving.emplace_back(c);
+  for (auto& c : leaving)
+    if (c) c->Detach();
+  if (!body_) return;
+  if (transform().stamp() != stamp_) PullFromTransform();
+  body_->SetAwake(sleepMode_ != RigidbodySleepMode2D::StartAsleep);
+  world_->BodyChanged(*this, true);
 }
 
 void Rigidbody2D::OnDestroy() {
@@ -123,6 +152,7 @@ void Rigidbody2D::EnsureBody() {
 
 void Rigidbody2D::DestroyBody() {
   if (!body_) return;
+  parked_ = false;
   world_->BodyGoing(*this, false);
   DropConstraintJoints();
   // Each detach may run exit handlers that destroy other colliders (they leave the list)
