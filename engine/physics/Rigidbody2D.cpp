@@ -575,8 +575,14 @@ void Rigidbody2D::WritePose() {
     Vec3 e = t.localEulerAngles();
     if (e.z != deg) t.setLocalEulerAngles({e.x, e.y, deg});
   } else {
-    t.setPosition({p.x, p.y, t.position().z});
-    t.setRotation(deg);
+    // In the parent's frame directly: each world read walks the parents again.
+    const Transform& parent = *t.parent();
+    Vec3 lp = t.localPosition();
+    Vec3 local = parent.InverseTransformPoint({p.x, p.y, 0});
+    if (local.x != lp.x || local.y != lp.y) t.setLocalPosition({local.x, local.y, lp.z});
+    Vec3 e = t.localEulerAngles();
+    float z = deg - parent.rotation();
+    if (e.z != z) t.setLocalEulerAngles({e.x, e.y, z});
   }
   stamp_ = t.stamp();
   if (childColliders_)
