@@ -193,7 +193,7 @@ void Rigidbody2D::SetBodyEnabled(bool on) {
 
 void Rigidbody2D::setSimulated(bool on) {
   simulated_ = on;
-  if (body_) SetBodyEnabled(on && enabled());
+  if (body_ && !parked_) SetBodyEnabled(on && enabled());
 }
 
 void Rigidbody2D::setBodyType(RigidbodyType2D t) {

@@ -63,6 +63,7 @@ TEST_F(Pooling, ARecycledDropletFliesAndHearsItsContactsExactlyAsTheFirstTime) {
   drop->SetActive(false);
   EXPECT_EQ(floorLog->events, Events{"exit:Drop"});
   EXPECT_EQ(physics_->touchingPairs(), 0u);
+  rb->setSimulated(true);  // settings made meanwhile wait for the object to come back
   Steps(10);
   EXPECT_EQ(floorLog->events, Events{"exit:Drop"});
   EXPECT_TRUE(log->events.empty());
