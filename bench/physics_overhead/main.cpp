@@ -93,7 +93,7 @@ struct BareListener : b2ContactListener {
       b2WorldManifold wm;
       c->GetWorldManifold(&wm);
       b2Vec2 rel = c->GetFixtureB()->GetBody()->GetLinearVelocity() - c->GetFixtureA()->GetBody()->GetLinearVelocity();
-      impacts += rel.Length() + wm.points[0].x * 0;
+      impacts += rel.Length() + std::abs(wm.points[0].x);
     }
   }
 };
@@ -229,7 +229,7 @@ class Splash : public eng::Component {
   static double impacts;
   void OnCollisionEnter2D(const eng::Collision2D& c) override {
     ++splashes;
-    impacts += c.relativeVelocity.Length() + c.contacts[0].point.x * 0;
+    impacts += c.relativeVelocity.Length() + std::abs(c.contacts[0].point.x);
   }
 };
 long Splash::splashes = 0;
