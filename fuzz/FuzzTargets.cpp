@@ -16,9 +16,9 @@
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Template.h"
-#include "engine/core/TypeRegistry.h"
 #include "engine/physics/PhysicsSettings.h"
 #include "engine/storage/AssetBundle.h"
+#include "src/promotion/AdCatalog.h"
 
 namespace ft::fuzz {
 
@@ -57,12 +57,12 @@ eng::Engine& FuzzEngine() {
 }
 
 /// Everything an input made goes, persistent objects too, so the next input starts alike.
+/// Loaded resources stay: they are the project's own files, and reloading costs more than the input.
 void Reset(eng::Engine& e) {
   std::vector<eng::Object*> roots;
   for (auto& r : e.world().roots()) roots.push_back(r.get());
   for (auto* r : roots) e.world().Destroy(r);
   e.world().FlushDestroyed();
-  e.resources().UnloadUnused();
   eng::ClearGlobalOverrides();
 }
 
@@ -82,7 +82,7 @@ int Scene(const std::uint8_t* data, std::size_t size) {
 /// The input is the template "Fuzz", so it can name itself or the project's templates.
 int TemplateFile(const std::uint8_t* data, std::size_t size) {
   eng::Engine& e = FuzzEngine();
-  e.resources().UnloadUnused();
+  e.resources().Forget("Fuzz");
   {
     std::ofstream out(WorkDir() + "/resources/Fuzz.prefab.json", std::ios::binary | std::ios::trunc);
     out.write(reinterpret_cast<const char*>(data), std::streamsize(size));
@@ -93,30 +93,20 @@ int TemplateFile(const std::uint8_t* data, std::size_t size) {
   return 0;
 }
 
-/// Two bytes pick a component type and one of its fields; the rest is the field's JSON value.
+/// "Type.field VALUE": one field of one component set from JSON. Names, not indexes, so a
+/// kept input means the same after component types are added.
 int Field(const std::uint8_t* data, std::size_t size) {
-  if (size < 2) return 0;
-  static const std::vector<const eng::TypeInfo*> types = [] {
-    std::vector<const eng::TypeInfo*> out;
-    for (auto& n : eng::TypeRegistry::Names()) {
-      const eng::TypeInfo* t = eng::TypeRegistry::Find(n);
-      if (t && t->create) out.push_back(t);
-    }
-    return out;
-  }();
-  if (types.empty()) return 0;
-  const eng::TypeInfo* type = types[data[0] % types.size()];
-  std::vector<const std::string*> fields;
-  for (const eng::TypeInfo* t = type; t; t = t->base)
-    for (auto& f : t->fields) fields.push_back(&f.name);
-  if (fields.empty()) return 0;
+  std::string text = Text(data, size);
+  std::size_t space = text.find_first_of(" \n");
+  std::size_t dot = text.rfind('.', space);
+  if (space == std::string::npos || dot == std::string::npos || dot == 0) return 0;
   nlohmann::json value;
   std::string error;
-  if (!eng::ParseContentJson(Text(data + 2, size - 2), value, error)) return 0;
-  nlohmann::json component = {{"type", type->name}};
-  component[*fields[data[1] % fields.size()]] = std::move(value);
+  if (!eng::ParseContentJson(std::string_view(text).substr(space + 1), value, error)) return 0;
+  nlohmann::json component = {{"type", text.substr(0, dot)}};
+  component[text.substr(dot + 1, space - dot - 1)] = std::move(value);
   nlohmann::json scene = {{"objects", {{{"name", "F"}, {"components", {component}}}}}};
-  PlayScene(FuzzEngine(), scene.dump());
+  PlayScene(FuzzEngine(), scene.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
   return 0;
 }
 
@@ -183,12 +173,20 @@ int CommandLine(const std::uint8_t* data, std::size_t size) {
   eng::ClearGlobalOverrides();
   return 0;
 }
+/// A downloaded promotion catalogue, read as either of the two kinds.
+int Catalogue(const std::uint8_t* data, std::size_t size) {
+  std::string text = Text(data, size), error;
+  ft::ReadAdMessage(text, error);
+  ft::ReadAiAdMessage(text, error);
+  return 0;
+}
 }  // namespace
 
 const std::vector<Target>& Targets() {
   static const std::vector<Target> targets = {
       {"scene", Scene},           {"template", TemplateFile}, {"field", Field},  {"physics", Physics},
       {"controller", Controller}, {"bundle", Bundle},         {"input", Input},  {"cmdline", CommandLine},
+      {"catalogue", Catalogue},
   };
   return targets;
 }

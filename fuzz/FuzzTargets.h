@@ -15,7 +15,7 @@ struct Target {
   TargetFn run;
 };
 
-/// Every target by name: scene, template, field, physics, controller, bundle, input, cmdline.
+/// Every target by name: scene, template, field, physics, controller, bundle, input, cmdline, catalogue.
 const std::vector<Target>& Targets();
 /// Null when no target has that name.
 TargetFn FindTarget(std::string_view name);

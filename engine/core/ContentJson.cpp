@@ -34,7 +34,7 @@ void DumpInto(const nlohmann::json& j, std::string& out, std::size_t limit) {
     for (auto it = j.begin(); it != j.end() && out.size() <= limit; ++it) {
       if (!first) out += ", ";
       first = false;
-      if (j.is_object()) out += nlohmann::json(it.key()).dump() + ": ";
+      if (j.is_object()) out += nlohmann::json(it.key()).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) + ": ";
       DumpInto(it.value(), out, limit);
     }
     out += j.is_array() ? ']' : '}';

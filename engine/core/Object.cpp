@@ -45,21 +45,34 @@ std::uint64_t Transform::stamp() const {
   return s;
 }
 
-Vec3 Transform::position() const {
-  Transform* p = parent();
-  return p ? p->TransformPoint(localPosition_) : localPosition_;
+const Transform::WorldPose& Transform::Pose() const {
+  // Every change anywhere takes a new, larger stamp, so an unchanged stamp means an
+  // unchanged chain of parents (a reparented transform is touched as well).
+  std::uint64_t s = stamp();
+  if (poseValid_ && poseStamp_ == s) return pose_;
+  if (Transform* p = parent()) {
+    const WorldPose& pp = p->Pose();
+    Vec3 scaled = Vec3::Scale(localPosition_, pp.scale);
+    Vec2 r = scaled.xy().Rotated(pp.rotation);
+    pose_.position = {pp.position.x + r.x, pp.position.y + r.y, pp.position.z + scaled.z};
+    pose_.rotation = pp.rotation + localEuler_.z;
+    pose_.scale = Vec3::Scale(pp.scale, localScale_);
+  } else {
+    pose_ = {localPosition_, localEuler_.z, localScale_};
+  }
+  poseStamp_ = s;
+  poseValid_ = true;
+  return pose_;
 }
+
+Vec3 Transform::position() const { return Pose().position; }
 
 void Transform::setPosition(Vec3 world) {
   Transform* p = parent();
   setLocalPosition(p ? p->InverseTransformPoint(world) : world);
 }
 
-float Transform::rotation() const {
-  float r = localEuler_.z;
-  for (Transform* p = parent(); p; p = p->parent()) r += p->localEuler_.z;
-  return r;
-}
+float Transform::rotation() const { return Pose().rotation; }
 
 void Transform::setRotation(float degrees) {
   Transform* p = parent();
@@ -75,22 +88,20 @@ void Transform::setEulerAngles(Vec3 e) {
   setRotation(e.z);
 }
 
-Vec3 Transform::lossyScale() const {
-  Transform* p = parent();
-  return p ? Vec3::Scale(p->lossyScale(), localScale_) : localScale_;
-}
+Vec3 Transform::lossyScale() const { return Pose().scale; }
 
 Vec3 Transform::TransformPoint(Vec3 local) const {
-  Vec3 s = Vec3::Scale(local, lossyScale());
-  Vec2 r = s.xy().Rotated(rotation());
-  Vec3 pos = position();
-  return {pos.x + r.x, pos.y + r.y, pos.z + s.z};
+  const WorldPose& w = Pose();
+  Vec3 s = Vec3::Scale(local, w.scale);
+  Vec2 r = s.xy().Rotated(w.rotation);
+  return {w.position.x + r.x, w.position.y + r.y, w.position.z + s.z};
 }
 
 Vec3 Transform::InverseTransformPoint(Vec3 world) const {
-  Vec3 d = world - position();
-  Vec2 r = d.xy().Rotated(-rotation());
-  return SafeDivide({r.x, r.y, d.z}, lossyScale());
+  const WorldPose& w = Pose();
+  Vec3 d = world - w.position;
+  Vec2 r = d.xy().Rotated(-w.rotation);
+  return SafeDivide({r.x, r.y, d.z}, w.scale);
 }
 
 Vec2 Transform::TransformDirection(Vec2 local) const { return local.Rotated(rotation()); }

@@ -55,11 +55,22 @@ class Transform {
   friend class Object;
   friend class World;
   void Touch();
+  /// The world position, rotation and scale, worked out again only after this transform
+  /// or one of its parents changed (culling and drawing ask for them many times a frame).
+  struct WorldPose {
+    Vec3 position;
+    float rotation = 0;
+    Vec3 scale{1, 1, 1};
+  };
+  const WorldPose& Pose() const;
   Object& owner_;
   Vec3 localPosition_{};
   Vec3 localEuler_{};
   Vec3 localScale_{1, 1, 1};
   std::uint64_t stamp_ = 0;
+  mutable WorldPose pose_;
+  mutable std::uint64_t poseStamp_ = 0;
+  mutable bool poseValid_ = false;
 };
 
 class Object {

@@ -28,29 +28,57 @@ void Prefs::Close() {
   db_ = nullptr;
 }
 
-bool Prefs::OpenFile() {
-  if (sqlite3_open_v2(file_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
+namespace {
+/// What an SQLite error says about the file.
+Prefs::OpenResult Classify(int rc) {
+  switch (rc & 0xff) {
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED: return Prefs::OpenResult::Locked;
+    case SQLITE_CORRUPT:
+    case SQLITE_NOTADB: return Prefs::OpenResult::Damaged;
+    default: return Prefs::OpenResult::Unreadable;
+  }
+}
+
+std::string StampedAside(const std::string& file) {
+  auto stamp = std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch());
+  return file + ".damaged-" + std::to_string(stamp.count());
+}
+}  // namespace
+
+Prefs::OpenResult Prefs::OpenFile() {
+  int rc = sqlite3_open_v2(file_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+  OpenResult result = rc == SQLITE_OK ? Setup() : Classify(rc);
+  if (result != OpenResult::Ok) {
+    why_ = db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc);
     Close();
-    return false;
   }
+  return result;
+}
+
+Prefs::OpenResult Prefs::Setup() {
   sqlite3_busy_timeout(db_, 2000);
-  // A damaged file fails one of these: the check, or the table.
-  bool ok = sqlite3_exec(db_, "PRAGMA journal_mode=DELETE; PRAGMA synchronous=FULL;", nullptr, nullptr, nullptr) == SQLITE_OK;
-  if (ok) {
-    Stmt check(db_, "PRAGMA quick_check");
-    ok = check && sqlite3_step(check.s) == SQLITE_ROW &&
-         std::string(reinterpret_cast<const char*>(sqlite3_column_text(check.s, 0))) == "ok";
+  int rc = sqlite3_exec(db_, "PRAGMA journal_mode=DELETE; PRAGMA synchronous=FULL;", nullptr, nullptr, nullptr);
+  if (rc != SQLITE_OK) return Classify(rc);
+  // The full check: a damaged index passes the quick one and would answer wrongly later.
+  {
+    Stmt check(db_, "PRAGMA integrity_check(1)");
+    if (!check) return Classify(sqlite3_errcode(db_));
+    rc = sqlite3_step(check.s);
+    if (rc != SQLITE_ROW) return Classify(rc);
+    auto* text = reinterpret_cast<const char*>(sqlite3_column_text(check.s, 0));
+    if (!text || std::string(text) != "ok") return OpenResult::Damaged;
   }
-  ok = ok && sqlite3_exec(db_,
-                          "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, "
-                          "value TEXT NOT NULL)",
-                          nullptr, nullptr, nullptr) == SQLITE_OK;
-  if (ok) {
-    Stmt probe(db_, "SELECT key, kind, value FROM prefs LIMIT 1");
-    ok = bool(probe) && sqlite3_step(probe.s) != SQLITE_ERROR;
-  }
-  if (!ok) Close();
-  return ok;
+  rc = sqlite3_exec(db_,
+                    "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, "
+                    "value TEXT NOT NULL)",
+                    nullptr, nullptr, nullptr);
+  if (rc != SQLITE_OK) return Classify(rc);
+  Stmt probe(db_, "SELECT key, kind, value FROM prefs LIMIT 1");
+  if (!probe) return OpenResult::Damaged;  // a "prefs" of another shape
+  rc = sqlite3_step(probe.s);
+  if (rc != SQLITE_ROW && rc != SQLITE_DONE) return Classify(rc);
+  return OpenResult::Ok;
 }
 
 bool Prefs::Open(const std::string& file) {
@@ -58,18 +86,32 @@ bool Prefs::Open(const std::string& file) {
   file_ = file;
   std::error_code ec;
   fs::create_directories(fs::path(file).parent_path(), ec);
-  if (OpenFile()) return true;
-  if (fs::exists(file, ec)) {
-    auto stamp = std::chrono::duration_cast<std::chrono::seconds>(
-                     std::chrono::system_clock::now().time_since_epoch())
-                     .count();
-    std::string aside = file + ".damaged-" + std::to_string(stamp);
-    fs::rename(file, aside, ec);
-    fs::remove(file + "-journal", ec);
-    Log::Warning("preference store " + file + " is damaged; kept as " + aside + ", starting a fresh one");
-    if (OpenFile()) return true;
+  lastOpen_ = OpenFile();
+  switch (lastOpen_) {
+    case OpenResult::Ok: return true;
+    case OpenResult::Locked:
+      // Another program is writing: its data is the player's too, so the file is left alone.
+      Log::Error("preference store " + file + " is locked by another program (" + why_ +
+                 "); it is left as it is and preferences will not be kept this run");
+      return false;
+    case OpenResult::Unreadable:
+      Log::Error("preference store " + file + " cannot be opened (" + why_ +
+                 "); it is left as it is and preferences will not be kept this run");
+      return false;
+    case OpenResult::Damaged: break;
   }
-  Log::Error("preference store " + file + " cannot be opened; preferences will not be kept");
+  std::string aside = StampedAside(file);
+  fs::rename(file, aside, ec);
+  if (ec) {
+    Log::Error("preference store " + file + " is damaged (" + why_ + ") and cannot be set aside (" + ec.message() +
+               "); preferences will not be kept this run");
+    return false;
+  }
+  // A journal left beside it belongs to the damaged file: it goes along, nothing is deleted.
+  if (fs::exists(file + "-journal", ec)) fs::rename(file + "-journal", aside + "-journal", ec);
+  Log::Warning("preference store " + file + " is damaged (" + why_ + "); kept as " + aside + ", starting a fresh one");
+  if (OpenFile() == OpenResult::Ok) return true;
+  Log::Error("preference store " + file + " cannot be made (" + why_ + "); preferences will not be kept this run");
   return false;
 }
 
@@ -90,7 +132,10 @@ void Prefs::Put(const std::string& key, int kind, const std::string& text) {
   if (!db_) return;
   Stmt q(db_, "INSERT INTO prefs (key, kind, value) VALUES (?1, ?2, ?3) "
               "ON CONFLICT(key) DO UPDATE SET kind = excluded.kind, value = excluded.value");
-  if (!q) return;
+  if (!q) {
+    Log::Error("preference \"" + key + "\" not stored: " + sqlite3_errmsg(db_));
+    return;
+  }
   sqlite3_bind_text(q.s, 1, key.c_str(), int(key.size()), SQLITE_TRANSIENT);
   sqlite3_bind_int(q.s, 2, kind);
   sqlite3_bind_text(q.s, 3, text.c_str(), int(text.size()), SQLITE_TRANSIENT);
@@ -102,13 +147,13 @@ bool Prefs::HasKey(const std::string& key) const { return Get(key).has_value(); 
 void Prefs::DeleteKey(const std::string& key) {
   if (!db_) return;
   Stmt q(db_, "DELETE FROM prefs WHERE key = ?1");
-  if (!q) return;
-  sqlite3_bind_text(q.s, 1, key.c_str(), int(key.size()), SQLITE_TRANSIENT);
-  sqlite3_step(q.s);
+  if (q) sqlite3_bind_text(q.s, 1, key.c_str(), int(key.size()), SQLITE_TRANSIENT);
+  if (!q || sqlite3_step(q.s) != SQLITE_DONE) Log::Error("preference \"" + key + "\" not deleted: " + sqlite3_errmsg(db_));
 }
 
 void Prefs::DeleteAll() {
-  if (db_) sqlite3_exec(db_, "DELETE FROM prefs", nullptr, nullptr, nullptr);
+  if (db_ && sqlite3_exec(db_, "DELETE FROM prefs", nullptr, nullptr, nullptr) != SQLITE_OK)
+    Log::Error(std::string("preferences not deleted: ") + sqlite3_errmsg(db_));
 }
 
 std::string Prefs::GetString(const std::string& key, const std::string& fallback) const {

@@ -1,6 +1,7 @@
 #pragma once
 // The preference store: one SQLite file in the per-user data folder. Every write is
-// committed at once. A damaged file is renamed aside with a warning and a fresh one used.
+// committed at once. A file that fails the full integrity check is renamed aside (with its
+// journal) with a warning and a fresh one used; a locked or unreadable file is left alone.
 #include <optional>
 #include <string>
 
@@ -15,8 +16,12 @@ class Prefs {
   Prefs(const Prefs&) = delete;
   Prefs& operator=(const Prefs&) = delete;
 
-  /// Opens (or creates) the store file; false only when no store could be made at all.
+  enum class OpenResult { Ok, Locked, Unreadable, Damaged };
+
+  /// Opens (or creates) the store file; false, logged, when no store is usable this run.
   bool Open(const std::string& file);
+  /// How the file was found by the last Open (Damaged: it was set aside).
+  OpenResult lastOpen() const { return lastOpen_; }
   void Close();
   bool isOpen() const { return db_ != nullptr; }
   const std::string& file() const { return file_; }
@@ -40,10 +45,13 @@ class Prefs {
   };
   std::optional<Row> Get(const std::string& key) const;
   void Put(const std::string& key, int kind, const std::string& text);
-  bool OpenFile();
+  OpenResult OpenFile();
+  OpenResult Setup();
 
   sqlite3* db_ = nullptr;
   std::string file_;
+  std::string why_;  // SQLite's words for the last failure
+  OpenResult lastOpen_ = OpenResult::Ok;
 };
 
 }  // namespace eng

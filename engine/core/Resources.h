@@ -41,6 +41,8 @@ class ResourceDB {
   std::string FindFile(const std::string& path) const;
   /// Drops cached assets that nothing else holds.
   void UnloadUnused();
+  /// Forgets the cached asset at `path`, so the next Load reads its file again.
+  void Forget(const std::string& path) { cache_.erase(path); }
 
  private:
   std::vector<std::string> roots_;

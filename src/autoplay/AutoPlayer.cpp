@@ -7,6 +7,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Camera.h"
 #include "src/driving/CarMove.h"
 #include "src/firefighting/FireColliderDetector.h"
@@ -75,6 +76,13 @@ void AutoPlayer::FrameBegin(float) {
   Say(car ? "waiting for the water" : "nothing to play here; waiting");
 }
 
+void AutoPlayer::SceneUnloading() {
+  Release();
+  bestX_ = -1e9f;
+  sinceProgress_ = backing_ = held_ = sweep_ = 0;
+  target_ = {};
+}
+
 void AutoPlayer::Drive(CarMove& car) {
   eng::Engine& engine = eng::Engine::Get();
   float w = float(engine.screenWidth()), h = float(engine.screenHeight());
@@ -84,7 +92,10 @@ void AutoPlayer::Drive(CarMove& car) {
     Say(car.enabled() ? "the truck is held by a mechanism; waiting" : "the truck is stopped; waiting");
     sinceProgress_ = 0;
     held_ += step;
-    if (car.enabled() && car.carmovestate == DriveState::DrafCar && held_ > kTouchAgainSeconds) {
+    // A truck left standing after a launch waits for a touch too, as after a brake.
+    const bool landed = car.carmovestate == DriveState::SkyRightMove && car.CarBodyRigibody &&
+                        std::abs(car.CarBodyRigibody->velocity().x) < 0.5f;
+    if (car.enabled() && (car.carmovestate == DriveState::DrafCar || landed) && held_ > kTouchAgainSeconds) {
       held_ = 0;
       Say("touching again");
       Press(w * 0.9f, h * 0.6f);

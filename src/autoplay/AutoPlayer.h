@@ -25,6 +25,8 @@ class AutoPlayer : public eng::Service {
   float backUpSeconds = 0.8f;
 
   void FrameBegin(float realDt) override;
+  /// A new level starts from scratch: nothing of the last road or fire carries over.
+  void SceneUnloading() override;
 
   const std::string& doing() const { return doing_; }
 

@@ -1,13 +1,13 @@
 #include "src/core/MgrLevel.h"
 
 #include <algorithm>
-#include <cctype>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/PlainName.h"
 #include "engine/tween/Tween.h"
 #include "src/core/App.h"
 #include "src/core/FadeScene.h"
@@ -22,12 +22,6 @@ FT_REGISTER_COMPONENT(MgrLevel)
 namespace {
 eng::SceneManager& Scenes() { return eng::Engine::Get().scenes(); }
 bool FromBundles() { return App::Instance() && App::Instance()->_AssetType == AssetSource::Bundle; }
-// A scene name goes into a file path and a bundle address: nothing in it may change either.
-bool PlainName(const std::string& name) {
-  return !name.empty() && std::all_of(name.begin(), name.end(), [](unsigned char c) {
-    return (c < 0x80 && std::isalnum(c)) || c == '_' || c == '-';
-  });
-}
 }  // namespace
 
 int SceneEvent::Add(std::function<void(const std::string&)> fn) {
@@ -84,8 +78,8 @@ MgrLevel::Choice MgrLevel::ChooseProcedure(TransitionKind kind, bool bundles, bo
 bool MgrLevel::LoadLevel(const std::string& sceneName, float delay, int kind, float loadingTime, bool fadeOutFirst,
                          bool fadeInEnd) {
   if (transitionBusy) return false;
-  if (!PlainName(sceneName)) {
-    eng::Log::Error("LoadLevel: \"" + sceneName + "\" is not a scene name (letters, digits, '_' and '-' only)");
+  if (!eng::IsPlainName(sceneName)) {
+    eng::Log::Error("LoadLevel: \"" + sceneName + "\" is not a scene name");
     return false;
   }
   if (kind < 0 || kind > 7) {
@@ -156,7 +150,7 @@ void MgrLevel::OnSceneLoaded(const std::string& scene) {
 std::string MgrLevel::CannotLoad(const std::string& scene, const std::string* text) const {
   std::string own;
   if (!text) {
-    if (!PlainName(scene)) return "\"" + scene + "\" is not a scene name";
+    if (!eng::IsPlainName(scene)) return "\"" + scene + "\" is not a scene name";
     if (!eng::ReadTextFile(Scenes().scenesDir() + "/" + scene + ".scene.json", own))
       return "the build has no scene \"" + scene + "\"";
     text = &own;

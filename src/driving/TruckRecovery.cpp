@@ -132,9 +132,7 @@ void TruckRecovery::Watch(float step) {
   eng::Vec2 cab = car->transform().position().xy();
   bool standing = Standing();
   if (standing) floorY_ = cab.y;
-  bool free = car->carmovestate == DriveState::RightMove || car->carmovestate == DriveState::LeftMove ||
-              car->carmovestate == DriveState::NormalMove || car->carmovestate == DriveState::Idel;
-  if (standing && free && OnSolidGround()) {
+  if (standing && OnSolidGround()) {
     safeTimer_ += step;
     if (safeTimer_ >= safeSeconds) {
       safeTimer_ = 0;

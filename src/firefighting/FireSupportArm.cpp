@@ -21,12 +21,19 @@ void FireSupportArm::BeginMotion(eng::Routine r) {
   motion_ = StartRoutine(std::move(r));
 }
 
-eng::Routine FireSupportArm::Arrive(bool spawner) {
+void FireSupportArm::Arrived() {
   if (AllosaurusAnimator) AllosaurusAnimator->SetTrigger("IsWater");
   if (MgrAudio* audio = App::GetAudio()) audio->StopAudio("machine-move-loop");
-  if (!spawner) co_return;
+}
+
+eng::Routine FireSupportArm::SwitchWaterOnLater() {
   co_await eng::WaitSeconds{2.5f};
   if (SpwanWaterGreen) SpwanWaterGreen->SetActive(true);
+}
+
+eng::Routine FireSupportArm::Arrive(bool spawner) {
+  Arrived();
+  if (spawner) co_await SwitchWaterOnLater();
 }
 
 float FireSupportArm::Pace() const { return Smooth * eng::Time::fixedDeltaTime(); }

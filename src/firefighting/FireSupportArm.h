@@ -24,6 +24,10 @@ class FireSupportArm : public eng::Component {
   /// The arrival: "IsWater" to the driver, the sound stops; a spawner routine then waits
   /// 2.5 s and switches `SpwanWaterGreen` on.
   eng::Routine Arrive(bool spawner);
+  /// The cue and the silence of the arrival alone.
+  void Arrived();
+  /// 2.5 s after the arrival the arm's water comes on.
+  eng::Routine SwitchWaterOnLater();
   /// Speed factor times the physics step.
   float Pace() const;
 

@@ -6,11 +6,11 @@
 #include "engine/core/Log.h"
 #include "engine/core/Template.h"
 #include "engine/core/Time.h"
-#include "engine/core/Trace.h"
 #include "engine/render/ParticleSystem.h"
 #include "src/core/App.h"
 #include "src/core/MgrLevel.h"
 #include "src/core/MgrResource.h"
+#include "src/diagnostics/AnalyticsHook.h"
 #include "src/driving/CarMove.h"
 #include "src/driving/TestRoadSpawner.h"
 #include "src/firefighting/GreenCarFireSupportMove.h"
@@ -352,8 +352,7 @@ eng::Routine NextHomeDestoryFire::PlayVictory() {
   if (display)
     if (auto* animator = display->GetComponentInChildren<eng::Animator>(true)) animator->setEnabled(true);
   co_await eng::WaitSeconds{2};
-  // The analytics hook: names are formed and traced, never sent.
-  eng::Trace::Event("analytics", endDebugPrint);
+  AnalyticsHook::SendEvent(endDebugPrint);
   if (MgrLevel* level = App::GetLevel())
     level->LoadLevel(LevelName, 0, int(TransitionKind::LoadingStreamFadeAsync), 0, true, true);
 }

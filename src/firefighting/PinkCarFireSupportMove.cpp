@@ -41,8 +41,10 @@ eng::Routine PinkCarFireSupportMove::UnfoldBoom(bool thenSecondFloor) {
     TurnTowards(pivot.get(), pivotTarget, k);
     TurnTowards(pivot2.get(), pivot2Target, k);
   } while (!(AngleNear(pivot.get(), pivotTarget) && AngleNear(pivot2.get(), pivot2Target)) && pivot && pivot2);
-  if (thenSecondFloor) StartRoutine(TiltAndExtend(SecondFloorAngle, SecondFloorHight));
-  co_await Arrive(true);
+  Arrived();
+  // The second floor's tilt follows at once; the water still comes on 2.5 s after the unfold.
+  if (thenSecondFloor) BeginMotion(TiltAndExtend(SecondFloorAngle, SecondFloorHight));
+  co_await SwitchWaterOnLater();
 }
 
 eng::Routine PinkCarFireSupportMove::TiltAndExtend(float angle, float length) {

@@ -15,6 +15,7 @@ namespace {
 constexpr float kTile = 4;        // width of one surface tile
 constexpr float kOverlap = 0.04f; // pieces overlap a little so no seam shows
 constexpr float kEarthOverlap = 0.8f;
+constexpr float kCliff = 60;      // degrees: steeper segments are walls, not road
 constexpr float kDegrees = 57.29578f;
 }  // namespace
 
@@ -57,6 +58,8 @@ void LevelRoad::AddSegment(int index, eng::Vec2 a, eng::Vec2 b) {
   const std::string n = std::to_string(index);
   // The earth block hangs `depth` deep under the strip, so the wedges between two turned
   // blocks open only far below what the camera shows.
+  // A cliff face (a pit's wall, the foot of a lift) shows the earth of the higher road.
+  if (std::abs(angle) > kCliff && std::abs(angle) < 180 - kCliff) return;
   const float rad = angle / kDegrees;
   const float deep = std::max(depth, kTile);
   eng::Vec2 earthAt{(a.x + b.x) / 2 + std::sin(rad) * deep / 2, (a.y + b.y) / 2 - std::cos(rad) * deep / 2};

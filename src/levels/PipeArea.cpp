@@ -1,5 +1,7 @@
 #include "src/levels/PipeArea.h"
 
+#include <algorithm>
+
 #include "src/levels/WaterContact.h"
 
 namespace ft {
@@ -9,6 +11,7 @@ FT_REGISTER_COMPONENT(PipeArea)
 void PipeArea::OnTriggerEnter2D(eng::Collider2D& other) {
   if (!water::IsDroplet(other)) return;
   other.gameObject()->setLayer(0);
+  inside_.emplace_back(other.gameObject());
   if (outsideSprite && !outsideSprite->activeSelf()) {
     outsideSprite->SetActive(true);
     if (outsideSprite2) outsideSprite2->SetActive(true);
@@ -16,7 +19,12 @@ void PipeArea::OnTriggerEnter2D(eng::Collider2D& other) {
 }
 
 void PipeArea::OnTriggerExit2D(eng::Collider2D& other) {
-  if (other.gameObject()->layer() == 0) other.gameObject()->setLayer(recognition::kWaterLayer);
+  eng::Object* o = other.gameObject();
+  std::erase_if(inside_, [](const eng::Ref<eng::Object>& d) { return !d; });
+  auto it = std::find_if(inside_.begin(), inside_.end(), [o](const eng::Ref<eng::Object>& d) { return d.get() == o; });
+  if (it == inside_.end()) return;
+  inside_.erase(it);
+  if (o->layer() == 0) o->setLayer(recognition::kWaterLayer);
 }
 
 }  // namespace ft

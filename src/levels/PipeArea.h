@@ -1,7 +1,10 @@
 #pragma once
 // The inside of a pipe: droplets that enter leave the water layer, so they push one another
 // along like a real stream (water does not collide with water), and become water again on
-// leaving. The first droplet also shows the pipe's outside pictures.
+// leaving. The first droplet also shows the pipe's outside pictures. Only the droplets it
+// took off the water layer go back to it: anything else on layer 0 stays what it is.
+#include <vector>
+
 #include "engine/core/Component.h"
 
 namespace ft {
@@ -17,6 +20,9 @@ class PipeArea : public eng::Component {
     t.field("outsideSprite", &PipeArea::outsideSprite);
     t.field("outsideSprite2", &PipeArea::outsideSprite2);
   }
+
+ private:
+  std::vector<eng::Ref<eng::Object>> inside_;
 };
 
 }  // namespace ft

@@ -90,9 +90,7 @@ void Water::BuildWater() {
   sized(_NodeXs), sized(_NodeYs), sized(_Velocities), sized(_Accelerations), sized(_Tops), sized(_Bottoms);
   for (int i = 0; i < nodeCount; ++i) _NodeXs[std::size_t(i)] = -W / 2 + W * float(i) / float(E);
 
-  nodeSpacing = nodeCount > 1 ? _NodeXs[1] - _NodeXs[0] : W;
-  activeMin = _NodeXs.front() - nodeSpacing * float(_MaxActiveNodes) / 2;
-  activeMax = _NodeXs.back() + nodeSpacing * float(_MaxActiveNodes) / 2;
+  // The spacing and the window's reach follow in PrepareWater below; the pre-run simulates all.
   firstActive = 0;
   lastActive = nodeCount;
 
@@ -264,13 +262,18 @@ void Water::ApplyIdleWaves() {
 }
 
 void Water::UpdateSprings() {
+  // Settings and arrays in locals: stores through the float pointers would otherwise make
+  // the compiler reload every member inside the loops.
   float* y = _NodeYs.data();
   float* v = _Velocities.data();
+  float* acc = _Accelerations.data();
   const float* top = _Tops.data();
   const float* idle = idleForces.data();
-  for (int i = firstActive; i < lastActive; ++i) {
-    float a = -(_Tension * (y[i] - top[i]) + v[i] * _Damping + idle[i]);
-    _Accelerations[std::size_t(i)] = a;
+  const float tension = _Tension, damping = _Damping, spread = _Spread;
+  const int begin = firstActive, end = lastActive, last = nodeCount - 1;
+  for (int i = begin; i < end; ++i) {
+    float a = -(tension * (y[i] - top[i]) + v[i] * damping + idle[i]);
+    acc[i] = a;
     y[i] += v[i];
     v[i] += a;
   }
@@ -278,22 +281,21 @@ void Water::UpdateSprings() {
   float* right = rightDeltas.data();
   std::fill(leftDeltas.begin(), leftDeltas.end(), 0.f);
   std::fill(rightDeltas.begin(), rightDeltas.end(), 0.f);
-  const int last = nodeCount - 1;
   for (int pass = 0; pass < kSpreadPasses; ++pass) {
-    for (int i = firstActive; i < lastActive; ++i) {
+    for (int i = begin; i < end; ++i) {
       if (i > 0) {
-        left[i] = _Spread * (y[i] - y[i - 1]);
+        left[i] = spread * (y[i] - y[i - 1]);
         // The node just outside the window is held still so waves stay inside it.
-        if (i == firstActive) v[i - 1] = 0;
+        if (i == begin) v[i - 1] = 0;
         else v[i - 1] += left[i];
       }
       if (i < last) {
-        right[i] = _Spread * (y[i] - y[i + 1]);
-        if (i + 1 == lastActive) v[i + 1] = 0;
+        right[i] = spread * (y[i] - y[i + 1]);
+        if (i + 1 == end) v[i + 1] = 0;
         else v[i + 1] += right[i];
       }
     }
-    for (int i = firstActive; i < lastActive; ++i) {
+    for (int i = begin; i < end; ++i) {
       if (i > 0) y[i - 1] += left[i];
       if (i < last) y[i + 1] += right[i];
     }
@@ -301,19 +303,17 @@ void Water::UpdateSprings() {
 }
 
 void Water::UpdateMesh() {
+  // The floor vertices (2i) never move after BuildWater; only the surface ones are written.
   eng::Vec3* out = _Vectors.data();
-  const bool meshLive = mesh && mesh->vertices.size() == _Vectors.size();
-  const bool crestLive = crest && crest->positionCount() == nodeCount;
+  eng::Vec3* meshOut = mesh && mesh->vertices.size() == _Vectors.size() ? mesh->vertices.data() : nullptr;
+  eng::Vec3* crestOut = crest && crest->positionCount() == nodeCount ? crest->positions.data() : nullptr;
+  const float* xs = _NodeXs.data();
+  const float* ys = _NodeYs.data();
   for (int i = firstActive; i < lastActive; ++i) {
-    std::size_t b = std::size_t(i) * 2;
-    float x = _NodeXs[std::size_t(i)];
-    out[b] = {x, _Bottoms[std::size_t(i)], 0};
-    out[b + 1] = {x, _NodeYs[std::size_t(i)], 0};
-    if (meshLive) {
-      mesh->vertices[b] = out[b];
-      mesh->vertices[b + 1] = out[b + 1];
-    }
-    if (crestLive) crest->positions[std::size_t(i)] = out[b + 1];
+    const eng::Vec3 surface{xs[i], ys[i], 0};
+    out[2 * i + 1] = surface;
+    if (meshOut) meshOut[2 * i + 1] = surface;
+    if (crestOut) crestOut[i] = surface;
   }
   PinEdges();
 }

@@ -12,6 +12,7 @@
 #include "src/core/MgrTool.h"
 #include "src/promotion/AdServers.h"
 #include "src/promotion/AdSupport.h"
+#include "src/screens/Detection.h"
 #include "src/promotion/AdView.h"
 #include "src/services/MgrAudio.h"
 #include "src/services/MgrData.h"
@@ -84,7 +85,7 @@ void AdButton::Update() {
 }
 
 eng::Routine AdButton::Fetch() {
-  ShiftForWideScreen(_Ad.get(), WideKind::Ad);
+  Detection::ShiftForWideScreen(_Ad.get(), DetectionKind::Ad);
   if (Offline()) {
     eng::Object::Destroy(gameObject());
     eng::Log::Info("show");
@@ -171,10 +172,8 @@ eng::Routine AdButton::Fetch() {
         widget->SetTexture(texture);
       }
       shownAppId_ = target;
-      if (!_LoopShow)
-        Slide(true, _UpAni);
-      else if (isShow)
-        Slide(true, _UpAni);
+      // A cycling button that was told to hide stays out.
+      if (!_LoopShow || isShow) Slide(true, _UpAni);
     }
   eng::Log::Info("show");
 }

@@ -12,6 +12,7 @@
 #include "src/core/MgrPrefab.h"
 #include "src/promotion/AdCatalog.h"
 #include "src/promotion/AdServers.h"
+#include "src/screens/QuitApp.h"
 #include "src/services/MgrData.h"
 
 namespace ft {
@@ -60,31 +61,9 @@ void OpenStorePage(const std::string& address) {
 }
 
 void RegisterWithBackKey(eng::Object* view) {
-  const eng::TypeInfo* quitType = eng::TypeRegistry::Find("QuitApp");
-  if (!quitType || !view) return;
-  eng::Component* quit = nullptr;
-  eng::Engine::Get().world().ForEachObject([&](eng::Object& o) {
-    if (!quit && o.activeInHierarchy()) quit = o.GetComponent(*quitType);
-  });
-  if (quit) quit->CallMethod("RegisterView", view);
-}
-
-bool IsWideScreen() {
-  const eng::Engine& e = eng::Engine::Get();
-  return e.screenHeight() > 0 && float(e.screenWidth()) / float(e.screenHeight()) > 2.0f;
-}
-
-void ShiftForWideScreen(eng::Object* obj, WideKind kind) {
-  if (!obj || !IsWideScreen()) return;
-  eng::Vec3 p = obj->transform().localPosition();
-  if (kind == WideKind::AdClose) {
-    p.x = -432.3f;
-  } else if (eng::UIRoot* root = eng::UIRoot::Find()) {
-    // The button keeps its distance from the screen's edge on the wider screen.
-    float extra = (root->virtualSize().x - root->referenceWidth) / 2;
-    p.x += p.x < 0 ? -extra : extra;
-  }
-  obj->transform().setLocalPosition(p);
+  if (!view) return;
+  for (QuitApp* quit : eng::Engine::Get().world().FindObjectsOfType<QuitApp>())
+    if (quit->gameObject()->activeInHierarchy()) return quit->RegisterView(view);
 }
 
 eng::Object* FindUIRoot() {

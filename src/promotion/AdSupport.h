@@ -1,7 +1,7 @@
 #pragma once
 // What the promotion views share: where a picture is read from (the cache or the server),
 // loading it, opening an app's store page behind the parental gate, the back-key
-// registration and the wide-screen placements of the button, the close control and the strip.
+// registration.
 #include <memory>
 #include <string>
 
@@ -24,12 +24,6 @@ void OpenStorePage(const std::string& address);
 
 /// Lets the scene's back-key handler close `view` first, when the scene has one.
 void RegisterWithBackKey(eng::Object* view);
-
-/// The screen is wider than 2:1.
-bool IsWideScreen();
-enum class WideKind { Ad, AdClose };
-/// Moves the promotion button (towards the screen's edge) or the panel's close control on wide screens.
-void ShiftForWideScreen(eng::Object* obj, WideKind kind);
 
 /// The scene's "UI Root" object, or null.
 eng::Object* FindUIRoot();

@@ -12,6 +12,7 @@
 #include "src/promotion/AdItem.h"
 #include "src/promotion/AdServers.h"
 #include "src/promotion/AdSupport.h"
+#include "src/screens/Detection.h"
 #include "src/promotion/PosterMove.h"
 #include "src/services/MgrAudio.h"
 
@@ -56,7 +57,7 @@ float AdView::GridClipOffsetY() const {
 
 void AdView::Start() {
   App::GetTool()->DisableGestures(true);
-  ShiftForWideScreen(_Close.get(), WideKind::AdClose);
+  Detection::ShiftForWideScreen(_Close.get(), DetectionKind::AdClose);
   std::vector<int> posterIds, iconIds;
   if (Message) {
     if (Message->Type != 0) {

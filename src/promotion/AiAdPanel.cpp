@@ -11,6 +11,7 @@
 #include "src/core/App.h"
 #include "src/promotion/AdServers.h"
 #include "src/promotion/AdSupport.h"
+#include "src/screens/Detection.h"
 #include "src/services/MgrAudio.h"
 #include "src/services/MgrData.h"
 
@@ -38,7 +39,9 @@ void AiAdIcon::Describe(eng::TypeBuilder<AiAdIcon>& t) {
 void AiAdPanel::Start() { StartRoutine(AdTopShow()); }
 
 void AiAdPanel::OnWideScreen() {
-  if (_Ad && IsWideScreen()) _Ad->transform().setLocalPosition({240, -61.1f, 0});
+  Detection::OnWideScreen([this] {
+    if (_Ad) _Ad->transform().setLocalPosition({240, -61.1f, 0});
+  });
 }
 
 std::vector<int> AiAdPanel::ChooseAppIds(const AiAdMessage& m, int ownAppId, ChannelFamily family) {
@@ -86,7 +89,7 @@ eng::Routine AiAdPanel::AdTopShow() {
       bg->color = eng::Color{c.r / 255.f, c.g / 255.f, c.b / 255.f, c.a / 255.f};
     }
   appIds = ChooseAppIds(*_AiAdMessage, App::Instance()->_AppID, CurrentFamily());
-  if (MaxNum <= 0 || int(appIds.size()) < MaxNum) co_return;
+  if (int(appIds.size()) < MaxNum) co_return;
   for (int i = 0; i < MaxNum; ++i)
     for (const AdUnitMessage& unit : _AiAdMessage->ADUnitMessages)
       if (unit.AppID == appIds[i]) UnitList.push_back(unit);

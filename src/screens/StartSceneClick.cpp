@@ -11,20 +11,27 @@ namespace ft {
 
 FT_REGISTER_COMPONENT(StartSceneClick)
 
+namespace {
+void GoToDeparture() {
+  App::GetLevel()->LoadLevel("startfirestation", 0, int(TransitionKind::LoadingStreamFadeAsync), 0, true, true);
+}
+}  // namespace
+
 void StartSceneClick::Start() {
   grow_ = gameObject()->GetComponent<eng::TweenScale>();
   if (!grow_) {
-    eng::Log::Warning("StartSceneClick on \"" + name() + "\": no TweenScale to play");
+    eng::Log::Warning("StartSceneClick on \"" + name() + "\": no TweenScale to play; a click leaves at once");
     return;
   }
-  grow_->AddOnFinished([] {
-    App::GetLevel()->LoadLevel("startfirestation", 0, int(TransitionKind::LoadingStreamFadeAsync), 0, true, true);
-  });
+  grow_->AddOnFinished(GoToDeparture);
 }
 
 void StartSceneClick::OnClick() {
-  if (grow_) grow_->PlayForward();
   App::GetData()->SelecrScene = selectscene;
+  if (grow_)
+    grow_->PlayForward();
+  else
+    GoToDeparture();
   eng::Log::Info("SelecrScene " + std::to_string(int(selectscene)));
   if (!ClickMusic.empty()) App::GetAudio()->PlayAudio(ClickMusic, false, 1, 1);
 }

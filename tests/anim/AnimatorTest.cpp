@@ -191,6 +191,18 @@ TEST(AnimatorControllers, MistakesNameTheFileAndThePlace) {
       {R"({"parameters": {"P": "Boolean"}, "states": [{"name": "A"}]})", "parameters.P: expected Trigger, Bool"},
       {R"({"states": [{"name": "A"}, {"name": "A"}]})", "a second state named \"A\""},
       {R"({"states": [)", "not valid JSON"},
+      // Wrong JSON types where a text, a number or an argument belongs.
+      {R"({"states": [{"name": "A", "curves": [{"path": 5, "property": "alpha", "keys": [[0, 1]]}]}]})",
+       "curves[0].path: expected a text, got 5"},
+      {R"({"states": [{"name": "A", "curves": [{"property": "alpha", "interpolation": [1], "keys": [[0, 1]]}]}]})",
+       "curves[0].interpolation: expected a text, got a list"},
+      {R"({"states": [{"name": "A", "length": 1e39}]})", "length: expected a finite number"},
+      {R"({"parameters": {"F": "Float"}, "states": [{"name": "A", "transitions": [{"to": "A", "conditions": [{"param": "F", "mode": 3}]}]}]})",
+       "expected a text, got 3"},
+      {R"({"states": [{"name": "A", "events": [{"time": 0, "function": "Go", "arg": 99999999999}]}]})",
+       "expected a whole number that fits 32 bits"},
+      {R"({"states": [{"name": "A", "events": [{"time": 0, "function": "Go", "arg": {"x": 1}}]}]})",
+       "expected a number, a text or true/false, got an object"},
   };
   for (auto& c : cases) {
     try {

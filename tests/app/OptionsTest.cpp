@@ -42,7 +42,16 @@ TEST(CommandLine, RefusesMalformedValues) {
                {{"--size", "big"}, "--size expects WxH"},
                {{"--set", "App=1"}, "--set expects Template.field=value"},
                {{"--scene"}, "--scene needs a value"},
-               {{"--bogus"}, "unknown option \"--bogus\""}};
+               {{"--bogus"}, "unknown option \"--bogus\""},
+               // Numbers that would never end a run or mean nothing.
+               {{"--seconds", "nan"}, "--seconds expects a number of seconds from 0 to 1000000, got \"nan\""},
+               {{"--seconds", "-nan"}, "--seconds expects a number"},
+               {{"--seconds", "inf"}, "--seconds expects a number"},
+               {{"--seconds", "1e300"}, "--seconds expects a number"},
+               {{"--seconds", "0x10"}, "--seconds expects a number"},
+               {{"--seconds", "-1"}, "--seconds expects a number"},
+               {{"--lang", "Klingon"}, "--lang expects a language name such as English, French or ChineseTraditional, got \"Klingon\""},
+               {{"--lang", ""}, "--lang expects a language name"}};
   for (auto& c : cases) {
     RunOptions o;
     std::string err;
@@ -75,6 +84,11 @@ TEST(InputScript, ReadsEventsAndNamesTheBadLine) {
                {"1 up\n0.5 up\n", "drive.txt:2: times must not go backwards"},
                {"\n\nsoon down 1 2\n", "drive.txt:3: expected a time"},
                {"1 jump\n", "drive.txt:1: unknown event \"jump\""},
+               {"nan down 1 2\n", "drive.txt:1: expected a time in seconds from 0 to 1000000 first, got \"nan\""},
+               {"0 up\ninf up\n", "drive.txt:2: expected a time"},
+               {"1e7 up\n", "drive.txt:1: expected a time"},
+               {"0 down nan 3\n", "drive.txt:1: expected 'TIME down X Y [FINGER]'"},
+               {"0 move 1 -inf\n", "drive.txt:1: expected 'TIME move X Y [FINGER]'"},
                {"1 focus away\n", "drive.txt:1: expected 'TIME focus in' or 'TIME focus out'"},
                {"1 resize 2340\n", "drive.txt:1: expected 'TIME resize W H'"},
                {"1 resize 0 1080\n", "drive.txt:1: expected 'TIME resize W H'"},
@@ -84,6 +98,22 @@ TEST(InputScript, ReadsEventsAndNamesTheBadLine) {
     EXPECT_FALSE(ParseInputScript(c.text, "drive.txt", events, err));
     EXPECT_NE(err.find(c.message), std::string::npos) << err;
   }
+}
+
+TEST(CommandLine, AcceptsEveryLanguageTheGameKnows) {
+  for (const char* lang : {"English", "French", "ChineseTraditional", "ChineseSimplified", "Chinese", "Japanese"}) {
+    RunOptions o;
+    std::string err;
+    EXPECT_TRUE(Parse({"--lang", lang}, o, err)) << err;
+  }
+}
+
+TEST(InputScript, AFolderIsRefusedByName) {
+  std::vector<ScriptedInput> events;
+  std::string err;
+  std::string dir = std::filesystem::temp_directory_path().string();
+  EXPECT_FALSE(ReadInputScript(dir, events, err));
+  EXPECT_EQ(err, dir + ": is a folder, expected an input script file");
 }
 
 TEST(ContentPaths, AnInstalledProgramReadsItsShareFolderAndTheCommandLineWins) {

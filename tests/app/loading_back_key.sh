@@ -1,20 +1,24 @@
 #!/usr/bin/env bash
 # The back key pressed on the loading screen: the transition that showed the loading
-# screen ends in its own target, uncovered, and nothing is loaded over it. Headless, on the
-# manual clock, so the presses land at the same moments however busy the machine is.
+# screen ends in its own target, drawn and uncovered, and nothing is loaded over it.
+# Headless, on the manual clock, so the presses land at the same moments however busy the
+# machine is.
 set -euo pipefail
 bin="$1"
 work=$(mktemp -d); trap 'rm -rf "$work"' EXIT
-# demo_hop_a asks for demo_hop_b through the loading screen at 0.5 s; the loading screen
-# is up from about 0.9 s to 2.2 s, and demo_hop_b asks for its own next hop 0.5 s after it starts.
-printf '1.0 key escape\n1.5 key escape\n2.0 key escape\n' > "$work/script"
-"$bin" --headless --scene demo_hop_a --seconds 2.65 --size 1024x768 \
+# Play on the title at 1 s asks for the truck choice through the loading screen (up from
+# about 1.9 s to 3.2 s), which carries a back key of its own: it is pressed three times there.
+printf '1.0 down 842 444\n1.05 up\n2.2 key escape\n2.6 key escape\n3.0 key escape\n' > "$work/script"
+"$bin" --headless --scene title --seconds 6 --size 1024x768 \
   --input "$work/script" --trace "$work/trace" --screenshot "$work/shot.png" --data-dir "$work/d" \
   > "$work/out" 2> "$work/err" || { echo "the run failed:"; cat "$work/err"; exit 1; }
 loaded=$(awk '$2 == "scene.loaded" { print $3 }' "$work/trace" | tr '\n' ' ')
-[ "$loaded" = "demo_hop_a Loading demo_hop_b " ] \
-  || { echo "scenes loaded: $loaded (expected demo_hop_a Loading demo_hop_b)"; cat "$work/trace"; exit 1; }
-# demo_hop_b is its camera's clear colour (black); white would be the fade still covering it.
+[ "$loaded" = "title Loading select " ] \
+  || { echo "scenes loaded: $loaded (expected title Loading select)"; grep -v ' frame ' "$work/trace"; exit 1; }
+# Uncovered: white would be the fade still over the target.
 centre=$(convert "$work/shot.png" -crop 1x1+512+384 -format '%[fx:int(255*r)],%[fx:int(255*g)],%[fx:int(255*b)]' info:)
-[ "$centre" = "0,0,0" ] || { echo "the middle of the screen is $centre, not the target's own clear colour"; exit 1; }
-echo "back key on the loading screen: ok (ends in demo_hop_b, uncovered)"
+[ "$centre" != "255,255,255" ] || { echo "the target is still covered by the white fade"; exit 1; }
+# Drawn, not a cleared scene: its pictures compress to far more than a flat colour would.
+size=$(stat -c %s "$work/shot.png")
+[ "$size" -gt 100000 ] || { echo "the target scene looks blank ($size bytes)"; exit 1; }
+echo "back key on the loading screen: ok (ends in select, $size bytes)"

@@ -77,5 +77,27 @@ TEST(LogLines, RichTextReachesSubscribersAndIsStrippedForTheTerminal) {
   EXPECT_EQ(eng::Format("{0} load over !", "title"), "title load over !");
 }
 
+TEST(LogLines, ContentErrorsReachTheTerminalEvenWhileTheGamesLogIsOff) {
+  LogCapture log;
+  eng::Log::SetTerminal(true);
+  eng::Log::SetEnabled(false);  // the release model
+  testing::internal::CaptureStderr();
+  eng::Log::ContentError("Prefabs/PinkCar.prefab.json: object \"Body\": unknown field");
+  eng::Log::Error("the game's own error");
+  std::string hidden = testing::internal::GetCapturedStderr();
+  eng::Log::SetEnabled(true);
+  testing::internal::CaptureStderr();
+  eng::Log::ContentError("<b>once</b>");
+  std::string shown = testing::internal::GetCapturedStderr();
+  eng::Log::SetTerminal(false);
+
+  EXPECT_NE(hidden.find("Prefabs/PinkCar.prefab.json: object \"Body\": unknown field"), std::string::npos) << hidden;
+  EXPECT_EQ(hidden.find("the game's own error"), std::string::npos) << "the game's log stays off";
+  EXPECT_FALSE(log.Contains("PinkCar")) << "subscribers keep what the documents ask";
+  EXPECT_EQ(shown.find("once"), shown.rfind("once")) << "one line, not two: " << shown;
+  EXPECT_NE(shown.find("once"), std::string::npos);
+  EXPECT_TRUE(log.Contains("<b>once</b>"));
+}
+
 }  // namespace
 }  // namespace ft::test

@@ -1,5 +1,6 @@
 #pragma once
 // A component that records its lifecycle calls, for the core tests.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,13 @@ enum class ProbeMode { Off = 0, On = 1 };
 inline std::vector<std::string>& Calls() {
   static std::vector<std::string> calls;
   return calls;
+}
+
+class Probe;
+/// Called from every probe's Awake: lets a test act while a scene is being woken.
+inline std::function<void(Probe&)>& AnyProbeAwakes() {
+  static std::function<void(Probe&)> hook;
+  return hook;
 }
 
 class Probe : public eng::Component {
@@ -34,6 +42,7 @@ class Probe : public eng::Component {
     awakePosition = transform().position();
     Log("Awake");
     if (onAwake) onAwake(*this);
+    if (AnyProbeAwakes()) AnyProbeAwakes()(*this);
   }
   void OnEnable() override { Log("OnEnable"); }
   void Start() override { Log("Start"); if (onStart) onStart(*this); }

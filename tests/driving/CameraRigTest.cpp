@@ -58,6 +58,34 @@ TEST_F(DrivingTest, TruckSpawnedAfterTheRigStartedKeepsItsSpeedLimit) {
   EXPECT_FLOAT_EQ(car().MaxSpeed, 8) << "the template's limit, not the rig's 6";
 }
 
+TEST_F(DrivingTest, CameraFollowEasesEachAxisAtItsOwnRate) {
+  auto* target = eng::Object::Create("Target");
+  target->transform().setPosition({30, 20, 0});
+  auto* camObj = eng::Object::Create("Follow Camera");
+  camObj->transform().setPosition({0, 0, -10});
+  auto* follow = camObj->AddComponent<CameraFollow>();
+  follow->_Target = eng::Ref<eng::Object>(target);
+  follow->_XSmooth = 4;    // there after a quarter second
+  follow->_YSmooth = 0.5f;  // after two seconds
+  while (engine().time().time < 0.3) Frames(1);
+  EXPECT_FLOAT_EQ(camObj->transform().position().x, 30);
+  EXPECT_LT(camObj->transform().position().y, 19.9f);
+  while (engine().time().time < 2.05) Frames(1);
+  EXPECT_FLOAT_EQ(camObj->transform().position().y, 20);
+}
+
+TEST_F(DrivingTest, AnOldTruckGoingLeavesTheLiveOne) {
+  LoadRoad();
+  eng::Object* old = &truckRoot();
+  auto tpl = std::dynamic_pointer_cast<eng::Template>(engine().resources().Load("Prefabs/Trucks/PinkFireCar"));
+  ASSERT_NE(tpl, nullptr);
+  eng::Instantiate(*tpl, old->transform().position() + eng::Vec3{5, 0, 0});
+  CarMove* live = CarMove::_instacne.get();
+  ASSERT_EQ(live->carType, TruckColor::PinkCar);
+  eng::Object::DestroyImmediate(old);
+  EXPECT_EQ(CarMove::_instacne.get(), live);
+}
+
 struct FollowCase {
   const char* what;
   int screenW, screenH;

@@ -6,6 +6,7 @@
 #include "engine/core/Math.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "src/core/App.h"
+#include "src/driving/BeWheel.h"
 #include "src/driving/FollowTarget.h"
 #include "src/services/MgrAudio.h"
 #include "tests/driving/DrivingFixture.h"
@@ -97,21 +98,26 @@ class WaterTest : public FloatingTruckTest, public ::testing::WithParamInterface
 
 TEST_P(WaterTest, InWaterTheWheelsTurnAndTheBodiesArePushedEvenInTheAir) {
   const WaterCase& c = GetParam();
-  Float();
-  car().carmovestate = c.state;
-  car().IsInWater = true;
-  Steps(1);
-  EXPECT_NEAR(Momentum().x, 2 * c.push * 0.02f, 0.05f);
-  for (auto& w : car().Wheels) {
-    // Torque speed x (50 x 0.02 x 10 / r) x 10 for one step, against the wheel's inertia.
-    auto* collider = w->gameObject()->GetComponent<eng::CircleCollider2D>();
-    float r = collider->radius() * std::abs(w->transform().lossyScale().x);
-    float expected = car().speed * (10 / r) * 10 * c.spin * 0.02f / w->inertia() * eng::kRad2Deg;
-    // The hinge hands part of the turn to the body; most of it stays in the wheel.
-    EXPECT_GT(w->angularVelocity() * c.spin, std::abs(expected) * 0.5f);
-    EXPECT_LT(w->angularVelocity() * c.spin, std::abs(expected) * 1.05f);
+  // Unclamped, the drive amount is 50 x 0.02 x 10 = 10; a lower limit clamps it.
+  for (float limit : {20.f, 5.f}) {
+    Float();
+    FollowTarget::Find()->savedMaxSpeed = limit;
+    car().MaxSpeed = limit;
+    car().carmovestate = c.state;
+    car().IsInWater = true;
+    Steps(1);
+    EXPECT_NEAR(Momentum().x, 2 * c.push * 0.02f, 0.05f);
+    for (auto& w : car().Wheels) {
+      // Torque speed x (amount / r) x 10 for one step, against the wheel's inertia.
+      auto* collider = w->gameObject()->GetComponent<eng::CircleCollider2D>();
+      float r = collider->radius() * std::abs(w->transform().lossyScale().x);
+      float amount = std::min(10.f, limit);
+      float free = car().speed * (amount / r) * 10 * 0.02f / w->inertia() * eng::kRad2Deg;
+      // The hinge hands a share of the turn to the body; about 0.71 of it stays in the wheel.
+      EXPECT_NEAR(w->angularVelocity() * c.spin / free, 0.71f, 0.04f) << "limit " << limit;
+    }
+    EXPECT_TRUE(car().IsInWater) << "still in the air";
   }
-  EXPECT_TRUE(car().IsInWater) << "still in the air";
 }
 
 INSTANTIATE_TEST_SUITE_P(Ways, WaterTest,
@@ -126,6 +132,27 @@ TEST_F(FloatingTruckTest, OutOfWaterWheelsInTheAirGetNoTorque) {
     Steps(3);
     for (auto& w : car().Wheels) EXPECT_NEAR(w->angularVelocity(), 0, 1e-3f);
     EXPECT_NEAR(Momentum().x, 0, 1e-3f);
+  }
+}
+
+TEST_F(DrivingTest, TorqueOnlyWithBothWheelsOnTheGround) {
+  struct Case {
+    bool front, rear;  // what the wheels' sensors report
+    bool spins;
+  };
+  for (Case c : {Case{true, true, true}, Case{true, false, false}, Case{false, true, false}}) {
+    LoadRoad();
+    car().carmovestate = DriveState::RightMove;
+    car().BeWheel->GetComponent<ft::BeWheel>()->IsStayGround = c.front;
+    car().BhWheel->GetComponent<ft::BeWheel>()->IsStayGround = c.rear;
+    Steps(1);
+    for (auto& w : car().Wheels) {
+      // Clockwise for the right; standing still without torque.
+      if (c.spins)
+        EXPECT_LT(w->angularVelocity(), -20) << c.front << c.rear;
+      else
+        EXPECT_NEAR(w->angularVelocity(), 0, 5) << c.front << c.rear;
+    }
   }
 }
 
@@ -201,6 +228,21 @@ TEST_F(DrivingTest, WheelDragFollowsTheState) {
     car().carmovestate = c.state;
     Steps(1);
     for (auto& w : car().Wheels) EXPECT_FLOAT_EQ(w->angularDrag(), c.drag) << int(c.state);
+  }
+}
+
+TEST_F(DrivingTest, CoastingStopsOnceAWheelIsSlow) {
+  struct Case {
+    float vx;
+    DriveState after;
+  };
+  for (Case c : {Case{3, DriveState::NormalMove}, Case{-3, DriveState::NormalMove}, Case{0.5f, DriveState::Idel},
+                 Case{-0.5f, DriveState::Idel}}) {
+    LoadRoad();
+    car().carmovestate = DriveState::NormalMove;
+    SetTruckVelocity({c.vx, 0});
+    Steps(1);
+    EXPECT_EQ(car().carmovestate, c.after) << "at " << c.vx;
   }
 }
 

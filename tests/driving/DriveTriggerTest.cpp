@@ -6,6 +6,8 @@
 #include "engine/ui/UIRoot.h"
 #include "engine/ui/UIWidget.h"
 #include "src/driving/DriveTriggers.h"
+#include "src/driving/FinishLine.h"
+#include "src/screens/UIAnchor.h"
 #include "tests/driving/DrivingFixture.h"
 
 namespace ft::test {
@@ -70,10 +72,13 @@ TEST_F(DrivingTest, TriggersIgnoreWhatIsNotTheTruck) {
   };
   eng::Object* guideZone = engine().world().Find("Guide Trigger");
   eng::Object* leftWall = engine().world().Find("LeftBorder");
+  eng::Object* finish = engine().world().Find("Finish");
   ball(guideZone->transform().position().xy() + eng::Vec2{0, 1}, {0, 0});
   ball(leftWall->transform().position().xy() + eng::Vec2{1, 0.5f}, {-6, 0});
+  ball(finish->transform().position().xy() + eng::Vec2{0, 1}, {0, 0});
   RunSeconds(1);
   EXPECT_FALSE(guideZone->GetComponent<GuideButtonTrigger>()->fired);
+  EXPECT_FALSE(finish->GetComponent<FinishLine>()->reached) << "only the cab finishes";
   EXPECT_EQ(car().carmovestate, DriveState::Idel) << "the left border brakes only the truck";
 }
 
@@ -160,15 +165,18 @@ TEST_F(DrivingTest, GuideButtonFadesWhenTheTruckArrives) {
   ASSERT_NE(trigger, nullptr);
   auto* guide = trigger->GetComponent<GuideButtonTrigger>();
   ASSERT_FALSE(guide->fired);
-  Down(824);
-  RunSeconds(2);
-  EXPECT_TRUE(guide->fired);
   auto* widget = guide->_GuideButton->GetComponent<eng::UIWidget>();
   ASSERT_NE(widget, nullptr);
+  Down(824);
+  for (int i = 0; i < 60 * 3 && !guide->fired; ++i) Frames(1);
+  ASSERT_TRUE(guide->fired);
+  RunSeconds(0.25f);
+  EXPECT_NEAR(widget->alpha(), 0.5f, 0.15f) << "half way through its half second";
+  RunSeconds(0.35f);
   EXPECT_NEAR(widget->alpha(), 0, 1e-3f);
 }
 
-class HintPlacementTest : public DrivingTest {
+class WideScreenTest : public DrivingTest {
  protected:
   // Where the hint stands beside the truck, in UI pixels, on a screen of w x h.
   eng::Vec2 HintBesideTheTruck(int w, int h) {
@@ -181,15 +189,39 @@ class HintPlacementTest : public DrivingTest {
   }
 };
 
-TEST_F(HintPlacementTest, WideScreenKeepsTheHintWhereFourThreeShowsIt) {
+TEST_F(WideScreenTest, WideScreenKeepsTheHintWhereFourThreeShowsIt) {
   eng::Vec2 narrow = HintBesideTheTruck(1024, 768);
   ASSERT_GT(narrow.Length(), 200) << "at 4:3 the hint stands clear of the truck";
   for (auto [w, h] : {std::pair{2340, 1080}, std::pair{2400, 1080}}) {
     eng::Vec2 wide = HintBesideTheTruck(w, h);
-    EXPECT_NEAR(wide.x, narrow.x, 5) << w << " x " << h;
-    EXPECT_NEAR(wide.y, narrow.y, 5) << w << " x " << h;
-    EXPECT_NE(wide.x, narrow.x) << "the wide-screen nudge applies";
+    // Only the small nudge of the wide-screen rule, in UI pixels.
+    EXPECT_NEAR(wide.x - narrow.x, -3, 0.5f) << w << " x " << h;
+    EXPECT_NEAR(wide.y - narrow.y, 2.5f, 0.5f) << w << " x " << h;
   }
+}
+
+TEST_F(WideScreenTest, HomeButtonSitsInTheCornerAndGoesToTheTitle) {
+  for (auto [w, h] : {std::pair{1024, 768}, std::pair{2340, 1080}}) {
+    engine().setScreenSize(w, h);
+    LoadRoad(TruckColor::BlueCar, 1.1f);  // the corner button takes touches after a second
+    auto* root = eng::UIRoot::Find();
+    eng::Object* button = engine().world().Find("UI Root/Home/Button");
+    ASSERT_NE(button, nullptr) << "the front end's corner button";
+    // Its picture sits 57 virtual pixels in from its anchor (50 more on screens wider than
+    // 2:1), and the anchor keeps the template's small margin from the screen's edge.
+    eng::Vec2 margin = engine().world().Find("UI Root/Home")->GetComponent<UIAnchor>()->offset;
+    eng::Vec2 picture = root->UIToScreen(root->UIPosition(*button) + eng::Vec2{57, -57});
+    float inset = ((float(w) / h > 2 ? 107 : 57) + margin.x) * root->pixelScale();
+    EXPECT_NEAR(picture.x, inset, 2) << w << " x " << h;
+    EXPECT_NEAR(picture.y, (57 - margin.y) * root->pixelScale(), 2) << w << " x " << h;
+  }
+  Down(60 * eng::UIRoot::Find()->pixelScale() + 50, 60 * eng::UIRoot::Find()->pixelScale());
+  InputOnly();
+  EXPECT_EQ(car().carmovestate, DriveState::Idel) << "the button does not steer";
+  Up();
+  InputOnly();
+  RunSeconds(5);
+  EXPECT_EQ(TraceCount("scene.loaded title"), 1);
 }
 
 }  // namespace

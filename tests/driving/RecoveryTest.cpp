@@ -5,6 +5,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/physics/BoxCollider2D.h"
+#include "engine/render/RenderSystem.h"
 #include "src/driving/FinishLine.h"
 #include "src/driving/TruckRecovery.h"
 #include "tests/driving/DrivingFixture.h"
@@ -56,7 +57,14 @@ class TroubleTest : public RecoveryTest, public ::testing::WithParamInterface<Tr
 TEST_P(TroubleTest, FetchedBackUprightToTheSafePoint) {
   const TroubleCase& c = GetParam();
   LoadRoad();
+  // Driven on a little and come to a stop: that is the place to come back to.
+  float putAt = cab().position().x;
+  Down(900);
+  RunSeconds(1.2f);
+  Up();
+  RunSeconds(3);
   eng::Vec2 safe = recovery().safeCabPosition();
+  EXPECT_GT(safe.x, putAt + 3);
   EXPECT_NEAR(safe.x, cab().position().x, 0.5f);
   switch (c.trouble) {
     case Trouble::UpsideDown: MoveTruck({0, 1.5f}, 180); break;
@@ -78,10 +86,12 @@ TEST_P(TroubleTest, FetchedBackUprightToTheSafePoint) {
   Steps(1);
   EXPECT_NEAR(cab().position().x, safe.x, 0.3f);
   EXPECT_NEAR(cab().position().y, safe.y, 0.3f);
+  EXPECT_NEAR(recovery().safeCabPosition().y, safe.y, 0.05f) << "still the cab's place";
   EXPECT_LT(Tilt(), 20);
   EXPECT_EQ(car().carmovestate, DriveState::Idel) << "waits for the next touch";
-  RunSeconds(1);
-  EXPECT_EQ(TraceCount("truck.recovered"), 1) << "once back it stays put";
+  for (auto& w : car().Wheels) EXPECT_TRUE(w->freezeRotation()) << "held, not rolling off";
+  RunSeconds(5);
+  EXPECT_EQ(TraceCount("truck.recovered"), 1) << "once back it stands and waits, untroubled";
   EXPECT_LT(Tilt(), 20);
   // And drives on.
   Down(900);
@@ -97,32 +107,71 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.what); });
 
 TEST_F(RecoveryTest, TheMoveHappensBehindFullWhite) {
+  auto& screen = engine().Service<eng::RenderSystem>();
+  ASSERT_TRUE(screen.OpenHeadless(320, 240));
   LoadRoad();
   MoveTruck({0, 1.5f}, 180);
+  const float fade = recovery().fadeSeconds;
   float lastAlpha = 0;
-  bool sawWhite = false;
-  for (int i = 0; i < 60 * 4 && !sawWhite; ++i) {
+  int fadingIn = 0, fadingOut = 0;
+  bool white = false;
+  for (int i = 0; i < 60 * 5; ++i) {
     Frames(1);
     float alpha = recovery().whiteAlpha();
-    if (alpha < 1) EXPECT_GT(Tilt(), 90) << "moved before the screen was white (alpha " << alpha << ")";
-    EXPECT_GE(alpha, lastAlpha) << "the fade only thickens until the move";
+    ASSERT_GE(alpha, 0);
+    ASSERT_LE(alpha, 1);
+    if (!white && alpha < 1) {
+      EXPECT_GT(Tilt(), 90) << "moved before the screen was white (alpha " << alpha << ")";
+      EXPECT_GE(alpha, lastAlpha) << "the fade only thickens until the move";
+      if (alpha > 0) ++fadingIn;
+    } else if (!white) {
+      white = true;
+      EXPECT_LT(Tilt(), 20) << "upright behind the white";
+      for (auto [x, y] : {std::pair{0, 0}, std::pair{160, 120}, std::pair{319, 239}}) {
+        eng::Color c = screen.PixelAt(x, y);
+        EXPECT_GT(std::min({c.r, c.g, c.b}), 0.98f) << "the whole screen white at " << x << ", " << y;
+      }
+    } else {
+      EXPECT_LE(alpha, lastAlpha) << "then it only clears";
+      if (alpha > 0) ++fadingOut;
+    }
     lastAlpha = alpha;
-    sawWhite = alpha >= 1;
   }
-  ASSERT_TRUE(sawWhite);
-  EXPECT_LT(Tilt(), 20);
-  RunSeconds(1);
+  ASSERT_TRUE(white);
+  eng::Color clear = screen.PixelAt(160, 10);
+  EXPECT_LT(clear.r, 0.9f) << "the sky again";
+  // Both halves of the fade take their time (frames of 1/60 s).
+  EXPECT_NEAR(fadingIn, fade * 60, 2);
+  EXPECT_NEAR(fadingOut, fade * 60, 2);
   EXPECT_FLOAT_EQ(recovery().whiteAlpha(), 0);
   EXPECT_FALSE(recovery().recovering());
+}
+
+TEST_F(RecoveryTest, HungUpWithoutAFingerWaitsForTheChild) {
+  LoadRoad();
+  float belly = (car().BeWheel->transform().position().x + car().BhWheel->transform().position().x) / 2;
+  MoveTruck({0, 1});
+  auto* rock = eng::Object::Create("Rock");
+  rock->transform().setPosition({belly, 0.5f, 0});
+  rock->AddComponent<eng::BoxCollider2D>()->setSize({1, 1});
+  RunSeconds(6);
+  EXPECT_EQ(TraceCount("truck.recovered"), 0) << "nobody is trying to drive";
+  Down(200);  // and now somebody is, either way
+  float t = 0;
+  for (; t < 6 && !recovery().recovering(); t += 1.f / 60) Frames(1);
+  EXPECT_NEAR(t, recovery().stuckSeconds, 0.1f) << "fetched once it has tried that long";
+  EXPECT_EQ(TraceCount("truck.recovered stuck"), 1);
 }
 
 TEST_F(RecoveryTest, CarriedTruckIsLeftToTheMechanism) {
   LoadRoad();
   car().DeactivateToughCollider();
+  ASSERT_FALSE(car().ToughCollider->activeSelf());
   MoveTruck({0, 1.5f}, 180);
   RunSeconds(5);
   EXPECT_EQ(TraceCount("truck.recovered"), 0);
   car().ActivateToughCollider();
+  ASSERT_TRUE(car().ToughCollider->activeSelf());
   EXPECT_GE(RunUntilRecovered(4), 0) << "once released, it is watched again";
 }
 

@@ -1,5 +1,5 @@
 // The scripted run of tests/data/driving/drive.txt, headless, with each of the six trucks:
-// hold a finger on the right and the truck climbs, jumps the gap, passes the opening wall,
+// hold a finger on the right and the truck climbs, jumps the dip, passes the opening wall,
 // takes the boost and the auto-drive and reaches the finish flag upright.
 #include <cmath>
 #include <fstream>

@@ -70,7 +70,8 @@ TEST_F(DrivingTest, AntiTipTorqueActsOnlyBeyondFifteenDegrees) {
     float tilt;
     int expectedSign;  // of the angular velocity after one step
   };
-  for (Case c : {Case{20, -1}, Case{-20, +1}, Case{10, 0}, Case{-10, 0}}) {
+  // Beyond half a turn either way the tilt counts the short way round: -200 is 160.
+  for (Case c : {Case{20, -1}, Case{-20, +1}, Case{10, 0}, Case{-10, 0}, Case{-200, -1}, Case{200, +1}}) {
     SCOPED_TRACE("tilt " + std::to_string(c.tilt));
     LoadRoad(TruckColor::BlueCar, 0.5f);
     Lift(truckRoot(), 6);

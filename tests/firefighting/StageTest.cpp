@@ -4,6 +4,9 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/render/ParticleSystem.h"
+#include "src/core/App.h"
+#include "src/driving/FollowTarget.h"
+#include "src/services/MgrData.h"
 #include "tests/firefighting/FireFixture.h"
 
 namespace ft::test {
@@ -23,6 +26,28 @@ class StageTest : public FireTest {
     return list;
   }
 };
+
+TEST_F(StageTest, TheStageMakesTheTruckOfTheColourAndSceneAnUnknownColourNone) {
+  struct Case {
+    int color, scene;
+    const char* truck;
+  };
+  for (Case c : {Case{4, 4, "PinkFireCar04"}, Case{0, 1, "BuleFireCar01"}, Case{5, 6, "GreenFireCar06"},
+                 Case{1, 0, "RedFireCar01"}, Case{3, 7, "YellowFireCar01"}, Case{6, 2, nullptr}}) {
+    SCOPED_TRACE(std::to_string(c.color) + " " + std::to_string(c.scene));
+    TraceLines().clear();
+    App::GetData()->SelectCarType = TruckColor(c.color);
+    App::GetData()->SelecrScene = SceneNumber(c.scene);
+    ASSERT_TRUE(engine().scenes().LoadSceneNow("firetest"));
+    Frames(1);
+    if (c.truck) {
+      EXPECT_EQ(TraceCount(std::string("object.created ") + c.truck), 1);
+    } else {
+      EXPECT_EQ(TraceCount("FireCar"), 0);
+      RunSeconds(1);  // and the scene goes on without one
+    }
+  }
+}
 
 TEST_F(StageTest, FourOfFiveOutClearTheFloorTheFifthFadesSilentlyAfterTwentySixCycles) {
   LoadFireTest(TruckColor::RedCar);
@@ -100,7 +125,28 @@ TEST_F(StageTest, TheSixthFloorPlaysTheVictoryOnceAndLeavesOnce) {
     EXPECT_EQ(TraceCount("audio.play level-complete_01"), 1);
     EXPECT_EQ(TraceCount("object.created FireVictory"), alsoSwitch ? 2 : 1);
     EXPECT_EQ(TraceCount("scene.loaded Loading"), 1) << "a second transition request is refused";
+    if (!alsoSwitch) {
+      // Cheers after 2 s, the display 2 s later, the end event 3 s after the display.
+      double won = TraceTime("audio.play level-complete_01");
+      EXPECT_NEAR(TraceTime("object.created FireVictory") - won, 4, 0.05);
+      EXPECT_NEAR(TraceTime("analytics End_") - won, 7, 0.05);
+    }
   }
+}
+
+TEST_F(StageTest, TheThirdFloorGlidesTheCameraToItsPointAtAThirdOfTheSpeedFactor) {
+  LoadFireTest(TruckColor::RedCar);
+  NextHomeDestoryFire& s = stage();
+  eng::Transform& camera = s.Camera->transform();
+  s.Camera->GetComponent<FollowTarget>()->setEnabled(false);
+  eng::Vec3 from = camera.position();
+  s.carmeraPos1 = from + eng::Vec3{3, 4, 0};
+  s.NowFloor = FireFloor::thirdfloor;
+  s.StartFloor();
+  Steps(10);
+  EXPECT_NEAR((camera.position() - from).Length(), 10 * s.Smooth * 0.3f * 0.02f, 1e-3);
+  RunSeconds(5 / (s.Smooth * 0.3f) + 0.1f);
+  EXPECT_NEAR((camera.position() - s.carmeraPos1).Length(), 0, 1e-4) << "it stops on the point, never past it";
 }
 
 TEST_F(StageTest, TheBlueArmOnlyGrowsAShorterFloorLengthAddsOneStep) {

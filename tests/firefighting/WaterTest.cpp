@@ -3,10 +3,15 @@
 // any finger stops the water.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
+#include "engine/anim/Animator.h"
 #include "engine/core/Engine.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/physics/CircleCollider2D.h"
 #include "src/firefighting/FireColliderDetector.h"
+#include "src/firefighting/FireProps.h"
 #include "src/firefighting/WaterControl.h"
 #include "src/firefighting/WaterSpawner.h"
 #include "tests/firefighting/FireFixture.h"
@@ -49,6 +54,33 @@ TEST_F(FireTest, AFireWhoseFlamesAreAllDownGoesOutSilently) {
   EXPECT_EQ(TraceCount("audio.play fire_out"), 0);
 }
 
+TEST_F(FireTest, TheWaterTrapSwitchesOffWhatEntersAndTheFountainSpraysWithAWobble) {
+  LoadFireTest(TruckColor::RedCar);
+  eng::Object* trap = world().CreateObject("trap");
+  auto* destroyer = trap->AddComponent<FireAutoDistory>();
+  eng::Object* visitor = world().CreateObject("visitor");
+  auto* body = visitor->AddComponent<eng::CircleCollider2D>();
+  eng::Object* a = world().CreateObject("a", visitor);
+  eng::Object* b = world().CreateObject("b", visitor);
+  destroyer->OnTriggerEnter2D(*body);
+  EXPECT_TRUE(visitor->activeSelf());
+  EXPECT_FALSE(a->activeSelf());
+  EXPECT_FALSE(b->activeSelf());
+
+  eng::Object* fountain = world().CreateObject("fountain");
+  auto* spawner = fountain->AddComponent<WaterSpawner>();
+  auto* wobble = fountain->AddComponent<AutoSpawnerWater>();
+  wobble->initSpeed = {2, 5};
+  for (int i = 0; i < 30; ++i) {
+    Frames(1);
+    EXPECT_TRUE(spawner->running());
+    EXPECT_GE(spawner->initialVelocity.x, 1.5f);
+    EXPECT_LE(spawner->initialVelocity.x, 2.5f);
+    EXPECT_GE(spawner->initialVelocity.y, 4.5f);
+    EXPECT_LE(spawner->initialVelocity.y, 6.0f);
+  }
+}
+
 class CannonTest : public FireTest {
  protected:
   void SetUp() override {
@@ -87,6 +119,20 @@ TEST_F(CannonTest, AFingerRightOfTheNozzleSpraysASecondChangesNothingLiftingAnyS
   EXPECT_EQ(TraceCount("audio.stop fire-extinguish_loop"), 1);
 }
 
+TEST_F(CannonTest, TheDriverCheersAtTheFireAfterTwoToFiveSecondsOfAiming) {
+  eng::Animator& driver = *Named("Allosaurus").GetComponent<eng::Animator>();
+  Post(eng::InputEvent::FingerDown, 0, nozzleX + 250);
+  int delay = cannon->cheerDelay;
+  float cheeredAt = -1;
+  for (int i = 1; i <= 60 * 6 && cheeredAt < 0; ++i) {
+    Post(eng::InputEvent::FingerMove, 0, nozzleX + 250 + (i % 2) * 20.f);
+    if (driver.IsInState("Cheer")) cheeredAt = float(i) / 60;
+  }
+  EXPECT_GT(cheeredAt, float(delay) - 0.05f);
+  EXPECT_LT(cheeredAt, float(delay) + 0.1f);
+  EXPECT_GE(cannon->cheerDelay, 5) << "the next cheer waits 5 to 10 s";
+}
+
 TEST_F(CannonTest, ATouchOnOrLeftOfTheNozzleSpraysNothing) {
   Post(eng::InputEvent::FingerDown, 0, nozzleX - 40);
   EXPECT_TRUE(cannon->spraying);
@@ -104,6 +150,12 @@ TEST_F(CannonTest, TheLaunchSpeedFollowsTheTouchUpToFifteenADragLeftOfTheNozzleK
   // A touch lands on a whole pixel: a few hundredths of a unit.
   EXPECT_NEAR(spawner->initialVelocity.x, 3, 0.1f);
   EXPECT_NEAR(spawner->initialVelocity.y, 1 + 0.5f * cannon->gravity, 0.1f);
+  // The gun turns a fifth of the way each frame towards the lifted aim (the launch direction),
+  // on about 20 frames.
+  float aim = std::atan2(spawner->initialVelocity.y, spawner->initialVelocity.x) * 180 / 3.14159265f;
+  float turned = Named("WaterGun").transform().localEulerAngles().z;
+  EXPECT_GE(turned, aim * (1 - std::pow(0.8f, 18.f)));
+  EXPECT_LE(turned, aim * (1 - std::pow(0.8f, 21.f)));
 
   eng::Vec3 far = camera->WorldToScreenPoint(gun + eng::Vec3{30, 20, 0});
   Post(eng::InputEvent::FingerMove, 0, far.x, far.y);

@@ -9,7 +9,7 @@ seconds=90
 start=$(date +%s.%N)
 "$bin" --headless --scene firetest --autoplay --seconds "$seconds" --data-dir "$work/d" \
   --set "App/MgrData:MgrData.SelectCarType=$colour" --trace "$work/T" > "$work/out" 2> "$work/err"
-wall=$(echo "$(date +%s.%N) - $start" | bc)
+wall=$(awk -v a="$start" -v b="$(date +%s.%N)" 'BEGIN { printf "%.2f", b - a }')
 fail() { echo "$colour: $1"; echo "--- bot"; cat "$work/out"; echo "--- trace"; grep -v 'audio\.' "$work/T" | tail -20; exit 1; }
 if grep -qi "error\|warning\|never applied" "$work/err"; then echo "--- stderr"; cat "$work/err"; fail "the run reported problems"; fi
 grep -q "object.created $( [ "$colour" = BlueCar ] && echo Bule || echo "${colour%Car}")FireCar01" "$work/T" \
@@ -27,5 +27,5 @@ else
   grep -q " scene.loaded Loading LoadingStreamFadeAsync$" "$work/T" || fail "no transition towards \"$next\""
   echo "$colour: the next scene \"$next\" is not in the build yet; the transition was started"
 fi
-won=$(awk '$2 == "analytics" && $3 ~ /^End_/ { print $1; exit }' "$work/T")
-echo "$colour: won after $won s of game time; $seconds s ran in $wall s of wall time ($(echo "$seconds / $wall" | bc) x real time)"
+won=$(awk '$2 == "analytics" && $3 == "End_" { print $1; exit }' "$work/T")
+echo "$colour: won after $won s of game time; $seconds s ran in $wall s of wall time ($(awk -v s="$seconds" -v w="$wall" 'BEGIN { printf "%d", s / w }') x real time)"

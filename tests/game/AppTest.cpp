@@ -95,6 +95,24 @@ TEST_F(AppRoot, TheGestureRootIsMadeOnceAndServesEveryScene) {
   EXPECT_FALSE(gestures[0]->enabled()) << "the tool service finds it in a later scene";
 }
 
+TEST_F(AppRoot, TheLogConsoleIsMadeInTheTestModelOnlyAndServesEveryScene) {
+  for (const char* model : {"Debug", "Release"}) {
+    SCOPED_TRACE(model);
+    eng::ClearGlobalOverrides();
+    Set("App", "_ExportModel", model);
+    Set("App", "_DebugConsole", "Prefabs/Test/Panel");
+    Load("plain");
+    App::Instance();
+    ASSERT_TRUE(engine().scenes().LoadScene("other"));
+    Frames(1);
+    eng::Object* console = world().Find("Panel");
+    EXPECT_EQ(console != nullptr, std::string(model) == "Debug");
+    if (console) EXPECT_TRUE(console->persistent());
+    if (App* app = App::Peek()) eng::Object::DestroyImmediate(app->gameObject());
+    if (console) eng::Object::DestroyImmediate(console);
+  }
+}
+
 TEST_F(AppRoot, SceneControllerSlot) {
   Set("App", "_ExportModel", "Debug");
   Load("plain");

@@ -163,6 +163,27 @@ class Levels : public GameTest {
     }
   }
 
+  struct Stay {
+    Kind kind;
+    float loadingTime;
+    double seconds;  // from the loading scene's load to the target's
+  };
+  void ExpectStaysOnLoading(std::initializer_list<Stay> rows) {
+    for (const Stay& r : rows) {
+      SCOPED_TRACE("kind " + std::to_string(int(r.kind)) + " loading time " + std::to_string(r.loadingTime));
+      Start();
+      double loadingAt = -1, targetAt = -1;
+      int id = engine().scenes().OnSceneLoaded([&](const std::string& scene) {
+        (scene == "Loading" ? loadingAt : targetAt) = engine().time().time;
+      });
+      level->LoadLevel("b", 0, int(r.kind), r.loadingTime, true, true);
+      RunUntilIdle();
+      engine().scenes().RemoveSceneLoaded(id);
+      EXPECT_EQ(LoadedScenes(), (Names{"Loading", "b"}));
+      EXPECT_NEAR(targetAt - loadingAt, r.seconds, 0.06);
+    }
+  }
+
   MgrLevel* level = nullptr;
 };
 
@@ -228,7 +249,7 @@ TEST_F(Levels, UnknownKindsAndNamesThatAreNoSceneNamesAreRefused) {
   EXPECT_FALSE(level->LoadLevel("b", 0, -1, 0, true, true));
   EXPECT_TRUE(log_->Contains("unknown transition kind 8"));
   // They would reach outside the scenes folder or the streaming folder.
-  for (const char* name : {"", "../b", "..\\b", "%2e%2e%2fb", "sub/b", "b.scene", "b c"}) {
+  for (const char* name : {"", "../b", "..\\b", "%2e%2e%2fb", "sub/b", "C:b"}) {
     EXPECT_FALSE(level->LoadLevel(name, 0, int(Kind::StreamFadeAsync), 0, true, true)) << name;
     EXPECT_TRUE(log_->Contains("LoadLevel: \"" + std::string(name) + "\" is not a scene name")) << name;
   }
@@ -355,18 +376,9 @@ TEST_F(Levels, FadeAlphaMovesThreePerSecondOfGameTime) {
   EXPECT_TRUE(world().Find("/Fade Scene")->persistent());
 }
 
-TEST_F(Levels, LoadingSceneStaysOneSecondAfterItsFadeIn) {
-  Start();
-  level->LoadLevel("b", 0, 0, Kind::LoadingFadeAsync);
-  double loadingAt = -1, targetAt = -1;
-  for (int i = 0; i < 400 && targetAt < 0; ++i) {
-    Frames(1);
-    if (Active() == "Loading" && loadingAt < 0) loadingAt = engine().time().time;
-    if (Active() == "b") targetAt = engine().time().time;
-  }
-  EXPECT_EQ(LoadedScenes(), (Names{"Loading", "b"}));
-  // Fade-in at the loading scene, 1.0 s there, fade out, 0.3 s, then the target (one frame to activate).
-  EXPECT_NEAR(targetAt - loadingAt, 1.3, 0.06);
+TEST_F(Levels, TheLoadingSceneStaysItsTimePlusTheLoadingTime) {
+  // From the build: fade-in at the loading scene, 1.0 s there, fade out, 0.3 s, then the target.
+  ExpectStaysOnLoading({{Kind::LoadingFadeAsync, 0, 1.3}, {Kind::LoadingFadeAsync, 0.5f, 1.8}});
 }
 
 TEST_F(Levels, AFailedTargetFromTheBuildEndsInACompleteScene) {
@@ -445,7 +457,7 @@ class BundleLevels : public Levels {
     for (const char* damaged : {"patched", "lost"})
       WriteBundle(c.app.streamingAssetsPath + "/" + damaged + ".bundle", std::string(damaged) + ".scene.json",
                   "{\"objects\": [{\"name\": \"Trunc");
-    WriteBundle(c.app.streamingAssetsPath + "/shapeless.bundle", "shapeless.scene.json", "{\"name\": \"not a scene\"}");
+    WriteBundle(c.app.streamingAssetsPath + "/shapeless.bundle", "shapeless.scene.json", "{\"objects\": 5}");
     return c;
   }
   static void WriteBundle(const std::string& path, const std::string& entry, const std::string& text) {
@@ -512,6 +524,13 @@ TEST_F(BundleLevels, TheFirstLoadComesAfterTheDelayAndUnderTheCover) {
                     {Kind::LoadingCacheStreamFadeAsync, 0.f, 0.3, 0.37, 0.85f}});
 }
 
+TEST_F(BundleLevels, TheLoadingSceneStaysAsLongAsTheFetchPlusTheLoadingTime) {
+  // The fetch of a local bundle takes a few frames; the cached kind waits 0.3 s under its
+  // fade-out before the held-back target may activate, the other kind loads as it fades out.
+  ExpectStaysOnLoading({{Kind::LoadingStreamFadeAsync, 0, 0.05}, {Kind::LoadingStreamFadeAsync, 0.5f, 0.55},
+                        {Kind::LoadingCacheStreamFadeAsync, 0, 0.35}, {Kind::LoadingCacheStreamFadeAsync, 0.5f, 0.85}});
+}
+
 TEST_F(BundleLevels, CacheKindsActivateUnderTheCoverAndOnlyOneUncovers) {
   for (Kind kind : {Kind::LoadingCacheStreamFadeAsync, Kind::LoadingCacheStreamFadeInAsync}) {
     SCOPED_TRACE("kind " + std::to_string(int(kind)));
@@ -547,6 +566,7 @@ TEST_F(BundleLevels, AFailedFetchOrDamagedBundleEndsInACompleteScene) {
         Failure{"mended", Kind::StreamAsync, "mended"}, Failure{"mended", Kind::LoadingCacheStreamFadeAsync, "mended"}})
     ExpectRecovery(f);
   EXPECT_TRUE(log_->Contains("nowhere : "));
+  EXPECT_TRUE(log_->Contains("LoadLevel other: its bundle cannot be used; the build's scene is loaded instead"));
   EXPECT_TRUE(log_->Contains("lost.bundle: the text of the scene \"lost\" is not valid JSON"));
   EXPECT_TRUE(log_->Contains("shapeless.bundle: the scene \"shapeless\" has no list \"objects\""));
 }

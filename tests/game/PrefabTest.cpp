@@ -101,6 +101,9 @@ TEST_F(Views, InstantiateViewFromTheBuildPlacesItUnderItsParent) {
   bool called = false;
   App::GetPrefab()->InstantiateView(parent, "Test/Panel", [&](Object*) { called = true; }, 3);
   EXPECT_FALSE(called) << "a source outside 0..2 does nothing";
+  App::GetPrefab()->InstantiateView(parent, "Test/Nope", [&](Object*) { called = true; });
+  EXPECT_FALSE(called);
+  EXPECT_TRUE(log_->Contains("no view template \"Test/Nope\"")) << "a missing template is named";
 }
 
 TEST_F(Views, LoadSpriteHandsOverTheTemplatesSpriteAndLeavesNoCopy) {
@@ -109,10 +112,18 @@ TEST_F(Views, LoadSpriteHandsOverTheTemplatesSpriteAndLeavesNoCopy) {
   App::GetPrefab()->LoadSprite("Test/Badge", [&](std::shared_ptr<eng::Sprite> s) { got = s; });
   ASSERT_NE(got, nullptr);
   EXPECT_EQ(got->spriteName(), "star");
-  EXPECT_EQ(world().Find("Badge"), nullptr);
+  int copies = 0;
+  world().ForEachObject([&](Object& o) { copies += o.name() == "Badge"; });
+  EXPECT_EQ(copies, 0) << "the quiet copy is gone at once, active or not";
   bool called = false;
   App::GetPrefab()->LoadSprite("Test/Panel", [&](std::shared_ptr<eng::Sprite>) { called = true; });
   EXPECT_FALSE(called) << "a template without a sprite renderer gives nothing";
+  got.reset();
+  App::GetPrefab()->LoadSprite("Test/Badge", [&](std::shared_ptr<eng::Sprite> s) { got = s; }, 1);
+  EXPECT_NE(got, nullptr) << "the build's resources asked for by name";
+  App::GetPrefab()->LoadSprite("Test/Badge", [&](std::shared_ptr<eng::Sprite>) { called = true; }, 3);
+  Frames(5);
+  EXPECT_FALSE(called) << "a source outside 0..2 does nothing";
 }
 
 /// Scenes and templates of tests/data/game packed into a streaming folder of the test's own.
@@ -157,14 +168,16 @@ TEST_F(BundleViews, LoadSpriteFromABundleReadsTheTemplateWithoutAnInstance) {
   });
   std::shared_ptr<eng::Sprite> got;
   bool panelCalled = false;
-  App::GetPrefab()->LoadSprite("Test/Badge", [&](std::shared_ptr<eng::Sprite> s) { got = s; });
-  App::GetPrefab()->LoadSprite("Test/Panel", [&](std::shared_ptr<eng::Sprite>) { panelCalled = true; });
+  App::GetPrefab()->LoadSprite("Test/Badge", [&](std::shared_ptr<eng::Sprite> s) { got = s; }, 2);
+  // No sprite renderer, and a renderer without a sprite.
+  for (const char* none : {"Test/Panel", "Test/Blank"})
+    App::GetPrefab()->LoadSprite(none, [&](std::shared_ptr<eng::Sprite>) { panelCalled = true; });
   for (int i = 0; i < 120 && !got; ++i) Frames(1);
   Frames(5);
   eng::Trace::SetHook(nullptr);
   ASSERT_NE(got, nullptr);
   EXPECT_EQ(got->spriteName(), "star");
-  EXPECT_FALSE(panelCalled) << "a template without a sprite renderer gives nothing";
+  EXPECT_FALSE(panelCalled) << "a template without a sprite gives nothing";
   EXPECT_EQ(created, std::vector<std::string>{}) << "no copy of a template was made";
 }
 

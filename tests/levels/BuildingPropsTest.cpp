@@ -390,6 +390,11 @@ TEST_F(BuildingPropsTest, PipeCarriesWaterOffTheWaterLayerAndShowsItsOutside) {
   auto* dry = Droplet({44, 0, 0}, 2);
   Steps(1);
   EXPECT_EQ(dry->layer(), 2) << "only water is rerouted";
+  auto* part = Droplet({44, 0, 0}, 0);  // say a truck part on the default layer
+  Steps(1);
+  part->GetComponent<eng::Rigidbody2D>()->setPosition({44, 5});
+  Steps(2);
+  EXPECT_EQ(part->layer(), 0) << "what was not water does not become water on leaving";
 }
 
 TEST_F(BuildingPropsTest, CupboardDoorOpensAtTheFirstDroplet) {

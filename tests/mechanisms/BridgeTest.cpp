@@ -116,8 +116,8 @@ TEST_F(BridgeTest, SeeSawStaysAtItsLimitAndSoundsOncePerChangeOfDirection) {
   EXPECT_EQ(TraceCount("audio.play rotate_down"), 1);
 
   car().carmovestate = DriveState::RightMove;
-  Steps(50);  // 14 degrees per second for a second
-  EXPECT_NEAR(carry::ViewAngle(*half), 12 - 14, 0.5f);
+  Steps(50);  // Speed degrees per second for a second
+  EXPECT_NEAR(carry::ViewAngle(*half), 12 - rotation->Speed, 0.5f);
   EXPECT_EQ(TraceCount("audio.play rotate_up"), 1);
 
   car().carmovestate = DriveState::NormalMove;  // coasting slower than 1: left alone
@@ -129,7 +129,7 @@ TEST_F(BridgeTest, SeeSawStaysAtItsLimitAndSoundsOncePerChangeOfDirection) {
   Steps(5);
   EXPECT_EQ(TraceCount("audio.play rotate_down"), 2) << "down again after moving up";
   EXPECT_GT(carry::ViewAngle(*half), coasting);
-  EXPECT_NEAR(rotation->angle(), carry::ViewAngle(*half) - 14 * 0.02f, 1e-4) << "the angle read before the last turn";
+  EXPECT_NEAR(rotation->angle(), carry::ViewAngle(*half) - rotation->Speed * 0.02f, 1e-4) << "the angle read before the last turn";
 }
 
 TEST_F(BridgeTest, PlankMotorTurnsOnlyForACabMovingLeftOrARearBodyMovingRight) {

@@ -50,6 +50,8 @@ TEST_F(CarrierTest, LiftTakesATruckOverFromHalfAUnitPerSecondAndRaisesItAfterHal
   EXPECT_EQ(TraceCount("audio.play bridge_change"), 1);
   EXPECT_GT(platform->transform().localPosition().y, UPBridgeMove::kBottomY);
 
+  Steps(50);
+  EXPECT_LT(platform->transform().localPosition().y, UPBridgeMove::kTopY) << "3 units a second: still on its way";
   ASSERT_TRUE(StepUntil([&] { return car().enabled(); }, 6)) << "handed back at the top";
   EXPECT_FLOAT_EQ(platform->transform().localPosition().y, UPBridgeMove::kTopY);
   EXPECT_NEAR(cab().position().y - truckY, UPBridgeMove::kTopY - UPBridgeMove::kBottomY, 0.15f);
@@ -81,6 +83,10 @@ TEST_F(CarrierTest, LiftLowersOnlyATruckDrivingLeftOntoItAtTheTop) {
   ASSERT_TRUE(Held());
   EXPECT_TRUE(UPBridgeMove::IsUping);
   EXPECT_EQ(TraceCount("audio.play bridge_change"), 1) << "the lower routine sounds first, then waits";
+  Steps(75);
+  float y = platform->transform().localPosition().y;
+  EXPECT_GT(y, UPBridgeMove::kBottomY);
+  EXPECT_NEAR(y, UPBridgeMove::kTopY - 3 * (1.5f - 0.5f), 0.1f) << "moving down at UpSpeed after half a second";
   ASSERT_TRUE(StepUntil([&] { return car().enabled(); }, 8));
   EXPECT_FLOAT_EQ(platform->transform().localPosition().y, UPBridgeMove::kBottomY);
 }

@@ -3,6 +3,8 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/physics/SpringJoint2D.h"
 #include "engine/render/Camera.h"
+#include "engine/core/Template.h"
+#include "engine/input/Input.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
@@ -39,6 +41,21 @@ class PropTest : public MechanismTest {
     }
   }
   bool softSeen = false, skySeen = false;
+  // The coil pieces stand in pairs evenly between the board and the base.
+  void Coils() {
+    eng::Object* root = world().Find("SpringBoard");
+    ASSERT_NE(root, nullptr);
+    float board = root->FindChild("Board")->transform().position().y;
+    float base = root->FindChild("Base")->transform().position().y;
+    const float d = (board - base) / 3, h = d / 2;
+    for (int piece = 0; piece < 6; ++piece) {
+      for (const char* side : {"LeftCoil", "RightCoil"}) {
+        eng::Vec3 at = root->FindChild(side + std::to_string(piece))->transform().position();
+        EXPECT_NEAR(at.y, board + 0.25f - h - d * float(piece / 2), 2e-3) << side << piece;
+        EXPECT_NEAR(at.x, std::string(side) == "LeftCoil" ? 6.6f : 8.4f, 1e-4) << side << piece;
+      }
+    }
+  }
 };
 
 TEST_F(PropTest, ASlowTruckMeetsAStiffBoardAndIsNotLaunched) {
@@ -51,6 +68,8 @@ TEST_F(PropTest, ASlowTruckMeetsAStiffBoardAndIsNotLaunched) {
   EXPECT_FALSE(softSeen);
   EXPECT_FALSE(skySeen);
   EXPECT_GT(cabX(), 9) << "it drove over the board";
+  RunSeconds(3);  // the board at rest again
+  Coils();
 }
 
 TEST_F(PropTest, AFastTruckMeetsASoftBoardIsLaunchedAndHasItsRotationLockedForHalfASecond) {
@@ -73,6 +92,7 @@ TEST_F(PropTest, AFastTruckMeetsASoftBoardIsLaunchedAndHasItsRotationLockedForHa
   EXPECT_FALSE(rear().freezeRotation());
   RunSeconds(1);
   EXPECT_FLOAT_EQ(spring.frequency(), SpringBoardEnter::kSettled) << "1 s after the soft board";
+  EXPECT_EQ(TraceCount("audio.play spring_boing"), 1) << "one launch per arming";
 }
 
 TEST_F(PropTest, WoodSplintersUnderTheFrontWheelAndOnlyAgainTenSecondsLater) {
@@ -84,7 +104,9 @@ TEST_F(PropTest, WoodSplintersUnderTheFrontWheelAndOnlyAgainTenSecondsLater) {
   ASSERT_TRUE(StepUntil([&] { return !wood->armed(); }, 4));
   EXPECT_TRUE(chips->activeSelf());
   EXPECT_EQ(TraceCount("audio.play switch_plastic"), 1);
-  RunSeconds(0.7f);
+  RunSeconds(0.5f);
+  EXPECT_EQ(TraceCount("audio.play switch_plastic"), 1);
+  RunSeconds(0.2f);
   EXPECT_EQ(TraceCount("audio.play switch_plastic"), 2) << "a second crack 0.6 s later";
   Up();
   // Back over it within the 10 s: nothing.
@@ -118,10 +140,11 @@ TEST_F(PropTest, ACloudThatHidesAtTheBandsEdgeShowsAgainThereThreeSecondsLater) 
   ASSERT_TRUE(move->isHidden());
   EXPECT_FALSE(sprite->enabled());
   float edge = cam->transform().position().x + band / 2;
-  EXPECT_NEAR(o->transform().position().x, edge, 1e-3) << "placed at the right edge";
+  EXPECT_NEAR(o->transform().position().x, edge, 0.02f) << "placed at the right edge (the camera may settle a little)";
+  float hiddenAt = o->transform().position().x;
   RunSeconds(2.9f);
   EXPECT_TRUE(move->isHidden());
-  EXPECT_NEAR(o->transform().position().x, edge, 1e-3) << "a hidden cloud does not drift";
+  EXPECT_EQ(o->transform().position().x, hiddenAt) << "a hidden cloud does not drift";
   ASSERT_TRUE(StepUntil([&] { return !move->isHidden(); }, 0.2f));
   EXPECT_TRUE(sprite->enabled());
   EXPECT_NEAR(o->transform().position().x, cam->transform().position().x + band / 2, 0.05f);
@@ -143,37 +166,109 @@ TEST_F(PropTest, ARopeDrawsThroughItsSegmentsAndRemovesItselfWithoutThem) {
     EXPECT_NEAR(line->positions[std::size_t(i)].y, at.y, 1e-4) << i;
   }
   EXPECT_FALSE(rope->FindChild("Link3")->GetComponent<eng::SpriteRenderer>()->enabled());
+  EXPECT_FLOAT_EQ(line->startWidth, 0.09f);
+  // A segment gone: the line runs through the others.
+  eng::Object::DestroyImmediate(rope->FindChild("Link7"));
+  Frames(1);
+  EXPECT_EQ(line->positionCount(), 7);
   eng::Ref<eng::Object> alive(rope);
   while (!rope->children().empty()) eng::Object::DestroyImmediate(rope->children().back().get());
   Frames(2);
   EXPECT_FALSE(alive);
 }
 
-TEST_F(PropTest, SnowSwitchSetsTheSnowfallAndTintsTheSky) {
+TEST_F(PropTest, ARopeWithoutWidthIsDrawnHalfAUnitWide) {
   Load();
-  auto* sky = eng::Object::Create("Sky");
-  auto* skySprite = sky->AddComponent<eng::SpriteRenderer>();
-  auto* snow = eng::Object::Create("Snow");
-  auto* particles = snow->AddComponent<eng::ParticleSystem>();
-  particles->rateOverTime = 0;
-  auto* sw = eng::Object::Create("Switch");
-  sw->transform().setPosition({6, 0, 0});
-  auto* box = sw->AddComponent<eng::BoxCollider2D>();
-  box->setIsTrigger(true);
-  box->setSize({0.6f, 4});
-  box->setOffset({0, 2});
-  auto* change = sw->AddComponent<StopSnowOrStart>();
-  change->minMax = {30, 60};
-  change->snowObject = snow;
-  change->mainSky = sky;
-  change->isActSelf = 0;
+  auto tpl = std::dynamic_pointer_cast<eng::Template>(engine().resources().Load("Prefabs/Mechanisms/Rope"));
+  ASSERT_NE(tpl, nullptr);
+  eng::Object* rope = eng::Instantiate(*tpl, {-4, 6, 0});
+  rope->GetComponent<Rope>()->Width = 0;
+  Frames(1);
+  EXPECT_FLOAT_EQ(rope->GetComponent<eng::LineRenderer>()->startWidth, 0.5f);
+}
+
+TEST_F(PropTest, ARopesFirstSegmentFollowsThePointer) {
+  Load();
+  eng::Object* rope = Place("Rope", {-4, 6});
+  rope->GetComponent<RopeSlefMovementControl>()->setEnabled(false);
+  rope->AddComponent<DragRopeWithMouse>();
+  Steps(1);
+  auto* first = rope->FindChild("Link0")->GetComponent<eng::Rigidbody2D>();
+  ASSERT_EQ(first->bodyType(), eng::RigidbodyType2D::Kinematic);
+  eng::Vec3 aim = eng::Camera::main()->WorldToScreenPoint({-2, 5, 0});
+  engine().PostInput({eng::InputEvent::FingerMove, 0, aim.x, aim.y, {}});
+  Steps(5);
+  EXPECT_NEAR(first->position().x, -2, 0.05f);
+  EXPECT_NEAR(first->position().y, 5, 0.05f);
+}
+
+TEST_F(PropTest, SnowPuffsUnderTheWheelsLastASecond) {
+  Load();
+  eng::Object* drift = Place("SnowDrift", {6, 0});
   Down(900);
-  ASSERT_TRUE(StepUntil([&] { return particles->rateOverTime > 0; }, 4));
-  EXPECT_GE(particles->rateOverTime, 30);
-  EXPECT_LE(particles->rateOverTime, 60);
-  RunSeconds(2.2f);
-  EXPECT_NEAR(skySprite->color.g, 1, 1e-3);
-  EXPECT_NEAR(skySprite->color.b, 0.973f, 1e-3);
+  ASSERT_TRUE(StepUntil([&] { return TraceCount("audio.play water_2") > 0; }, 4));
+  Up();
+  eng::Object* puff = world().Find("SnowPuff");
+  ASSERT_NE(puff, nullptr);
+  EXPECT_NEAR(puff->transform().position().x, drift->transform().position().x, 1e-4);
+  eng::Ref<eng::Object> alive(puff);
+  RunSeconds(1.1f);
+  EXPECT_FALSE(alive);
+}
+
+TEST_F(PropTest, SnowSwitchSetsTheSnowfallAndTintsTheSky) {
+  struct Case {
+    int isActSelf;
+    eng::Color sky;
+  };
+  const eng::Color untouched{0.5f, 0.5f, 0.5f, 1};
+  for (Case c : {Case{1, {0.843f, 0.855f, 0.992f, 1}}, Case{0, {0.843f, 1, 0.973f, 1}}, Case{2, untouched}}) {
+    SCOPED_TRACE(c.isActSelf);
+    Load();
+    auto* sky = eng::Object::Create("Sky");
+    auto* skySprite = sky->AddComponent<eng::SpriteRenderer>();
+    skySprite->color = untouched;
+    auto* snow = eng::Object::Create("Snow");
+    auto* particles = snow->AddComponent<eng::ParticleSystem>();
+    particles->rateOverTime = 0;
+    auto* sw = eng::Object::Create("Switch");
+    sw->transform().setPosition({6, 0, 0});
+    auto* box = sw->AddComponent<eng::BoxCollider2D>();
+    box->setIsTrigger(true);
+    box->setSize({0.6f, 4});
+    box->setOffset({0, 2});
+    auto* change = sw->AddComponent<StopSnowOrStart>();
+    change->minMax = {30, 60};
+    change->snowObject = snow;
+    change->mainSky = sky;
+    change->isActSelf = c.isActSelf;
+    Down(900);
+    ASSERT_TRUE(StepUntil([&] { return particles->rateOverTime > 0; }, 4));
+    EXPECT_GE(particles->rateOverTime, 30);
+    EXPECT_LE(particles->rateOverTime, 60);
+    RunSeconds(2.2f);
+    EXPECT_NEAR(skySprite->color.r, c.sky.r, 1e-3);
+    EXPECT_NEAR(skySprite->color.g, c.sky.g, 1e-3);
+    EXPECT_NEAR(skySprite->color.b, c.sky.b, 1e-3);
+  }
+}
+
+TEST_F(PropTest, ARowOfCloudsDriftsRightAndWrapsBetweenItsBorders) {
+  Load();
+  auto* row = eng::Object::Create("Clouds");
+  row->transform().setPosition({0, 5, 0});
+  auto* a = eng::Object::Create("A", row);
+  auto* b = eng::Object::Create("B", row);
+  a->transform().setLocalPosition({2, 1, 0});
+  b->transform().setLocalPosition({10.01f, 2, 0});
+  auto* move = row->AddComponent<CloudMove>();
+  move->Clouds = {a, b};
+  move->LeftBorder = -10;
+  move->RightBorder = 10;
+  Steps(1);
+  EXPECT_NEAR(a->transform().localPosition().x, 2 + 0.5f * 0.02f, 1e-5);
+  EXPECT_NEAR(b->transform().localPosition().x, -10 + 0.5f * 0.02f, 1e-5) << "wrapped to the left border";
+  EXPECT_FLOAT_EQ(b->transform().localPosition().y, 2);
 }
 
 TEST_F(PropTest, LayerAidWritesTheFirstSevenBits) {

@@ -82,6 +82,23 @@ TEST_F(RelayTest, AMarkerOffScreenSwitchesItsTargetOffAndNamesItself) {
   EXPECT_NEAR(marker->transform().position().y, 1, 1e-4);
 }
 
+TEST_F(RelayTest, VisibilityRelayRaisesAsTheObjectComesIntoViewAndLeavesIt) {
+  Load();
+  auto* sign = eng::Object::Create("Sign");
+  sign->transform().setPosition({80, 1, 0});
+  sign->AddComponent<eng::SpriteRenderer>()->sprite = eng::FindSprite("world/tree_0");
+  auto* relay = VisibleEvent::GetOrAdd(sign);
+  std::vector<std::string> seen;
+  relay->Event_BecameVisible += [&] { seen.push_back("visible"); };
+  relay->Event_BecameInvisible += [&] { seen.push_back("invisible"); };
+  Frames(2);
+  sign->transform().setPosition({3, 1, 0});
+  Frames(2);
+  sign->transform().setPosition({80, 1, 0});
+  Frames(2);
+  EXPECT_EQ(seen, (std::vector<std::string>{"visible", "invisible"}));
+}
+
 TEST_F(RelayTest, AMarkerWithoutTargetWarns) {
   Load();
   eng::Log::SetEnabled(true);  // the release model switched it off after start-up
@@ -129,20 +146,56 @@ TEST_F(DragTest, TheFirstDragOfAPressOnlyTakesThePointThenTheObjectFollowsScaled
   car().setEnabled(false);
   eng::Object* balloon = Box("Balloon", {3, 3}, {1, 1}, true);
   auto* drag = balloon->AddComponent<DragObject>();
-  drag->_DragScale = {1, 0.5f};
+  drag->_DragScale = {0.5f, 0.25f};
   Frames(1);
   Press({3, 3, 0});
   MoveTo({3.5f, 3.5f, 0});
   EXPECT_NEAR(balloon->transform().position().x, 3, 1e-4) << "the first drag never moves";
   EXPECT_NEAR(balloon->transform().position().y, 3, 1e-4);
-  MoveTo({4.5f, 4.5f, 0});
-  EXPECT_NEAR(balloon->transform().position().x, 4, 1e-3);
-  EXPECT_NEAR(balloon->transform().position().y, 3.5f, 1e-3) << "half the vertical drag";
+  MoveTo({4.5f, 3.5f, 0});  // sideways only
+  EXPECT_NEAR(balloon->transform().position().x, 3.5f, 1e-3);
+  EXPECT_NEAR(balloon->transform().position().y, 3, 1e-3);
+  MoveTo({4.5f, 4.5f, 0});  // up only
+  EXPECT_NEAR(balloon->transform().position().x, 3.5f, 1e-3);
+  EXPECT_NEAR(balloon->transform().position().y, 3.25f, 1e-3);
   EXPECT_NEAR(drag->_CurrentPos.x, 4.5f, 1e-3);
+  EXPECT_NEAR(drag->_CurrentPos.y, 4.5f, 1e-3);
   engine().PostInput({eng::InputEvent::FingerUp, 0, 0, 0, {}});
   Frames(1);
   MoveTo({6, 6, 0});
-  EXPECT_NEAR(balloon->transform().position().x, 4, 1e-3) << "released";
+  EXPECT_NEAR(balloon->transform().position().x, 3.5f, 1e-3) << "released";
+}
+
+TEST_F(DragTest, ARangeWiderThanTheViewStartsShiftedToItsSideAndStopsAtItsEnds) {
+  Load();
+  car().setEnabled(false);
+  eng::Camera* cam = eng::Camera::main();
+  const float view = cam->aspect() * cam->orthographicSize * 2;
+  for (int side : {0, 1, 2}) {
+    SCOPED_TRACE(side);
+    eng::Object* panel = Box("Panel", {3, 2}, {2, 2}, true);
+    auto* drag = panel->AddComponent<DragRangeObject>();
+    drag->setEnabled(false);
+    drag->_MoveRange = {view + 4, 1};
+    drag->_CenterPos = {3, 2, 0};
+    drag->_Side = side;
+    drag->setEnabled(true);
+    const float shift[] = {0, 2, -2};
+    EXPECT_NEAR(panel->transform().position().x, 3 + shift[side], 1e-4);
+    EXPECT_NEAR(drag->xRange().x, 1, 1e-4);
+    EXPECT_NEAR(drag->xRange().y, 5, 1e-4);
+    eng::Object::DestroyImmediate(panel);
+  }
+  eng::Object* panel = Box("Panel", {3, 2}, {2, 2}, true);
+  auto* drag = panel->AddComponent<DragRangeObject>();
+  drag->setEnabled(false);
+  drag->_MoveRange = {view + 4, 1};
+  drag->_CenterPos = {3, 2, 0};
+  drag->setEnabled(true);
+  Press({3, 2, 0});
+  MoveTo({3.1f, 2, 0});
+  MoveTo({9, 2, 0});
+  EXPECT_NEAR(panel->transform().position().x, 5, 1e-3) << "held at the right end";
 }
 
 TEST_F(DragTest, ARangeNarrowerThanTheViewAllowsNoSidewaysDrag) {

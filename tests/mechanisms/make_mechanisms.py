@@ -123,7 +123,7 @@ def seesaw():
         obj("Hinge", (4, 0.7), children=halves),
         obj("Sensor", (4, 1.8), comps=[box((8.4, 3), trigger=True),
                                       {"type": "DoubleBridgeRotation", "LeftDoubleBridge": ref("./Hinge/LeftHalf"),
-                                       "RightDoubleBridge": ref("./Hinge/RightHalf"), "Speed": 14,
+                                       "RightDoubleBridge": ref("./Hinge/RightHalf"), "Speed": 8,
                                        "MaxAngel": 12, "MinAngel": -12, "IsLeft": True}])])
 
 
@@ -158,9 +158,10 @@ def hanging_bridge():
 
 LIFT_BOTTOM, LIFT_TOP = -26.3, -15.75
 # On a 4-unit carrier the cab meets this sensor (from either side) once both wheels are on.
-SENSOR_AT, SENSOR_SIZE = (1.1, 1.2), (0.4, 2.2)
-# A trigger riding a jointed carrier body gets no contacts of its own; on a kinematic body
-# of its own (carried along with the carrier's transform) it does.
+SENSOR_AT, SENSOR_SIZE = (0.9, 1.2), (0.4, 2.2)
+# A trigger riding a carrier body with a frozen rotation gets no contacts; on a kinematic body
+# of its own it does, but that body stays where the carrier started: such a carrier is met
+# only at its starting end.
 
 
 def lift():
@@ -190,6 +191,8 @@ def ladder():
         {"type": "SpringJoint2D", "connectedBody": ref("./Hook"), "anchor": [0, 0], "connectedAnchor": [0, 0],
          "autoConfigureConnectedAnchor": False, "autoConfigureDistance": False, "distance": 9.1,
          "frequency": 4, "dampingRatio": 1}], children=[
+        # The cable reaches the hook from the cage's top position; lower down its end is out of view.
+        obj("Cable", (0, 1.75 + 3.7), rot=90, scale=[7.4, 1, 1], comps=[sprite("mechanisms/cable", 11)]),
         obj("Sensor", SENSOR_AT, comps=[
             body("Kinematic"), box(SENSOR_SIZE, trigger=True),
             {"type": "upDownLadder", "IsRight": True, "UpSpeed": 3, "UpBridge": ref("./Cage")},
@@ -204,9 +207,9 @@ def plate():
     return obj("SlidingPlate", children=[
         obj("Anchor", (anchor, -0.3), comps=[body("Static"), sprite("mechanisms/pulley", 11)]),
         # The plate slides on a frictionless rail; the spring alone sets where it stands.
-        obj("Rail", (0, -0.3), comps=[{"type": "EdgeCollider2D", "points": [[-2, 0], [anchor, 0]],
-                                       "sharedMaterial": {"friction": 0}},
-                                      sprite("mechanisms/cable", 10, drawMode="Tiled", size=[anchor + 2, 0.08])]),
+        obj("Rail", ((anchor - 2) / 2, -0.3), comps=[
+            {"type": "EdgeCollider2D", "points": [[-(anchor + 2) / 2, 0], [(anchor + 2) / 2, 0]], "sharedMaterial": {"friction": 0}},
+            sprite("mechanisms/cable", 10, drawMode="Tiled", size=[anchor + 2, 0.08])]),
         obj("Plate", (0, 0), comps=[
             body(mass=40, constraints="FreezeRotation", gravityScale=0, sleepMode="NeverSleep"),
             sprite("mechanisms/plate", 12),
@@ -237,13 +240,14 @@ def cable_car():
         box((4.3, 0.26), (0, -0.13), sharedMaterial={"friction": 1}),
         {"type": "FixedJoint2D", "connectedBody": None},
         {"add": True, "type": "FixedJoint2D", "connectedBody": None}], children=doors)
-    wheels = [obj(f"Pulley{i}", (x, y + 2.85), comps=[
+    wheels = [obj(f"Pulley{i}", (x, y + 3.25), comps=[
         sprite("mechanisms/pulley", 12),
         {"type": "TweenRotation", "from": [0, 0, 0], "to": [0, 0, -360], "duration": 1.2, "style": "Loop",
          "enabled": False}]) for i, (x, y) in enumerate(((end_pos[0], end_pos[1]), (start_pos[0], start_pos[1])))]
     length = math.hypot(sx, sy)
-    cable = obj("Cable", (end_pos[0] + sx / 2, end_pos[1] + sy / 2 + 2.74), rot=math.degrees(math.atan2(sy, sx)),
-                comps=[sprite("mechanisms/cable", 10, drawMode="Tiled", size=[length, 0.08])])
+    # Stretched rather than tiled: a tiled sprite does not turn.
+    cable = obj("Cable", (end_pos[0] + sx / 2, end_pos[1] + sy / 2 + 3.14), rot=round(math.degrees(math.atan2(sy, sx)), 3),
+                scale=[round(length, 3), 1, 1], comps=[sprite("mechanisms/cable", 10)])
     station = lambda name, p, is_right, other: obj(name, (p[0], p[1] + 1.2), comps=[
         # Met by the cab once the whole truck stands in the cabin (driving right or left).
         box((0.6, 2.2), (1.3 if is_right else 0.5, 0), trigger=True),
@@ -356,9 +360,9 @@ def water_pool(width=10, depth=1.6):
     return obj("WaterPool", comps=[
         {"type": "Water", "_Type": "Interaction", "_Shape": "Rectangle", "_Color": "#2D9CF0C8",
          "_Size": [width, depth], "_EdgeCount": int(width * 5), "_IdleWaveNum": 3, "_IdleWaveForce": 0.004,
-         "_IdleWavesSpeed": 20, "_Splash": "Prefabs/Mechanisms/Splash", "_SplashRate": 0.15,
+         "_IdleWavesSpeed": 20, "_Splash": "Prefabs/Mechanisms/Splash", "_SplashRate": 0.08,
          # Node velocities are units per step: a crossing truck may push a node by 0.1 at most.
-         "_MaxVelocity": [1, 1], "_VelocityScale": [0.5, 0.5],
+         "_MaxVelocity": [0.4, 0.4], "_VelocityScale": [0.5, 0.5], "_Tension": 0.04, "_Damping": 0.06,
          "_SplashAudio": "water_2", "_IntoWaterAudio": "water-drop-hitting"},
         {"type": "MeshRenderer", "sortingLayer": "Default", "sortingOrder": 15}])
 
@@ -495,13 +499,12 @@ def gallery():
              place("Rope", "Rope", (70, top + 5.5))]
     # Stretch 3: the ladder (96..100) down 7.5, the water pool (108..118), the cable car.
     low = top - 7.5
-    road.strip([(100, low - 2), (100, low), (107, low), (109.2, low - 1.0), (116.8, low - 1.0), (119, low),
+    road.strip([(100, low - 2), (100, low), (106, low), (109, low - 0.7), (117, low - 0.7), (120, low),
                 (124, low), (124, low - 2)])
     objs += [place("Ladder", "Ladder", (96, top)),
-             {"name": "Water Pool", "template": "Prefabs/Mechanisms/WaterPool", "position": [113, low - 0.5, 0],
-              "overrides": {":Water._Size": [12, 1.2]}},
-             {"name": "Crate 1", "template": "Prefabs/Mechanisms/FloatingCrate", "position": [111, low + 0.3, 0]},
-             {"name": "Crate 2", "template": "Prefabs/Mechanisms/FloatingCrate", "position": [115, low + 0.3, 0]},
+             {"name": "Water Pool", "template": "Prefabs/Mechanisms/WaterPool", "position": [113, low - 0.4, 0],
+              "overrides": {":Water._Size": [14, 1.0]}},
+             {"name": "Crate", "template": "Prefabs/Mechanisms/FloatingCrate", "position": [114, low + 0.2, 0]},
              obj("In Water", (113, low), comps=[box((7, 1), (0, 0), trigger=True), {"type": "WaterStateCollider"}]),
              place("Water House", "WaterHouse", (104, low)),
              place("Drop 3", "WaterDrop", (120, low))]
@@ -519,9 +522,14 @@ def gallery():
     road.strip([(right_edge, y4 - 2), (right_edge, y4), (plate_x - 2, y4), (plate_x - 2, y4 - 2)])
     objs.append(place("Sliding Plate", "SlidingPlate", (plate_x, y4)))
     road.strip([(plate_x + 14.35, y4 - 2), (plate_x + 14.35, y4), (plate_x + 45, y4), (plate_x + 45, y4 + 6)])
-    finish = plate_x + 30
-    objs += [obj("Finish", (finish, y4), comps=[sprite("world/flag_finish", -3), box((0.4, 4), (0, 2), trigger=True),
-                                                 {"type": "FinishLine", "quitAfter": 1.5}]),
+    # The far end: the truck turns back there and drives home through every carrier the other
+    # way over the plate and by the cable car. Arriving, it raises the flag on the way home (a
+    # show-on-arrival trigger), which the truck meets past the pool, before the ladder.
+    far = plate_x + 36
+    objs += [obj("Far End", (far, y4), comps=[sprite("world/flag_finish", -3), box((0.6, 4), (0, 2), trigger=True),
+                                               {"type": "WaterCommpentShow", "WaterHouse": ref("Finish")}]),
+             obj("Finish", (102, low), comps=[sprite("world/flag_finish", -3), box((0.4, 4), (0, 2), trigger=True),
+                                           {"type": "FinishLine", "quitAfter": 1.5}]),
              obj("LeftBorder", (-9, 0), comps=[box((0.4, 6), (0, 3)), {"type": "LeftBorder"},
                                                sprite("world/border_post", 12)])]
     objs += road.objects

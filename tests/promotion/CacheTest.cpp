@@ -138,6 +138,16 @@ TEST_F(AdCache, AFaultyServerLeavesTheCacheAsItWas) {
   }
 }
 
+TEST_F(AdCache, ACacheThatCannotBeWrittenIsReportedAndLosesNothing) {
+  UseServers(Site().host());
+  std::ofstream(Cache("AD")) << "a file where the folder should be";
+  Refresh();
+  EXPECT_TRUE(Logged("cannot write " + Cache("AD/.AdConfig.json.part").string()));
+  EXPECT_EQ(ReadFile(Cache("AD")), "a file where the folder should be");
+  EXPECT_TRUE(Logged("需要下载的文件数量：0")) << "without a local catalogue nothing is compared";
+  EXPECT_EQ(Files("AIAD/Texture").size(), 5u) << "the strip's cache is not held up";
+}
+
 TEST_F(AdCache, HostileNamesNeverBecomeFiles) {
   UseServers(Site().host("hostile"));
   Refresh();

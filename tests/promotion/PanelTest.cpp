@@ -4,6 +4,9 @@
 #include "engine/core/Application.h"
 #include "engine/input/UIEventListener.h"
 #include "engine/net/WebClient.h"
+#include "engine/input/FingerGestures.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UIPanel.h"
 #include "engine/ui/UISprite.h"
 #include "src/core/App.h"
 #include "src/core/MgrResource.h"
@@ -74,6 +77,21 @@ TEST_F(Panel, FixedListShowsTheFirstOtherAppAndItsPosters) {
   EXPECT_EQ(view->icons()[5]->transform().localPosition(), (eng::Vec3{300, -345, 0}));
   EXPECT_EQ(view->icons()[6]->transform().localPosition(), (eng::Vec3{-310, -473, 0}));
   for (auto& icon : view->icons()) EXPECT_TRUE(icon->GetComponent<AdTile>()->hasPicture());
+  // Below the last row: -345 - 2 rows * 128 - 10, one up, as the grid's clip reaches lower.
+  EXPECT_EQ(view->_Down->transform().localPosition(), (eng::Vec3{0, -610, 0}));
+}
+
+TEST_F(Panel, WithoutIconsTheFooterSitsAtTheTopOfTheGrid) {
+  auto site = FixedSite(0, 5, 0);
+  UseServers(site->host());
+  AdButton* button = PlaceButton();
+  Settle();
+  AdView* view = OpenPanel(button);
+  Settle();
+  EXPECT_TRUE(view->icons().empty());
+  float clipY = view->_MoveView->GetComponent<eng::UIPanel>()->clipOffset.y;
+  EXPECT_EQ(view->_Down->transform().localPosition(), (eng::Vec3{0, 1 - clipY, 0}));
+  EXPECT_FLOAT_EQ(clipY, -768 / 2.f - 30) << "fitted below the 60-pixel title";
 }
 
 TEST_F(Panel, AnIconOpensItsStorePageOnlyBehindTheGate) {
@@ -150,13 +168,16 @@ TEST_F(Panel, ClosingRestoresTheGesturesAndLetsTheButtonCycle) {
   Settle();
   AdView* view = OpenPanel(button);
   eng::Ref<eng::Object> panel(view->gameObject());
+  auto* gestures = world().Find("/Gestures")->GetComponent<eng::FingerGestures>();
   EXPECT_FALSE(button->isShow) << "the button waits while the panel is open";
+  EXPECT_FALSE(gestures->enabled()) << "the game under the panel takes no touches";
   Click(view->_Close.get());
   engine().time().timeScale = 0;  // the wait is in real time
   RunSeconds(0.6f);
   engine().time().timeScale = 1;
   EXPECT_FALSE(panel);
   EXPECT_TRUE(button->isShow);
+  EXPECT_TRUE(gestures->enabled());
 }
 
 TEST_F(Panel, RandomModeWithThreePostersDrawsNothingYetOpensAndCloses) {
@@ -184,6 +205,36 @@ TEST_F(Panel, RandomModeDrawsOtherAppsWithinTheLimits) {
   EXPECT_EQ(std::count(AdView::RandomPosterList.begin(), AdView::RandomPosterList.end(), 1001), 0);
   EXPECT_EQ(button->shownAppId(), AdView::RandomPosterList.front());
   EXPECT_EQ(int(AdView::RandomList.size()), AdView::_MaxNum);
+}
+
+TEST_F(Panel, ClosingWhilePicturesAreOnTheirWayIsSafe) {
+  UseServers(Site().host());
+  AdButton* button = PlaceButton();
+  Settle();
+  AdView::AdUrlRoot = Site().host("slow") + "/ad2/";  // the pictures take their time
+  AdView* view = OpenPanel(button);
+  eng::Ref<eng::Object> panel(view->gameObject());
+  Frames(10);
+  Click(view->_Close.get());
+  RunSeconds(0.6f);
+  EXPECT_FALSE(panel);
+  eng::Object::DestroyImmediate(button->gameObject());
+  Settle();  // the requests end with nobody to hand their pictures to
+}
+
+TEST_F(Panel, InChineseTheTitlePictureAndCaptionsAreChinese) {
+  std::string error;
+  ASSERT_TRUE(eng::AddCommandLineOverride("App/MgrLanguage:MgrLanguage.languageType", "Chinese", error)) << error;
+  auto site = FixedSite(0, 5, 3);
+  UseServers(site->host());
+  AdButton* button = PlaceButton();
+  Settle();
+  EXPECT_TRUE(Logged("/ad2/Texture/dino_bakery_btn_cn.png"));
+  AdView* view = OpenPanel(button);
+  Settle();
+  ASSERT_FALSE(view->icons().empty());
+  auto* caption = view->icons()[0]->GetComponent<AdItem>()->_IconName->GetComponent<eng::UILabel>();
+  EXPECT_EQ(caption->text, "恐龙面包房");
 }
 
 TEST_F(Panel, OnAWideScreenTheCloseButtonMovesIn) {

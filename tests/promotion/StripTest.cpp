@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/anim/Animator.h"
+#include "engine/ui/UIWidget.h"
 #include "src/core/App.h"
 #include "src/promotion/AdServers.h"
 #include "src/services/MgrData.h"
@@ -75,6 +76,8 @@ TEST_F(Strip, ShowsTheFirstThreeOfTheFixedListInOrder) {
     shown.push_back(i->unit()->AppID);
   }
   EXPECT_EQ(shown, (std::vector<int>{7, 9, 11}));
+  eng::Color tint = strip->_BG->GetComponent<eng::UIWidget>()->color;
+  EXPECT_FLOAT_EQ(tint.a, 200 / 255.f) << "the catalogue's background colour";
   // The wobble runs icon after icon, 0.6 s apart, and starts over.
   std::vector<std::vector<int>> wobbles(3);
   for (int frame = 0; frame < 60 * 8; ++frame) {
@@ -102,6 +105,12 @@ TEST_F(Strip, StaysHiddenUnlessExactlyThreeUnits) {
   EXPECT_EQ(two->UnitList.size(), 2u);
   eng::Object::DestroyImmediate(two->gameObject());
   EXPECT_FALSE(Show(3, {7, 9})->isShown()) << "fewer identifiers than MaxNum";
+}
+
+TEST_F(Strip, MovesAsideOnAWideScreen) {
+  EXPECT_EQ(Show(3, {7, 9, 11, 13})->_Ad->transform().localPosition(), (eng::Vec3{0, -61.1f, 0}));
+  engine().setScreenSize(2340, 1080);
+  EXPECT_EQ(Show(3, {7, 9, 11, 13})->_Ad->transform().localPosition(), (eng::Vec3{240, -61.1f, 0}));
 }
 
 TEST_F(Strip, AFaultyServerKeepsItHidden) {

@@ -1,7 +1,12 @@
 // The truck choice, the scene choice and the departure.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <set>
+
 #include "engine/anim/Animator.h"
+#include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/UITweens.h"
@@ -61,12 +66,20 @@ TEST_F(TruckChoice, TheChosenTruckComesToTheFrontHopsAndGoesBack) {
   EXPECT_EQ(order(other), 170);
   RunSeconds(0.38f);
   EXPECT_NEAR(Find("Yellow Bay")->transform().localPosition().y, restY - 0.3f, 0.03f) << "no squat";
+  EXPECT_NEAR(Find("Yellow Shadow Root")->transform().localScale().x, 0.6f, 0.03f) << "the shadow kept its width";
   RunSeconds(0.7f);
   EXPECT_EQ(order(truck), 170);
   EXPECT_NEAR(Find("Yellow Bay")->transform().localPosition().y, restY, 0.01f);
   EXPECT_FALSE(App::GetLevel()->transitionBusy);
   RunSeconds(0.4f);
   EXPECT_TRUE(App::GetLevel()->transitionBusy);
+}
+
+TEST_F(TruckChoice, TheSceneCanLetATruckFall) {
+  auto* body = Find("Red Bay/Truck")->GetComponent<eng::Rigidbody2D>();
+  EXPECT_TRUE(body->isKinematic());
+  bay("Red").ReleaseBody();
+  EXPECT_FALSE(body->isKinematic());
 }
 
 TEST(SelectShadowWidth, NarrowsAsTheTruckRises) {
@@ -112,8 +125,28 @@ TEST(DepartureLevels, EachSceneNumberHasItsLevelAndAnythingElseIsTheFirst) {
   }
 }
 
+// The departure with two small stand-in levels beside the real scenes, so that the
+// transition really loads the chosen one, quickly.
 class Departure : public ScreensTest {
  protected:
+  eng::EngineConfig Config() override {
+    eng::EngineConfig c = ScreensTest::Config();
+    namespace fs = std::filesystem;
+    levels_ = MakeTempDir("ft-levels");
+    fs::path scenes = fs::path(levels_) / "scenes";
+    fs::create_directories(scenes);
+    const std::set<std::string> standIns = {"ex03hotel.scene.json", "ex05countytown.scene.json"};
+    // Links to the real scenes, never to the real levels: the stand-ins are written over no one's file.
+    for (auto& f : fs::directory_iterator(c.scenesDir))
+      if (!standIns.count(f.path().filename().string())) fs::create_symlink(f.path(), scenes / f.path().filename());
+    for (const auto& level : standIns) std::ofstream(scenes / level) << R"({"objects": [{"name": "Level"}]})";
+    c.scenesDir = scenes.string();
+    return c;
+  }
+  void TearDown() override {
+    ScreensTest::TearDown();
+    std::filesystem::remove_all(levels_);
+  }
   void Start(TruckColor colour, SceneNumber scene) {
     App::GetData()->SelectCarType = colour;
     App::GetData()->SelecrScene = scene;
@@ -121,6 +154,7 @@ class Departure : public ScreensTest {
   }
   SpriteChange& rig() { return *Find("Truck Rig")->GetComponent<SpriteChange>(); }
   eng::Vec3 camera() { return eng::Camera::main()->transform().position(); }
+  std::string levels_;
 };
 
 TEST_F(Departure, OnlyTheChosenTruckShowsAndTheCameraStopsAtAThenB) {
@@ -143,6 +177,19 @@ TEST_F(Departure, OnlyTheChosenTruckShowsAndTheCameraStopsAtAThenB) {
   EXPECT_FALSE(Find("Beacon")->GetComponent<eng::TweenRotation>()->enabled());
 }
 
+TEST_F(Departure, TheCameraWaitsAtAUntilTheLogoCharacterIsDown) {
+  Start(TruckColor::BlueCar, SceneNumber::Scene1);
+  RunSeconds(1.2f);
+  eng::Object* character = Find("Allosaurus");
+  character->GetComponent<eng::Animator>()->setEnabled(false);
+  character->transform().setPosition({-3, 0.2f, 0});
+  RunSeconds(0.5f);
+  EXPECT_NEAR(camera().x, 0, 0.01f);
+  character->transform().setPosition({-3, 0, 0});
+  RunSeconds(0.5f);
+  EXPECT_NEAR(camera().x, 1.2f, 0.03f);
+}
+
 TEST_F(Departure, AChoiceOutsideTheColoursShowsNoTruck) {
   Start(TruckColor(9), SceneNumber::Scene1);
   Frames(1);
@@ -154,15 +201,16 @@ TEST_F(Departure, TheTimelineDrivesTheTruckOutAndLoadsTheChosenLevelOnce) {
   Start(TruckColor::PinkCar, SceneNumber::Scene3);
   float startX = Find("Truck Rig")->transform().position().x;
   RunSeconds(2.5f);
+  EXPECT_EQ(Traced("audio.play dino_jump").size(), 1u);
+  EXPECT_EQ(Traced("audio.play cartoon_jump_").size(), 1u);
   EXPECT_EQ(Traced("audio.play car_horn_10").size(), 1u);
   RunSeconds(0.8f);
   EXPECT_GT(Find("Truck Rig")->transform().position().x, startX + 1) << "the truck did not roll out";
   TapObject("Truck Rig", 0.3f);  // a late touch asks again; the transition refuses it
   RunSeconds(5);
-  auto loading = Traced("scene.loaded Loading");
-  ASSERT_EQ(loading.size(), 1u);
-  EXPECT_NE(loading[0].find("LoadingStreamFadeAsync"), std::string::npos);
-  EXPECT_TRUE(log_->Contains("ex03hotel"));
+  auto hotel = Traced("scene.loaded ex03hotel");
+  ASSERT_EQ(hotel.size(), 1u);
+  EXPECT_NE(hotel[0].find("LoadingStreamFadeAsync"), std::string::npos) << hotel[0];
 }
 
 TEST_F(Departure, ATouchOnTheTruckLeavesAtOnceButNotThroughANextLevelButton) {
@@ -174,6 +222,9 @@ TEST_F(Departure, ATouchOnTheTruckLeavesAtOnceButNotThroughANextLevelButton) {
   Frames(1);
   Tap(ScreenOf("UI Root/HomeButton/Button"));
   EXPECT_FALSE(rig().departStarted);
+  home->setTag("Untagged");  // nor is a touch on anything else in front of it
+  Tap(ScreenOf("UI Root/HomeButton/Button"));
+  EXPECT_FALSE(rig().departStarted);
   home->SetActive(false);
   TapObject("Truck Rig", 0.3f);
   EXPECT_TRUE(rig().departStarted);
@@ -182,9 +233,9 @@ TEST_F(Departure, ATouchOnTheTruckLeavesAtOnceButNotThroughANextLevelButton) {
   Frames(2);
   EXPECT_TRUE(App::GetLevel()->transitionBusy);
   RunSeconds(5);
-  auto loading = Traced("scene.loaded Loading");
-  ASSERT_EQ(loading.size(), 1u);
-  EXPECT_NE(loading[0].find("LoadingCacheStreamFadeAsync"), std::string::npos) << loading[0];
+  auto town = Traced("scene.loaded ex05countytown");
+  ASSERT_EQ(town.size(), 1u);
+  EXPECT_NE(town[0].find("LoadingCacheStreamFadeAsync"), std::string::npos) << town[0];
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Time.h"
+#include "engine/input/UIBoxCollider.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/UILabel.h"
@@ -42,9 +43,20 @@ TEST_F(Title, HomeIgnoresTheFirstSecondAndRequestsTheTruckChoiceOnce) {
   RunSeconds(0.3f);
   TapObject(kHome);  // the 0.5 s lock is over, but the button is already pressed through
   EXPECT_EQ(Presses(), 1u);
+  RunSeconds(0.4f);  // the swap is over and the pop after it nearly so, before the screen is covered
+  EXPECT_NEAR(Find(kHome + std::string("/Open"))->transform().localScale().x, 1, 0.1);
+  EXPECT_NEAR(Find(kHome + std::string("/Closed"))->transform().localScale().x, 0, 0.01);
 
   RunSeconds(4);
   EXPECT_EQ(LoadedScenes(), (std::vector<std::string>{"title", "Loading", "select"}));
+}
+
+TEST_F(Title, HoldingTheReadyButtonGrowsItsPicture) {
+  Load("title");
+  RunSeconds(1.1f);
+  Down(ScreenOf(kHome));
+  RunSeconds(0.3f);
+  EXPECT_NEAR(Find(kHome + std::string("/Closed"))->transform().localScale().x, 1.2f, 0.01f);
 }
 
 TEST_F(Title, TheSignPlaysTheTitleSoundsAndLeadsToTheTruckChoice) {
@@ -68,8 +80,12 @@ TEST_F(Title, TheCornerButtonRunsItsBoundEventInsteadOfAScene) {
   EXPECT_TRUE(Traced("quit").empty()) << "the corner button works in its first second";
   RunSeconds(0.6f);
   TapObject("UI Root/Top Right/Exit/Back");
-  EXPECT_EQ(Traced("quit").size(), 1u);
+  TapObject("UI Root/Top Right/Exit/Back");
+  EXPECT_EQ(Traced("quit").size(), 1u) << "a click does not lock the button for 0.5 s";
   EXPECT_FALSE(App::GetLevel()->transitionBusy);
+  RunSeconds(0.6f);
+  TapObject("UI Root/Top Right/Exit/Back");
+  EXPECT_EQ(Traced("quit").size(), 2u) << "the button stays locked";
 }
 
 TEST_F(Title, TheSignShowsItsChinesePictureOnlyInChinese) {
@@ -130,6 +146,8 @@ TEST_F(BackKey, ExpAsksOnceClosingRestoresTimeAndAskingAgainWorks) {
   ASSERT_EQ(Confirmations(), 1u);
   ConfirmView* view = world().FindObjectOfType<ConfirmView>();
   EXPECT_EQ(view->gameObject()->parent()->name(), "UI Root");
+  EXPECT_EQ(view->transform().localScale(), (eng::Vec3{1, 1, 1}));
+  EXPECT_EQ(view->transform().localPosition(), (eng::Vec3{0, 0, 0}));
   EXPECT_EQ(view->_BackLevelName, "select");
   EXPECT_EQ(eng::Time::timeScale(), 0);
 
@@ -217,8 +235,11 @@ TEST_P(WideScreen, CornerButtonsMoveInOnlyOnScreensWiderThanTwoToOne) {
   EXPECT_FLOAT_EQ(left.x, wide ? 50 : 0);
   EXPECT_FLOAT_EQ(right.x, wide ? -50 : 0);
   EXPECT_FLOAT_EQ(right.y, 0);
-  EXPECT_FLOAT_EQ(Find("UI Root/Top Right/Back To Trucks/Back")->transform().localPosition().x, -57);
-  EXPECT_FLOAT_EQ(Find("UI Root/HomeButton/Button/Back")->transform().localPosition().x, 57);
+  EXPECT_EQ(Find("UI Root/Top Right/Back To Trucks/Back")->transform().localPosition(), (eng::Vec3{-57, -57, 0}));
+  EXPECT_EQ(Find("UI Root/HomeButton/Button/Back")->transform().localPosition(), (eng::Vec3{57, -57, 0}));
+  // The touch areas sit over the pictures, set in from their corners.
+  EXPECT_EQ(Find("UI Root/HomeButton/Button")->GetComponent<eng::UIBoxCollider>()->center, (eng::Vec2{57, -57}));
+  EXPECT_EQ(Find("UI Root/Top Right/Back To Trucks")->GetComponent<eng::UIBoxCollider>()->center, (eng::Vec2{-57, -57}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, WideScreen, ::testing::Values(false, true),

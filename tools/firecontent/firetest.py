@@ -78,7 +78,7 @@ def building():
         lists["House%dFires" % (k + 1)] = [{"ref": "Floor%d/Fire%d" % (k + 1, w + 1)} for w in BURNING[k]]
     dino = obj("Dino", (WINDOWS[0], 1.6 * 5 + 0.25, 0), [{"type": "Animator", "controller": "Animations/FireDino"},
         {"type": "CallAndEyes", "audioName": "cute_dino_01"}], [
-        obj("Body", (0, 0, 0), [sprite("characters/stegosaurus", 0)], scale=[0.55, 0.55, 1])])
+        obj("Body", (0, 0, 0), [sprite("characters/stegosaurus", 0)], scale=[0.75, 0.75, 1])])
     kid = obj("Kid", (1.6, 9.6 + 0.02, 0), [
         sprite("characters/kid", 1),
         {"type": "SkeletonAnimation", "AnimationName": "huxi", "animations": [
@@ -145,10 +145,10 @@ def animations():
                              {"to": "Blink", "conditions": [{"param": "Eyes"}]}]},
             {"name": "Call", "length": 0.6, "loop": False, "events": [{"time": 0.1, "function": "PlayCallSound"}],
              "curves": [{"path": "Body", "property": "scale.y", "interpolation": "smooth",
-                         "keys": [[0, 0.55], [0.3, 0.62], [0.6, 0.55]]}],
+                         "keys": [[0, 0.75], [0.3, 0.84], [0.6, 0.75]]}],
              "transitions": [{"to": "Wait", "exitTime": 1}]},
             {"name": "Blink", "length": 0.3, "loop": False, "curves": [
-                {"path": "Body", "property": "scale.y", "keys": [[0, 0.55], [0.15, 0.5], [0.3, 0.55]]}],
+                {"path": "Body", "property": "scale.y", "keys": [[0, 0.75], [0.15, 0.68], [0.3, 0.75]]}],
              "transitions": [{"to": "Wait", "exitTime": 1}]},
             {"name": "Scared", "length": 0.3, "loop": True, "curves": [
                 {"path": "Body", "property": "position.x", "keys": [[0, -0.04], [0.15, 0.04], [0.3, -0.04]]}],
@@ -182,6 +182,7 @@ def scene():
     cam = (4.5, 2.6, -10)
     objects = [
         obj("Gestures", comps=[{"type": "FingerGestures"}]),
+        {"template": "Prefabs/Screens/QuitApp"},
         obj("Camera Rig", cam, [{"type": "FollowTarget", "LeftBorder": 1.5}], [
             obj("CameraTrans", tag="MainCamera", comps=[{"type": "Camera", "orthographicSize": 5.2,
                                                         "backgroundColor": "#8FD3FF"}], children=[

@@ -15,7 +15,9 @@ import random
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "firecontent"))
 from scene_format import format_scene  # noqa: E402
+import trucks  # noqa: E402  (the arm values of the blue truck per scene)
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..")
 SCENES = os.path.join(ROOT, "content", "scenes")
@@ -26,6 +28,11 @@ ROAD_START = -20     # far enough left that a 21:9 screen at the start sees no e
 LEFT_BORDER = -6.5
 TRUCK_START = 0
 MAX_SLOPE = 0.27     # about 15 degrees: every truck climbs it from a standing start
+# Fixed by the mechanism components (see tests/mechanisms/make_mechanisms.py).
+LIFT_RISE = 10.55
+LADDER_DROP = 7.5
+CABLE_SPAN = (14, 3)
+ARRIVAL_SQUARE = 24
 
 
 # ---------------------------------------------------------------- road ---------------------
@@ -36,6 +43,7 @@ class Road:
     def __init__(self, y=0.0):
         self.points = [(ROAD_START, y)]
         self.slots = []
+        self.mechanisms = []
 
     @property
     def x(self):
@@ -70,10 +78,92 @@ class Road:
         self._curve(length, lambda t: height * (1 - math.cos(2 * math.pi * count * t)) / 2, step=0.6)
         return self
 
-    def slot(self, length, kind):
-        """A flat stretch kept for a mechanism of the given kind."""
-        self.slots.append((kind, self.x, self.y, length))
-        return self.flat(length)
+    def to(self, *offsets):
+        """Corners of a pit or cliff, relative to where the stretch begins."""
+        x0, y0 = self.x, self.y
+        for dx, dy in offsets:
+            self.points.append((x0 + dx, y0 + dy))
+        return self
+
+    def place(self, name, template, dx=0.0, dy=0.0, **overrides):
+        o = {"name": name, "template": "Prefabs/Mechanisms/" + template,
+             "position": [r3(self.x + dx), r3(self.y + dy), 0]}
+        if overrides:
+            o["overrides"] = overrides
+        self.mechanisms.append(o)
+        self.slots.append(template)
+        return self
+
+    def rise_to(self, length, height):
+        return self.rise(length, height - self.y)
+
+    # Each mechanism's template has its origin where the truck meets it; the ground around it
+    # (pits, cliffs, a new level) is the road's.
+    def folding_bridge(self):
+        return self.flat(4).place("Folding Bridge", "FoldingBridge").to((0, -3), (5, -3), (5, 0)).flat(10)
+
+    def see_saw(self):
+        return self.flat(14).place("See-saw", "SeeSaw").flat(16)
+
+    def plank_bridge(self):
+        return self.flat(14).place("Plank Bridge", "PlankBridge").to((0, -2), (3, -2), (3, 0)).flat(8)
+
+    def hanging_bridge(self):
+        return self.flat(4).place("Hanging Bridge", "HangingBridge").to((0, -3), (5, -3), (5, 0)).flat(8)
+
+    def lift(self):
+        return self.flat(4).place("Lift", "Lift").to((0, -1), (4, -1), (4, LIFT_RISE)).flat(10)
+
+    def springboard(self):
+        return self.flat(4).place("Springboard", "SpringBoard").to((0, -1.2), (3, -1.2), (3, 0)).flat(13)
+
+    def ladder(self):
+        return self.flat(2).place("Ladder", "Ladder").to((0, -LADDER_DROP - 2), (4, -LADDER_DROP - 2),
+                                                         (4, -LADDER_DROP)).flat(10)
+
+    def water_pool(self):
+        self.flat(6).place("Water House", "WaterHouse").flat(3)
+        self.place("Water Pool", "WaterPool", 6, -0.5, **{":Water._Size": [12, 1.2]})
+        self.place("Crate 1", "FloatingCrate", 4, 0.3).place("Crate 2", "FloatingCrate", 8, 0.3)
+        self.mechanisms.append(obj("In Water", [self.x + 6, self.y, 0],
+                                   [{"type": "BoxCollider2D", "isTrigger": True, "size": [7, 1]},
+                                    {"type": "WaterStateCollider"}]))
+        return self.to((2.2, -1), (9.8, -1), (12, 0)).flat(8)
+
+    def cable_car(self):
+        sx, sy = CABLE_SPAN
+        self.flat(6)
+        cabin = 0.15  # the cabin (4.3 wide) waits with its floor flush with the road's end
+        stations = {"startPos": [r3(self.x + cabin + 2 + sx), r3(self.y + sy), 0],
+                    "endPos": [r3(self.x + cabin + 2), r3(self.y), 0]}
+        self.place("Cable Car", "CableCar", cabin, 0,
+                   **{f"{st}:lancheScript.{k}": v for st in ("LeftStation", "RightStation") for k, v in stations.items()})
+        far = cabin + 2 + sx + 2.15
+        return self.to((0, -6), (far, -6), (far, sy)).flat(10)
+
+    def sliding_plate(self):
+        self.flat(6)
+        self.place("Sliding Plate", "SlidingPlate", 2, 0)
+        return self.to((0, -6), (16.35, -6), (16.35, 0)).flat(10)
+
+    def wood_pile(self):
+        return self.flat(6).place("Wood Pile", "WoodPile").flat(8)
+
+    def water_drop(self, n=1):
+        for i in range(n):
+            self.flat(5).place(f"Water Drop {len(self.slots) + 1}", "WaterDrop")
+        return self.flat(5)
+
+    def snow_drift(self):
+        return self.flat(5).place("Snow Drift", "SnowDrift").flat(8)
+
+    def snow_switch(self):
+        self.flat(4).place("Snow Switch", "SnowSwitch", **{":StopSnowOrStart.snowObject": {"ref": "Camera Rig/Snowfall"},
+                                                            ":StopSnowOrStart.mainSky": {"ref": "Camera Rig/Sky"}})
+        return self.flat(6)
+
+    def rope(self):
+        return self.flat(3).place("Rope", "Rope", 0, 5.5).flat(6)
 
     def height_at(self, x):
         pts = self.points
@@ -283,28 +373,17 @@ def rooted(value, prefix):
     return value
 
 
-def building(level, road, x):
-    """Six floors at x on the road, their fires, their props and the arrival zone before it."""
+def building_props(level, road, x):
+    """The props of the building's floors, standing in front of its facade at x. Props that keep
+    their colliders stand right of the last fire window (x 2.75): the water comes from the left, and a
+    prop in front of a fire would keep it from being put out."""
     base = road.height_at(x)
-    tint = level["tint"]
-    floors = []
-    for i in range(6):
-        floors.append(obj(f"Floor {i + 1}", [0, FLOOR_HEIGHT * (i + 0.5), 0],
-                          [sprite("world/building_floor", 4, color=tint)]))
-    floors.append(obj("Roof", [0, FLOOR_HEIGHT * 6, 0], [sprite("world/building_roof", 4, color=tint)]))
-    fires = []
-    for i in range(6):
-        spots = [-2.0, -0.4, 1.4] if i % 2 == 0 else [-1.6, 0.2, 1.9, -0.9]
-        fires.append(obj(f"House{i + 1}Fires", None, None,
-                         [fire(f"Fire {i + 1}.{k + 1}", sx, FLOOR_HEIGHT * i + 0.25) for k, sx in enumerate(spots)],
-                         active=i < 2))
-    props = []
-    lights = []
+    props, lights = [], []
     for kind, floor, px in level["props"]:
         fy = FLOOR_HEIGHT * floor + 0.25
         if kind == "windmill":
             names = [f"Room Light {k + 1}" for k in range(3)]
-            lights += [room_light(n, -2 + 2 * k, FLOOR_HEIGHT * k + 0.9) for k, n in enumerate(names)]
+            lights += [room_light(n, -2.25 + 1.5 * k, FLOOR_HEIGHT * k + 0.9) for k, n in enumerate(names)]
             props.append(prop_windmill(px, fy, names))
         elif kind == "pot":
             props.append(prop_flowerpot(f"Flower Pot {len(props) + 1}", px, fy + 0.55))
@@ -312,11 +391,36 @@ def building(level, road, x):
             props.append(prop_party_balloon(px, fy + 0.4, (x + px, base + fy + 0.4)))
         else:
             props.append(PROPS[kind](px, fy))
-    props = [rooted(p, "Burning Building/Props/") for p in lights + props]
-    return obj("Burning Building", [x, base, 0], None,
-               floors + [obj("Fires", None, None, fires), obj("Props", None, None, props),
-                         obj("Rescued", [2.4, FLOOR_HEIGHT * 6 + 0.1, 0],
-                             [sprite(f"characters/{level['rescued']}", 15)], scale=0.7)])
+    return obj("Building Props", [x, base, 0], None, [rooted(p, "Building Props/") for p in lights + props])
+
+
+def stage(level, road, x, code):
+    """The burning building with its stage, and the arrival in front of it."""
+    y = road.height_at(x)
+    at = lambda dx, dy: [r3(x + dx), r3(y + dy), -10]
+    overrides = {":NextHomeDestoryFire.Camera": {"ref": "Camera Rig"},
+                 ":NextHomeDestoryFire.LevelName": level["next"],
+                 ":NextHomeDestoryFire.carmeraPos1": at(-3.4, 5.0),
+                 ":NextHomeDestoryFire.carmeraPos2": at(-3.4, 6.4),
+                 ":NextHomeDestoryFire.carmeraPos3": at(-3.4, 7.4),
+                 "Kid:SpriteRenderer.sprite": f"characters/{level['rescued']}"}
+    overrides.update({f":NextHomeDestoryFire.{k}": v for k, v in trucks.blue_stage_values(code).items()})
+    for k in range(6):
+        overrides[f"Floor{k + 1}:SpriteRenderer.color"] = level["tint"]
+    overrides["Roof:SpriteRenderer.color"] = level["tint"]
+    return [
+        {"name": "NextHomeDestoryFire", "template": "Prefabs/FireBuilding", "position": [r3(x), r3(y), 0],
+         "overrides": overrides},
+        obj("ViewToSpwanWater", [x - 7.4, y + 1.5, 0], [
+            {"type": "BoxCollider2D", "isTrigger": True, "size": [0.4, 3]},
+            {"type": "ViewToSpwanWater", "WitheSprite": {"ref": "UI Root/White"}, "_FingerClick": {"ref": "Tap Guide"},
+             "dinasorAniamtor": {"ref": "NextHomeDestoryFire/Dino"}, "ads": {"ref": "NextHomeDestoryFire/Kid"},
+             "Cameraparrent": {"ref": "Camera Rig"}, "Speed": 10, "TargetPos": at(0, 4.4),
+             "NewHightCamera": at(0, 7.4), "DownPos": at(0, 3.7), "CameraNewPos": at(-3.4, 3.7)}]),
+        {"name": "Tap Guide", "template": "Prefabs/FireTapGuide", "active": False,
+         "position": [r3(x - 2.6), r3(y + 1.1), 0]},
+        obj("Water", None, [{"type": "MetaballRenderer", "sortingLayer": "Effects", "sortingOrder": 10}]),
+    ]
 
 
 # ---------------------------------------------------------------- scenery -----------------------
@@ -363,59 +467,60 @@ def interlude(r, hill, bumps, rise):
 
 def road_apartment():
     r = Road()
-    r.flat(30).hill(26, 1.6).flat(10).bumps(12, 4).flat(8).slot(18, "folding bridge").flat(10)
-    r.rise(24, 2.2).flat(14).slot(16, "lift").flat(8).hill(30, 2.0).flat(8).slot(22, "springboard")
-    r.flat(10).bumps(10, 3).rise(20, -2.2).flat(12).slot(20, "see-saw bridge").flat(12).hill(24, 1.4)
+    r.flat(30).hill(26, 1.6).flat(10).bumps(12, 4).folding_bridge().water_drop(2)
+    r.rise(24, 2.2).flat(10).wood_pile().springboard().hill(30, 2.0).lift()
     interlude(r, 1.6, 0.22, 1.4)
-    r.flat(10).slot(18, "road water drops").flat(30)
+    r.see_saw().water_drop().rise(30, -2.5).flat(10).hill(24, 1.4).plank_bridge().water_drop(2)
     return r
 
 
 def road_hospital():
     r = Road()
-    r.flat(30).rise(20, 1.5).flat(12).slot(20, "plank bridge").flat(8).hill(22, 1.2).flat(10)
-    r.slot(18, "ladder").flat(10).bumps(12, 4, 0.2).rise(24, -1.5).flat(10).slot(24, "cable car")
+    r.flat(30).rise(20, 1.5).flat(8).plank_bridge().water_drop().hill(22, 1.2).lift()
+    r.bumps(12, 4, 0.2).ladder().water_drop(2)
     interlude(r, 1.3, 0.18, 1.2)
-    r.flat(10).hill(28, 1.8).flat(10).slot(18, "anti-skid plate").flat(12).slot(14, "road water drops").flat(30)
+    r.cable_car().hill(28, 1.8).sliding_plate().water_drop()
     return r
 
 
 def road_hotel():
     r = Road()
-    r.flat(30).hill(24, 1.2).flat(12).slot(20, "turning bridge").flat(10).rise(22, 1.8).flat(12)
-    r.slot(22, "water surface").flat(10).hill(26, 1.5).flat(8).slot(18, "springboard").flat(10)
+    r.flat(30).hill(24, 1.2).water_pool().water_drop().rise(22, 1.8).springboard()
+    r.hill(26, 1.5).hanging_bridge().see_saw().wood_pile()
     interlude(r, 1.5, 0.2, 1.6)
-    r.rise(22, -1.8).flat(10).slot(16, "hanging bridge").flat(10).slot(18, "plank bridge").flat(10).bumps(10, 3).flat(30)
+    r.rise(22, -1.8).flat(8).folding_bridge().water_drop(2).bumps(10, 3)
     return r
 
 
 def road_warehouse():
     r = Road()
-    r.flat(30).bumps(12, 4).flat(10).slot(20, "lift").flat(10).rise(20, 2.0).flat(12)
-    r.slot(24, "cable car").flat(10).hill(26, 1.5).flat(8).slot(18, "ladder").flat(10)
+    r.flat(30).bumps(12, 4).wood_pile().lift().water_drop().sliding_plate().rise(20, 2.0)
+    r.cable_car().hill(26, 1.5).ladder().water_drop(2)
     interlude(r, 1.8, 0.25, 1.8)
-    r.rise(24, -2.0).flat(10).slot(18, "anti-skid plate").flat(10).slot(16, "roadside props").flat(30)
+    r.wood_pile().rise(24, -2.0).folding_bridge().water_drop()
     return r
 
 
 def road_countytown():
     r = Road()
-    r.flat(30).hill(28, 1.8).flat(10).slot(22, "folding bridge").flat(10).bumps(10, 3).flat(8)
-    r.slot(26, "water surface").flat(10).rise(22, 1.6).flat(10).slot(18, "plank bridge").flat(10)
-    r.hill(26, 1.4).flat(8).slot(20, "see-saw bridge").flat(10).rise(22, -1.6).flat(10)
+    r.flat(30).hill(28, 1.8).folding_bridge().water_drop().bumps(10, 3).water_pool().rise(22, 1.6)
+    r.plank_bridge().rope().hill(26, 1.4).see_saw().water_drop(2)
     interlude(r, 2.0, 0.22, 1.5)
-    r.slot(14, "road water drops").flat(30)
+    r.rise(22, -1.6).hanging_bridge().wood_pile().water_drop()
     return r
 
 
 def road_snowland():
     # The road climbs the mountain: the hut stands high, its fifth floor about y 39.
     r = Road()
-    r.flat(30).rise(30, 3.5).flat(10).slot(18, "springboard").flat(8).rise(34, 4.5).flat(10)
-    r.slot(22, "frozen lake").flat(8).rise(36, 5.0).flat(10).slot(24, "cable car").flat(8)
-    r.rise(34, 4.5).flat(10).slot(16, "snow switch").flat(6).rise(36, 5.0).flat(10)
-    r.slot(18, "hanging bridge").flat(8).rise(48, 8.1).flat(34)
+    r.flat(30).snow_switch().rise(30, 3.5).snow_drift().springboard().rise(34, 4.5).water_drop()
+    r.lift().snow_drift().hanging_bridge().rise(36, 5.0).cable_car().rope()
+    r.rise(34, 3.0).water_drop(2).ladder().rise(40, 6.0).snow_drift()
+    r.rise_to(60, SNOW_BUILDING_Y).flat(34)
     return r
+
+
+SNOW_BUILDING_Y = 30.6
 
 
 LEVELS = [
@@ -425,23 +530,23 @@ LEVELS = [
          mid_spacing=7.5, mid_scale=1.0,
          near=[("world/tree_0", 14, 0.9), ("levels/hydrant", 23, 0.6), ("levels/bench", 31, 0.8), ("world/lamp_post", 17, 0.9)],
          music="loop6_4_5_retro-game", ambience="", tint="#FFE2B8", rescued="kid",
-         props=[("glass", 0, -1.5), ("pot", 1, 1.8), ("door", 2, 1.4), ("windmill", 0, 2.0), ("sign", 3, -1.8),
-                ("pipe", 4, 2.3), ("pot", 5, -1.2)]),
+         props=[("glass", 0, -1.5), ("pot", 1, 3.25), ("door", 2, 1.4), ("windmill", 0, 3.35), ("sign", 3, 3.35),
+                ("pipe", 4, 3.2), ("pot", 5, 3.25)]),
     dict(scene="ex02hospital", next="ex03hotel", road=road_hospital, seed=22,
          camera="#A8E0FF", sky="world/sky", surface="levels/ground_paving", fill="world/ground_fill",
          far=["levels/city_far"], far_y=-1.2, mid=["levels/hospital", "levels/ambulance_bay"],
          mid_spacing=12, mid_scale=0.8,
          near=[("levels/ambulance", 45, 0.9), ("world/bush", 9, 1.0), ("world/tree_1", 16, 0.9), ("levels/bench", 28, 0.8)],
          music="loop5_retro-game", ambience="", tint="#E8F4FF", rescued="grandma",
-         props=[("spring_ball", 0, 1.6), ("dinosaur", 1, -1.4), ("water_wheel", 2, 1.5), ("glass", 3, -1.0),
-                ("chair", 4, 1.2), ("pot", 5, -1.6)]),
+         props=[("spring_ball", 0, 3.35), ("dinosaur", 1, 3.35), ("water_wheel", 2, 3.35), ("glass", 3, -1.0),
+                ("chair", 4, 3.35), ("pot", 5, 3.25)]),
     dict(scene="ex03hotel", next="ex04warehouse", road=road_hotel, seed=33,
          camera="#7FD8F0", sky="world/sky", surface="levels/ground_paving", fill="world/ground_fill",
          far=["levels/sea_far"], far_y=-1.8, mid=["levels/hotel", "levels/palm"], mid_spacing=9, mid_scale=0.85,
          near=[("levels/palm", 12, 0.9), ("levels/parasol", 19, 0.9), ("levels/sunbed", 21, 0.9)],
          music="loop6_retro-game", ambience="water_2", tint="#FFE0EC", rescued="cat",
-         pool=True,
-         props=[("gear_train", 0, 1.6), ("pot", 1, -1.5), ("glass", 2, 1.2), ("sign", 3, 1.8), ("art_door", 4, -0.6),
+         pool_art="levels/pool",
+         props=[("gear_train", 0, 3.2), ("pot", 1, 3.25), ("glass", 2, 1.2), ("sign", 3, 3.35), ("art_door", 4, -0.6),
                 ("door", 5, 1.6)]),
     dict(scene="ex04warehouse", next="ex05countytown", road=road_warehouse, seed=44,
          camera="#9CC8F0", sky="world/sky", surface="levels/ground_yard", fill="world/ground_fill",
@@ -450,24 +555,24 @@ LEVELS = [
          near=[("levels/container_red", 19, 0.9), ("levels/container_blue", 23, 0.9), ("world/crate", 8, 0.7),
                ("levels/container_green", 29, 0.9)],
          music="loop6_4_5_retro-game", ambience="", tint="#D8DCE8", rescued="stegosaurus",
-         props=[("gear_train", 1, 1.4), ("pot", 0, -1.8), ("water_wheel", 3, -1.2), ("pipe", 2, 2.2),
-                ("pot", 4, 1.5), ("glass", 5, 0.4)]),
+         props=[("gear_train", 1, 3.2), ("pot", 0, 3.25), ("water_wheel", 3, 3.35), ("pipe", 2, 3.2),
+                ("pot", 4, 3.25), ("glass", 5, 0.4)]),
     dict(scene="ex05countytown", next="ex06snowland", road=road_countytown, seed=55,
          camera="#9FE0FF", sky="world/sky", surface="world/ground_grass", fill="world/ground_fill",
          far=["levels/fields_far"], far_y=-1.4, mid=["levels/cottage_0", "levels/church", "levels/cottage_1"],
          mid_spacing=8, mid_scale=0.85,
          near=[("world/tree_2", 11, 0.9), ("world/fence", 7, 0.9), ("levels/reeds", 15, 0.9), ("world/bush", 9, 1.0)],
          music="loop5_retro-game", ambience="water_2", tint="#FFF4E0", rescued="kid",
-         river=True,
-         props=[("windmill", 1, 2.0), ("door", 0, -1.6), ("sign", 3, 1.6), ("glass", 4, -1.4), ("spring_ball", 1, -1.2),
-                ("pot", 5, 1.8)]),
+         pool_art="levels/river",
+         props=[("windmill", 1, 3.35), ("door", 0, -1.6), ("sign", 3, 3.35), ("glass", 4, -1.4), ("spring_ball", 2, 3.35),
+                ("pot", 5, 3.25)]),
     dict(scene="ex06snowland", next="title", road=road_snowland, seed=66,
          camera="#BFE4FF", sky="levels/sky_winter", surface="world/ground_snow", fill="world/ground_fill",
          far=["levels/mountains_far"], far_y=-2.0, mid=["levels/snow_hill", "world/tree_snow"], mid_spacing=7,
          mid_scale=1.0,
          near=[("world/tree_snow", 9, 0.9), ("levels/snowman", 27, 0.9), ("levels/igloo", 41, 0.9)],
          music="loop6_retro-game", ambience="", tint="#E0F0FF", rescued="stegosaurus", snow=True,
-         props=[("pot", 0, 1.8), ("water_wheel", 2, 1.4), ("balloon", 4, 1.6), ("chair", 5, -1.4), ("glass", 1, -1.5),
+         props=[("pot", 0, 3.25), ("water_wheel", 2, 3.35), ("balloon", 4, 3.35), ("chair", 5, 3.35), ("glass", 1, -1.5),
                 ("door", 3, 1.5)]),
 ]
 
@@ -483,46 +588,48 @@ def snowfall():
 
 def level_scene(level):
     road = level["road"]()
+    # The square in front of the building: the truck stops there and raises its arm.
+    road.flat(ARRIVAL_SQUARE)
+    code = level["scene"][2:4]
     end = road.x
     building_x = end - 10
-    arrival_x = building_x - 9
     objects = [
         obj("Gestures", None, [{"type": "FingerGestures"}]),
         obj("Camera Rig", [TRUCK_START + 2.5, 1.6, -10], [{"type": "FollowTarget", "LeftBorder": LEFT_BORDER + 3.5}],
-            [obj("Main Camera", None, [{"type": "Camera", "orthographicSize": 4.5, "backgroundColor": level["camera"]}],
+            [obj("Main Camera", None, [{"type": "Camera", "orthographicSize": 5.2, "backgroundColor": level["camera"]}],
                  tag="MainCamera"),
-             obj("Sky", [0, 0.5, 20], [sprite(level["sky"], -10, "Background")], scale=1.1)]
+             obj("Sky", [0, 0.5, 20], [sprite(level["sky"], -10, "Background")], scale=1.3)]
             + ([snowfall()] if level.get("snow") else [])),
         parallax("Far", 0.85, 0.9, level["far"], level["far_y"], 16, end * 0.15 + 40, -6, level["seed"], road),
         parallax("Middle", 0.5, 0.7, level["mid"], -0.6, level["mid_spacing"], end * 0.5 + 30, -3, level["seed"] + 1,
                  road, scale=level["mid_scale"], jitter=0.3),
         obj("Road", [0, 0, 0], [{"type": "LevelRoad", "points": [[r3(x), r3(y)] for x, y in road.points],
-                                 "surface": level["surface"], "fill": level["fill"], "depth": 8}]),
-        obj("Scenery", None, None, scenery(road, level["near"], level["seed"] + 2, arrival_x - 6)),
+                                 "surface": level["surface"], "fill": level["fill"], "depth": 16}]),
+        obj("Scenery", None, None, scenery(road, level["near"], level["seed"] + 2, building_x - 14)),
     ]
-    extras = []
-    if level.get("pool"):
-        kind, sx, sy, length = next(s for s in road.slots if s[0] == "springboard")
-        extras.append(obj("Pool", [sx + length / 2, sy + 0.02, 0], [sprite("levels/pool", 11)]))
-    if level.get("river"):
-        kind, sx, sy, length = next(s for s in road.slots if s[0] == "water surface")
-        extras.append(obj("River", [sx + length / 2, sy - 0.3, 1], [sprite("levels/river", 7)], scale=[length / 8, 1, 1]))
-    objects += extras
-    objects.append(obj("Mechanism Slots", None, None,
-                       [obj(f"{kind.title()} {i + 1}", [x + length / 2, y, 0]) for i, (kind, x, y, length)
-                        in enumerate(road.slots)]))
+    pool = next((m for m in road.mechanisms if m["name"] == "Water Pool"), None)
+    if pool and level.get("pool_art"):
+        px, py = pool["position"][0], pool["position"][1]
+        objects.append(obj("Pool Art", [px, py + 0.5, 1], [sprite(level["pool_art"], 7)], scale=[1.6, 1, 1]))
+    objects.append(obj("Mechanisms", None, None, road.mechanisms))
     objects += [
         obj("LeftBorder", [LEFT_BORDER, road.height_at(LEFT_BORDER), 0],
             [{"type": "BoxCollider2D", "size": [0.4, 6], "offset": [0, 3]}, {"type": "LeftBorder"},
              sprite("world/border_post", 12)]),
-        obj("Arrival Zone", [arrival_x, road.height_at(arrival_x), 0]),
-        building(level, road, building_x),
+    ]
+    objects += stage(level, road, building_x, code)
+    objects += [
+        building_props(level, road, building_x),
         obj("End Wall", [end - 0.5, road.height_at(end), 0],
-            [{"type": "BoxCollider2D", "size": [0.4, 8], "offset": [0, 4]}]),
+            [{"type": "BoxCollider2D", "size": [0.4, 14], "offset": [0, 7]}]),
         obj("Level Music", None, [{"type": "LevelMusic", "music": level["music"], "ambience": level["ambience"]}]),
-        obj("UI Root", None, [{"type": "UIRoot"}],
-            [obj("Camera", None, [{"type": "UICamera"}]), obj("Touch Area", None, [{"type": "TouchFallThrough"}])]),
-        obj("Truck Spawn", [TRUCK_START, road.height_at(TRUCK_START) + 0.82, 0], template="Prefabs/Trucks/TestRoadSpawner"),
+        obj("UI Root", None, [{"type": "UIRoot"}], [
+            obj("Camera", None, [{"type": "UICamera"}]), obj("Touch Area", None, [{"type": "TouchFallThrough"}]),
+            obj("White", None, [{"type": "UISprite", "sprite": "fire/white_flash", "width": 4000, "height": 4000,
+                                 "depth": 50, "color": "#FFFFFF00"},
+                                {"type": "TweenAlpha", "enabled": False, "from": 0, "to": 1, "duration": 0.35}]),
+            obj("Home", [-440, 310, 0], [{"type": "UISprite", "sprite": "ui/button_home", "width": 100, "height": 100,
+                                          "depth": 6}, {"type": "UIBoxCollider", "size": [100, 100]}], tag="NextLevel")]),
     ]
     return {"objects": objects}, road
 
@@ -533,7 +640,9 @@ def main():
         path = os.path.join(SCENES, level["scene"] + ".scene.json")
         with open(path, "w", encoding="utf-8") as f:
             f.write(format_scene(scene))
-        print(f"{level['scene']}: road {road.x - ROAD_START:.0f} units, {len(road.slots)} mechanism slots")
+        kinds = sorted(set(road.slots))
+        print(f"{level['scene']}: road {road.x - ROAD_START:.0f} units, building at y {road.height_at(road.x - 10):.2f}, "
+              f"mechanisms: {', '.join(kinds)}")
 
 
 if __name__ == "__main__":

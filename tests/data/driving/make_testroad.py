@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Writes content/scenes/testroad.scene.json: a road with slopes, a bump, a wall that opens,
-a gap to jump, a boost, an auto-drive stretch and the finish.
+a dip to jump (solid ground all the way), a boost, an auto-drive stretch and the finish.
 
     python3 tests/data/driving/make_testroad.py
 """

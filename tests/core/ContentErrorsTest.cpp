@@ -1,0 +1,152 @@
+// Broken scene and template files of every kind the readers met in the field: each gives an
+// error naming the file and the place, short enough to read, and never takes the process down.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "engine/core/ContentJson.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Template.h"
+#include "tests/core/Probe.h"
+#include "tests/support/EngineFixture.h"
+
+namespace ft::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string Repeat(const std::string& part, int n) {
+  std::string out;
+  for (int i = 0; i < n; ++i) out += part;
+  return out;
+}
+
+/// Scenes and templates written for one test into a folder of its own.
+class ContentErrors : public EngineTest {
+ protected:
+  eng::EngineConfig Config() override {
+    root_ = MakeTempDir("ft-content");
+    fs::create_directories(root_ + "/scenes");
+    fs::create_directories(root_ + "/resources");
+    eng::EngineConfig c;
+    c.resourceRoots = {root_ + "/resources"};
+    c.scenesDir = root_ + "/scenes";
+    return c;
+  }
+  void TearDown() override {
+    AnyProbeAwakes() = nullptr;
+    EngineTest::TearDown();
+    fs::remove_all(root_);
+  }
+  void Write(const std::string& relative, const std::string& text) {
+    fs::create_directories(fs::path(root_ + "/" + relative).parent_path());
+    std::ofstream(root_ + "/" + relative) << text;
+  }
+  void Template(const std::string& name, const std::string& text) {
+    Write("resources/" + name + ".prefab.json", text);
+  }
+  /// The scene with one object that is an instance of `templateName`.
+  std::string InstanceScene(const std::string& templateName) {
+    return R"({"objects": [{"name": "Here", "template": ")" + templateName + R"("}]})";
+  }
+  std::string root_;
+};
+
+TEST_F(ContentErrors, EveryBrokenSceneNamesWhatIsWrongAndWhere) {
+  struct Case {
+    std::string text;
+    std::string expected;
+  };
+  const Case cases[] = {
+      {R"({"objects": [{"name": 5}]})", "\"name\" must be a text, got 5"},
+      {R"({"objects": [{"name": "A", "template": 5}]})", "object \"A\": \"template\" must be a resource path, got 5"},
+      {R"({"objects": [{"name": "A", "layer": 99}]})", "expected a layer 0..31, got 99"},
+      {R"({"objects": [{"name": "A", "rotation": 1e39}]})", "object \"A\", field \"rotation\": expected a finite number"},
+      {R"({"objects": [{"name": "A", "components": [{"type": "Probe", "speed": 1e39}]}]})",
+       "component \"Probe\", field \"speed\": expected a finite number, got 1e+39"},
+      {R"({"objects": [{"name": "A", "components": [{"type": "Probe", "count": 3000000000}]}]})",
+       "field \"count\": expected a whole number from -2147483648 to 2147483647, got 3000000000"},
+      {R"({"objects": [{"name": "A", "components": [{"type": "Probe", "count": -1e300}]}]})",
+       "field \"count\": expected a whole number from"},
+      {R"({"objects": [{"name": "A", "components": [{"type": "Probe", "add": "yes"}]}]})",
+       "component \"Probe\", field \"add\": expected true or false"},
+      {R"({"objects": [{"name": "A", "components": [{"type": 7}]}]})", "a component needs a \"type\" (a text), got {\"type\": 7}"},
+      {R"({"objects": [{"name": "A", "components": [{"type": "Probe", "numbers": [1, "two"]}]}]})",
+       "field \"numbers[1]\": expected a whole number, got \"two\""},
+      {R"({"objects": [)" + Repeat("[", 300) + Repeat("]", 300) + "]}", "nest deeper than 256 levels"},
+      {R"({"objects": [)" + Repeat(R"({"name": "n", "children": [)", 20000) + Repeat("]}", 20000) + "]}",
+       "nest deeper than 256 levels"},
+      {R"({"objects": [{"name": "A", "components": [{"type": "Probe", "count": [)" + Repeat("123456789, ", 200000) +
+           "0]}]}]}",
+       "expected a whole number, got a list"},
+      {R"({"objects": [{"name": "A", "components": [{"type": "Probe", "where": [)" + Repeat("123456789, ", 200000) +
+           "0]}]}]}",
+       "field \"where\": expected [x, y, z], got [123456789, 123456789"},
+  };
+  for (auto& c : cases) {
+    Write("scenes/broken.scene.json", c.text);
+    EXPECT_FALSE(engine().scenes().LoadSceneNow("broken")) << c.expected;
+    const std::string& error = engine().scenes().lastError();
+    EXPECT_NE(error.find("broken.scene.json"), std::string::npos) << error;
+    EXPECT_NE(error.find(c.expected), std::string::npos) << error.substr(0, 400);
+    EXPECT_LT(error.size(), 600u) << "the offending value is cut, not repeated: " << error.substr(0, 400);
+  }
+}
+
+TEST_F(ContentErrors, TemplatesThatContainThemselvesOrNestTooDeepAreRefusedWithTheirChain) {
+  Template("Loop", R"({"name": "Loop", "children": [{"template": "Loop"}]})");
+  Template("A", R"({"name": "A", "children": [{"name": "Hold", "children": [{"template": "B"}]}]})");
+  Template("B", R"({"name": "B", "children": [{"template": "A"}]})");
+  for (int i = 0; i < 20; ++i)
+    Template("Deep" + std::to_string(i), R"({"name": "D", "children": [{"template": "Deep)" + std::to_string(i + 1) + R"("}]})");
+  Template("Deep20", R"({"name": "End"})");
+  struct Case {
+    std::string templateName;
+    std::string expected;
+  } cases[] = {
+      {"Loop", "a template that contains itself: \"Loop\" -> \"Loop\""},
+      {"A", "a template that contains itself: \"A\" -> \"B\" -> \"A\""},
+      {"Deep0", "templates nest more than 16 deep: \"Deep0\" -> \"Deep1\" -> "},
+  };
+  for (auto& c : cases) {
+    Write("scenes/nested.scene.json", InstanceScene(c.templateName));
+    EXPECT_FALSE(engine().scenes().LoadSceneNow("nested"));
+    EXPECT_NE(engine().scenes().lastError().find(c.expected), std::string::npos) << engine().scenes().lastError();
+    EXPECT_EQ(eng::Instantiate(c.templateName), nullptr);
+    EXPECT_TRUE(log_->Contains(c.expected));
+  }
+  // The same template twice side by side is no cycle.
+  Template("Pair", R"({"name": "Pair", "children": [{"template": "Deep19"}, {"template": "Deep19"}]})");
+  EXPECT_NE(eng::Instantiate("Pair"), nullptr) << engine().scenes().lastError();
+}
+
+TEST_F(ContentErrors, AFailedTemplateDuringASceneLoadIsDroppedAloneWithItsError) {
+  Template("Broken", R"({"name": "Broken", "components": [{"type": "Probe", "count": "many"}]})");
+  Write("scenes/three.scene.json", R"({"objects": [{"name": "First", "components": [{"type": "Probe", "label": "spawner"}]},
+      {"name": "Second"}, {"name": "Third", "children": [{"name": "Inner"}]}]})");
+  eng::Object* made = reinterpret_cast<eng::Object*>(1);
+  AnyProbeAwakes() = [&made](Probe& p) {
+    if (p.label == "spawner") made = eng::Instantiate("Broken");
+  };
+  ASSERT_TRUE(engine().scenes().LoadSceneNow("three")) << engine().scenes().lastError();
+  EXPECT_EQ(made, nullptr);
+  EXPECT_TRUE(log_->Contains("component \"Probe\", field \"count\": expected a whole number, got \"many\""));
+  for (const char* name : {"First", "Second", "Third", "Third/Inner"}) EXPECT_NE(world().Find(name), nullptr) << name;
+  EXPECT_EQ(world().Find("Broken"), nullptr);
+  Frames(2);
+  EXPECT_EQ(world().stagedCount(), 0u) << "nothing left half-built";
+}
+
+TEST(ContentJsonReader, NestingIsCountedOutsideTextsOnly) {
+  nlohmann::json j;
+  std::string error;
+  EXPECT_TRUE(eng::ParseContentJson(R"({"a": ")" + Repeat("[", 1000) + R"("})", j, error)) << error;
+  EXPECT_TRUE(eng::ParseContentJson(Repeat("[", 256) + Repeat("]", 256), j, error)) << error;
+  EXPECT_FALSE(eng::ParseContentJson(Repeat("[", 257) + Repeat("]", 257), j, error));
+  EXPECT_FALSE(eng::ParseContentJson(R"(["\")" + Repeat("{", 300) + R"(", )" + Repeat("[", 300), j, error));
+  EXPECT_NE(error.find("nest deeper than 256"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace ft::test

@@ -1,1 +1,0 @@
-#include "tests/mechanisms/MechanismFixture.h"
