@@ -1,19 +1,30 @@
-// Physics overhead: one world stepped 2,000 times through the engine (components, transform
-// sync, contact bookkeeping and messages) and through bare Box2D, in the same run.
+// Physics overhead: one world stepped 2,000 times through the engine and through bare Box2D,
+// in the same run.
 //
 // The world: a floor, 30 trigger fires, 500 water droplets (layer 8, not colliding with each
-// other) sprayed from above through the fires and recycled after 3 s like a water spawner's
-// pool, and 2 trucks of 6 bodies (cab and rear body hinged together, 4 motor-driven wheels).
-// The bare version counts droplet hits on fires in its own contact listener, the least a game
-// needs; the engine version counts them in an OnTriggerEnter2D handler.
+// other) sprayed from above through the fires, and 2 trucks of 6 bodies (cab and rear body
+// hinged together, 4 motor-driven wheels). Droplets live 150 steps, rest 10 and fly again,
+// pooled as the game's water spawner pools them.
+//
+// Bare Box2D: its own contact listener counts droplet hits on fires and, for a droplet
+// touching something solid, reads the world manifold and impact speed (what a game's
+// collision handler needs); a pooled droplet is disabled, then moved and enabled again.
+// Each step it recycles droplets, then calls b2World::Step.
+//
+// Engine: the same objects as components; the droplets sit under one "Spray" object and
+// carry a Splash component (so collision records are built for their contacts) that reads
+// the same from its OnCollisionEnter2D; fires count hits in OnTriggerEnter2D. A pool
+// component recycles droplets in FixedUpdate by deactivating and reactivating their objects,
+// and each step is one Engine::Frame (one fixed step per frame).
 //
 // Prints each round's milliseconds per step and, last, "physics_overhead_ratio: X"
-// (engine time / Box2D time, best round of each).
+// (engine time / Box2D time, median of three rounds).
 #include <box2d/box2d.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <functional>
@@ -23,6 +34,8 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/physics/Collision2D.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/HingeJoint2D.h"
@@ -34,7 +47,8 @@ namespace {
 constexpr int kSteps = 2000;
 constexpr int kDrops = 500;
 constexpr int kFires = 30;
-constexpr int kLife = 150;  // steps a droplet lives before it is sprayed again
+constexpr int kLife = 150;  // steps a droplet flies
+constexpr int kRest = 10;   // steps it waits in the pool before it flies again
 constexpr float kDt = 0.02f;
 constexpr float kDropRadius = 0.1f;
 
@@ -45,7 +59,7 @@ struct Spray {
 Spray SprayOf(int i) {
   return {-20.f + float(i % 50) * 0.8f, 13.f + float(i / 50) * 0.4f, 1.5f * std::sin(float(i)), 2.f};
 }
-int StartAge(int i) { return (i * 7) % kLife; }
+int StartAge(int i) { return (i * 7) % (kLife + kRest); }
 
 Spray FireAt(int i) { return {-18.f + float(i % 10) * 4.f, 4.f + float(i / 10) * 2.5f, 0, 0}; }
 
@@ -66,12 +80,21 @@ using Clock = std::chrono::steady_clock;
 
 struct BareListener : b2ContactListener {
   long hits = 0;
+  long splashes = 0;
+  double impacts = 0;  // summed so that the reads cannot be optimised away
   void BeginContact(b2Contact* c) override {
     auto tag = [](b2Fixture* f) { return f->GetUserData().pointer; };
-    // 1 = droplet, 2 = fire
-    if ((tag(c->GetFixtureA()) == 1 && tag(c->GetFixtureB()) == 2) ||
-        (tag(c->GetFixtureA()) == 2 && tag(c->GetFixtureB()) == 1))
+    // 1 = droplet, 2 = fire, 0 = solid
+    std::uintptr_t a = tag(c->GetFixtureA()), b = tag(c->GetFixtureB());
+    if ((a == 1 && b == 2) || (a == 2 && b == 1)) {
       ++hits;
+    } else if ((a == 1) != (b == 1) && a != 2 && b != 2) {
+      ++splashes;
+      b2WorldManifold wm;
+      c->GetWorldManifold(&wm);
+      b2Vec2 rel = c->GetFixtureB()->GetBody()->GetLinearVelocity() - c->GetFixtureA()->GetBody()->GetLinearVelocity();
+      impacts += rel.Length() + std::abs(wm.points[0].x);
+    }
   }
 };
 
@@ -129,6 +152,7 @@ struct BareWorld {
       b->CreateFixture(&f);
       drops.push_back(b);
       age.push_back(StartAge(i));
+      if (age.back() >= kLife) b->SetEnabled(false);
     }
     for (float tx : kTruckX) {
       b2Body* parts[6];
@@ -170,13 +194,15 @@ struct BareWorld {
 
   void Step() {
     for (int i = 0; i < kDrops; ++i) {
-      if (++age[i] < kLife) continue;
+      ++age[i];
+      if (age[i] == kLife) drops[i]->SetEnabled(false);
+      if (age[i] < kLife + kRest) continue;
       age[i] = 0;
       Spray p = SprayOf(i);
       drops[i]->SetTransform(b2Vec2(p.x, p.y), 0);
       drops[i]->SetLinearVelocity(b2Vec2(p.vx, p.vy));
       drops[i]->SetAngularVelocity(0);
-      drops[i]->SetAwake(true);
+      drops[i]->SetEnabled(true);
     }
     world.Step(kDt, 8, 3);
     inside += world.GetProfile().step;
@@ -196,15 +222,56 @@ class FireCounter : public eng::Component {
 long FireCounter::hits = 0;
 FT_REGISTER_COMPONENT(FireCounter)
 
-struct EngineWorld {
-  eng::PhysicsWorld* physics = &eng::PhysicsWorld::Get();
+class Splash : public eng::Component {
+  FT_COMPONENT(Splash, eng::Component)
+ public:
+  static long splashes;
+  static double impacts;
+  void OnCollisionEnter2D(const eng::Collision2D& c) override {
+    ++splashes;
+    impacts += c.relativeVelocity.Length() + std::abs(c.contacts[0].point.x);
+  }
+};
+long Splash::splashes = 0;
+double Splash::impacts = 0;
+FT_REGISTER_COMPONENT(Splash)
+
+// Recycles droplets the way the game's water spawner does: out of flight by deactivation,
+// back in by moving the inactive object, reactivating it and setting the body's velocity.
+class DropPool : public eng::Component {
+  FT_COMPONENT(DropPool, eng::Component)
+ public:
   std::vector<eng::Object*> drops;
-  std::vector<eng::Rigidbody2D*> bodies;
   std::vector<int> age;
+  void FixedUpdate() override {
+    for (size_t i = 0; i < drops.size(); ++i) {
+      ++age[i];
+      if (age[i] == kLife) drops[i]->SetActive(false);
+      if (age[i] < kLife + kRest) continue;
+      age[i] = 0;
+      Spray p = SprayOf(int(i));
+      eng::Object* d = drops[i];
+      d->transform().setPosition({p.x, p.y, 0});
+      d->transform().setRotation(0);
+      d->SetActive(true);
+      auto* body = d->GetComponent<eng::Rigidbody2D>();
+      body->setPosition({p.x, p.y});
+      body->setVelocity({p.vx, p.vy});
+      body->setAngularVelocity(0);
+    }
+  }
+};
+FT_REGISTER_COMPONENT(DropPool)
+
+struct EngineWorld {
+  eng::Engine* engine;
+  eng::PhysicsWorld* physics = &eng::PhysicsWorld::Get();
   double inside = 0;
 
-  EngineWorld() {
+  explicit EngineWorld(eng::Engine& e) : engine(&e) {
     FireCounter::hits = 0;
+    Splash::splashes = 0;
+    Splash::impacts = 0;
     physics->IgnoreLayerCollision(eng::layers::kWater, eng::layers::kWater, true);
     using eng::Object;
     {
@@ -222,18 +289,21 @@ struct EngineWorld {
       box->setIsTrigger(true);
       f->AddComponent<FireCounter>();
     }
+    Object* spray = Object::Create("Spray");
+    auto* pool = spray->AddComponent<DropPool>();
     for (int i = 0; i < kDrops; ++i) {
       Spray p = SprayOf(i);
-      Object* d = Object::Create("Drop");
+      Object* d = Object::Create("Drop", spray);
       d->setLayer(eng::layers::kWater);
       d->transform().setPosition({p.x, p.y, 0});
       auto* rb = d->AddComponent<eng::Rigidbody2D>();
       rb->setUseAutoMass(true);  // density 1, as the bare droplets
       rb->setVelocity({p.vx, p.vy});
       d->AddComponent<eng::CircleCollider2D>()->setRadius(kDropRadius);
-      drops.push_back(d);
-      bodies.push_back(rb);
-      age.push_back(StartAge(i));
+      d->AddComponent<Splash>();
+      pool->drops.push_back(d);
+      pool->age.push_back(StartAge(i));
+      if (pool->age.back() >= kLife) d->SetActive(false);
     }
     for (float tx : kTruckX) {
       Object* root = Object::Create("Truck");
@@ -265,20 +335,13 @@ struct EngineWorld {
         axle->setUseMotor(true);
       }
     }
+    eng::Time::setFixedDeltaTime(kDt);
+    engine->Frame(0);  // starts the components
     physics->SyncTransforms();  // attach everything before the clock starts
   }
 
   void Step() {
-    for (int i = 0; i < kDrops; ++i) {
-      if (++age[i] < kLife) continue;
-      age[i] = 0;
-      Spray p = SprayOf(i);
-      drops[i]->transform().setPosition({p.x, p.y, 0});
-      drops[i]->transform().setRotation(0);
-      bodies[i]->setVelocity({p.vx, p.vy});
-      bodies[i]->setAngularVelocity(0);
-    }
-    physics->FixedStep(kDt);
+    engine->Frame(kDt);
     inside += physics->box2d().GetProfile().step;
   }
 };
@@ -301,7 +364,7 @@ int main() {
     c.quietTerminal = true;
     eng::Engine e(c);
     BareWorld bare;
-    EngineWorld engine;
+    EngineWorld engine(e);
     double bareMs = 0, engineMs = 0;
     for (int slice = 0; slice < kSteps / kSlice; ++slice) {
       bool bareFirst = slice % 2 == 0;
@@ -318,9 +381,10 @@ int main() {
     }
     ratios.push_back(engineMs / bareMs);
     std::printf("run %d: box2d %.4f ms/step, engine %.4f ms/step (Box2D's own step %.4f / %.4f); "
-                "droplet hits on fires %ld / %ld; ratio %.3f\n",
+                "droplet hits on fires %ld / %ld, on solids %ld / %ld; steps %llu; ratio %.3f\n",
                 run, bareMs / kSteps, engineMs / kSteps, bare.inside / kSteps, engine.inside / kSteps,
-                bare.listener.hits, FireCounter::hits, ratios.back());
+                bare.listener.hits, FireCounter::hits, bare.listener.splashes, Splash::splashes,
+                (unsigned long long)engine.physics->stepCount(), ratios.back());
   }
   std::filesystem::remove_all(dir);
   std::sort(ratios.begin(), ratios.end());

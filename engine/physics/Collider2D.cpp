@@ -71,6 +71,8 @@ void Collider2D::OnEnable() {
 }
 
 void Collider2D::OnDisable() {
+  // Shapes of a parked body stay on it: their pairs ended when it left the simulation.
+  if (rb_ && rb_->parked_ && !object().activeInHierarchy() && !destroyed()) return;
   if (world_) Detach();
 }
 

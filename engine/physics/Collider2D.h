@@ -117,6 +117,7 @@ class Collider2D : public Component {
   b2Body* body_ = nullptr;        // the body holding the fixtures
   b2Body* ownStatic_ = nullptr;   // own static body when there is no Rigidbody2D
   std::vector<b2Fixture*> fixtures_;
+  std::vector<int> pairs_;  // touching pairs naming this collider (world's indices)
   ShapeFrame frame_;
   std::uint64_t stamp_ = ~0ull;
   int layer_ = 0;

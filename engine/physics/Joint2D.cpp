@@ -92,7 +92,7 @@ void Joint2D::Rebuild() {
   if (connectedBody_.raw() && !connectedBody_) connectedBody_.reset();  // destroyed meanwhile
   if (Rigidbody2D* cb = connectedBody_.get()) {
     other = cb->body();
-    if (!other) return;  // built once that body is active again
+    if (!other || !cb->object().activeInHierarchy()) return;  // built once that body is active again
     if (other == ob) {
       if (!reported_)
         Log::Error(typeInfo().name + " on \"" + PathOf(object()) + "\": field \"connectedBody\": cannot be its own body");

@@ -446,6 +446,8 @@ void PhysicsWorld::BeginContact(b2Contact* contact) {
     b2Vec2 rel = fb->GetBody()->GetLinearVelocity() - fa->GetBody()->GetLinearVelocity();
     p.impact = {rel.x, rel.y};
     colliderPair_.Set(key, index);
+    ca->pairs_.push_back(index);
+    cb->pairs_.push_back(index);
     begun_.push_back(index);
     ++livePairs_;
   }
@@ -475,6 +477,7 @@ void PhysicsWorld::EndContact(b2Contact* contact) {
     return;
   }
   stepExits_.push_back({p.a, p.b, p.trigger});
+  Unlink(p, index);
   p.state = PairState::Dead;
   deadPairs_.push_back(index);
   --livePairs_;
@@ -506,18 +509,28 @@ void PhysicsWorld::KillPair(int index, bool sendExit) {
     if (int* f = contactPair_.Find(k); f && *f == index) contactPair_.Erase(k);
   });
   if (int* f = colliderPair_.Find(Key(p.a, p.b)); f && *f == index) colliderPair_.Erase(Key(p.a, p.b));
+  Unlink(p, index);
   p.state = PairState::Dead;
   p.contact = nullptr;
   deadPairs_.push_back(index);
   --livePairs_;
 }
 
+void PhysicsWorld::Unlink(const Pair& p, int index) {
+  for (Collider2D* c : {p.a, p.b}) {
+    auto it = std::find(c->pairs_.begin(), c->pairs_.end(), index);
+    if (it == c->pairs_.end()) continue;
+    *it = c->pairs_.back();
+    c->pairs_.pop_back();
+  }
+}
+
 void PhysicsWorld::EndPairsOf(Collider2D& c) {
   // Every pair naming the collider, whatever contacts Box2D still links to it.
-  for (size_t i = 0; i < pairs_.size(); ++i) {
-    const Pair& p = pairs_[i];
-    if ((p.state == PairState::Fresh || p.state == PairState::Live) && (p.a == &c || p.b == &c))
-      KillPair(int(i), true);
+  while (!c.pairs_.empty()) {
+    int i = c.pairs_.back();
+    KillPair(i, true);
+    if (!c.pairs_.empty() && c.pairs_.back() == i) c.pairs_.pop_back();  // never loop on one
   }
 }
 

@@ -148,6 +148,7 @@ class PhysicsWorld : public Service, private b2ContactListener, private b2Contac
 
   int NewPair();
   void KillPair(int index, bool sendExit);
+  void Unlink(const Pair& p, int index);
   void FreeDeadPairs();
   b2Contact* AnotherContact(const Pair& p, b2Contact* except) const;
   void Dispatch();

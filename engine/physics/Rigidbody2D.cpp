@@ -56,7 +56,8 @@ void Rigidbody2D::OnEnable() {
     registered_ = true;
   }
   if (body_) {
-    SetBodyEnabled(simulated_);
+    if (parked_) Unpark();
+    SetBodyEnabled(simulated_ && enabled());
     return;
   }
   EnsureBody();
@@ -71,7 +72,35 @@ void Rigidbody2D::OnDisable() {
     SetBodyEnabled(false);
     return;
   }
+  if (!destroyed()) {
+    Park();
+    return;
+  }
   DestroyBody();
+}
+
+void Rigidbody2D::Park() {
+  // A deactivated object keeps its body and shapes out of the simulation: pooled objects
+  // come back without Box2D rebuilding them. Joints let go as if the body had gone.
+  if (!body_) return;
+  Ref<Rigidbody2D> self(this);
+  world_->BodyGoing(*this, false);
+  SetBodyEnabled(false);
+  if (self && body_) parked_ = true;
+}
+
+void Rigidbody2D::Unpark() {
+  parked_ = false;
+  // Shapes switched off or moved away while the object was inactive leave this body first.
+  std::vector<Ref<Collider2D>> leaving;
+  for (Collider2D* c : colliders_)
+    if (!c->isActiveAndEnabled()) leaving.emplace_back(c);
+  for (auto& c : leaving)
+    if (c) c->Detach();
+  if (!body_) return;
+  if (transform().stamp() != stamp_) PullFromTransform();
+  body_->SetAwake(sleepMode_ != RigidbodySleepMode2D::StartAsleep);
+  world_->BodyChanged(*this, true);
 }
 
 void Rigidbody2D::OnDestroy() {
@@ -123,6 +152,7 @@ void Rigidbody2D::EnsureBody() {
 
 void Rigidbody2D::DestroyBody() {
   if (!body_) return;
+  parked_ = false;
   world_->BodyGoing(*this, false);
   DropConstraintJoints();
   // Each detach may run exit handlers that destroy other colliders (they leave the list)
@@ -163,7 +193,7 @@ void Rigidbody2D::SetBodyEnabled(bool on) {
 
 void Rigidbody2D::setSimulated(bool on) {
   simulated_ = on;
-  if (body_) SetBodyEnabled(on && enabled());
+  if (body_ && !parked_) SetBodyEnabled(on && enabled());
 }
 
 void Rigidbody2D::setBodyType(RigidbodyType2D t) {
@@ -545,8 +575,14 @@ void Rigidbody2D::WritePose() {
     Vec3 e = t.localEulerAngles();
     if (e.z != deg) t.setLocalEulerAngles({e.x, e.y, deg});
   } else {
-    t.setPosition({p.x, p.y, t.position().z});
-    t.setRotation(deg);
+    // In the parent's frame directly: each world read walks the parents again.
+    const Transform& parent = *t.parent();
+    Vec3 lp = t.localPosition();
+    Vec3 local = parent.InverseTransformPoint({p.x, p.y, 0});
+    if (local.x != lp.x || local.y != lp.y) t.setLocalPosition({local.x, local.y, lp.z});
+    Vec3 e = t.localEulerAngles();
+    float z = deg - parent.rotation();
+    if (e.z != z) t.setLocalEulerAngles({e.x, e.y, z});
   }
   stamp_ = t.stamp();
   if (childColliders_)

@@ -129,6 +129,8 @@ class Rigidbody2D : public Component {
   friend class Collider2D;
   void EnsureBody();
   void DestroyBody();
+  void Park();
+  void Unpark();
   void ApplyMass();
   void ApplyConstraints();
   void DropConstraintJoints();
@@ -165,6 +167,7 @@ class Rigidbody2D : public Component {
   int depth_ = 0;
   bool hasBodyAncestor_ = false;
   bool registered_ = false;
+  bool parked_ = false;  // inactive object: body kept, out of the simulation
   bool massDirty_ = false;
   // MovePosition / MoveRotation for the next step
   bool moving_ = false, movePos_ = false, moveRot_ = false;
