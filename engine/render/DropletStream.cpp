@@ -1,5 +1,8 @@
 #include "engine/render/DropletStream.h"
 
+#include <string>
+
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/render/WaterParticle.h"
 
@@ -16,6 +19,11 @@ float Rand(unsigned& s) {
 
 void DropletStream::Start() {
   seed_ = unsigned(reinterpret_cast<std::uintptr_t>(this) >> 4) | 1u;
+  if (poolSize > kMaxPool) {
+    Log::ContentError("DropletStream \"" + name() + "\": poolSize " + std::to_string(poolSize) + " is more than " +
+                      std::to_string(kMaxPool) + "; " + std::to_string(kMaxPool) + " droplets are made");
+    poolSize = kMaxPool;
+  }
   for (int i = 0; i < poolSize; ++i) {
     Object* o = Object::Create(name() + " droplet");
     o->setLayer(8);

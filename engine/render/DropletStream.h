@@ -19,6 +19,8 @@ class DropletStream : public Component {
   float radius = 0.12f;
   Color color{0.25f, 0.66f, 0.96f, 1};
   int poolSize = 120;
+  /// More droplets than this are never made (each is an object with a body).
+  static constexpr int kMaxPool = 4096;
   bool playOnStart = true;
 
   void Play() { emitting_ = true; }

@@ -100,6 +100,8 @@ void ParticleSystem::Simulate(float dt) {
       Emit(bursts[nextBurst_].count);
     if (rateOverTime > 0) {
       emitDebt_ += rateOverTime * dt;
+      // No frame emits more than the system holds (and a wild rate stays a number).
+      if (!(emitDebt_ < float(std::max(maxParticles, 1)) + 1)) emitDebt_ = float(std::max(maxParticles, 1));
       int n = int(emitDebt_);
       emitDebt_ -= n;
       Emit(n);

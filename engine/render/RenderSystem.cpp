@@ -255,7 +255,7 @@ void RenderSystem::AddRenderer(Renderer* r) {
   renderers_.push_back(r);
 }
 
-void RenderSystem::RemoveRenderer(Renderer* r) {
+void RenderSystem::ForgetRenderer(Renderer* r) {
   if (r->slot_ < 0) return;
   int slot = r->slot_;
   renderers_[slot] = renderers_.back();
@@ -263,6 +263,11 @@ void RenderSystem::RemoveRenderer(Renderer* r) {
   renderers_.pop_back();
   r->slot_ = -1;
   std::erase(drawList_, r);
+}
+
+void RenderSystem::RemoveRenderer(Renderer* r) {
+  if (r->slot_ < 0) return;
+  ForgetRenderer(r);
   bool wasVisible = r->visibleMask_ != 0;
   r->visibleMask_ = r->seenMask_ = 0;
   if (wasVisible && !r->object().destroyed()) {

@@ -93,6 +93,8 @@ class RenderSystem : public Service {
   void RemoveCamera(Camera* c);
   void AddRenderer(Renderer* r);
   void RemoveRenderer(Renderer* r);
+  /// Out of the lists without telling anyone (its object is going away).
+  void ForgetRenderer(Renderer* r);
   void AddOverlay(OverlayPass* p);
   void RemoveOverlay(OverlayPass* p);
   /// Active cameras in drawing order.

@@ -40,6 +40,13 @@ bool Renderer::IsVisibleFrom(const Camera* camera) const {
   return slot >= 0 && ((visibleMask_ >> slot) & 1);
 }
 
+// A renderer freed without its disable callback (a whole scene torn down at once) must
+// still leave the draw lists, or the next frame reads freed memory.
+Renderer::~Renderer() {
+  if (slot_ < 0 || !Engine::Exists()) return;
+  if (auto* rs = Engine::Get().FindService<RenderSystem>()) rs->ForgetRenderer(this);
+}
+
 void Renderer::OnEnable() { Engine::Get().Service<RenderSystem>().AddRenderer(this); }
 
 void Renderer::OnDisable() {

@@ -37,6 +37,7 @@ class Renderer : public Component {
   /// Draws into the view (only called when the bounds meet it).
   virtual void Draw(const View& view) = 0;
 
+  ~Renderer() override;
   void OnEnable() override;
   void OnDisable() override;
 
