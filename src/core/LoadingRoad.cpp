@@ -1,5 +1,6 @@
 #include "src/core/LoadingRoad.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/Time.h"
@@ -13,9 +14,10 @@ void LoadingRoad::Update() {
   eng::Transform& t = truck->transform();
   if (!placed_) {
     baseY_ = t.localPosition().y;
+    startedAt_ = eng::Time::unscaledTime();
     placed_ = true;
   }
-  double trip = std::fmod(eng::Time::unscaledTime(), double(secondsPerTrip)) / secondsPerTrip;
+  double trip = std::min(1.0, (eng::Time::unscaledTime() - startedAt_) / secondsPerTrip);
   float x = fromX + (toX - fromX) * float(trip);
   float y = baseY_ + bounce * float(std::fabs(std::sin(eng::Time::unscaledTime() * 14.0)));
   t.setLocalPosition({x, y, t.localPosition().z});

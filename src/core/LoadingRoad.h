@@ -1,6 +1,7 @@
 #pragma once
-// The loading screen's little truck: it drives along the progress road again and again
-// (in real time, so it moves even while a modal view has stopped the game's time).
+// The loading screen's little truck: it drives along the progress road once, from the
+// start to the end in `secondsPerTrip`, and waits there (in real time, so it moves even
+// while a modal view has stopped the game's time). It never jumps back to the start.
 #include "engine/core/Component.h"
 
 namespace ft {
@@ -24,6 +25,7 @@ class LoadingRoad : public eng::Component {
 
  private:
   float baseY_ = 0;
+  double startedAt_ = 0;
   bool placed_ = false;
 };
 
