@@ -36,6 +36,15 @@ eng::Routine FireSupportArm::Arrive(bool spawner) {
   if (spawner) co_await SwitchWaterOnLater();
 }
 
+eng::Routine FireSupportArm::LiftCarrying(eng::Ref<eng::Object> platform, float height, float speed) {
+  if (platform) platform->SetParent(gameObject(), true);
+  do {
+    co_await eng::WaitFixedStep{};
+    MoveSelf(gameObject(), {0, speed * Pace(), 0});
+  } while (!Reached(height));
+  co_await Arrive(true);
+}
+
 float FireSupportArm::Pace() const { return Smooth * eng::Time::fixedDeltaTime(); }
 
 void FireSupportArm::MoveSelf(eng::Object* o, eng::Vec3 delta) {

@@ -30,6 +30,10 @@ class FireSupportArm : public eng::Component {
   eng::Routine SwitchWaterOnLater();
   /// Speed factor times the physics step.
   float Pace() const;
+  /// Whether the arm's own height has come up to `height`.
+  bool Reached(float height) const { return transform().localPosition().y >= height; }
+  /// The upper floors of a lift: straight up at `speed` until `height`, carrying `platform`.
+  eng::Routine LiftCarrying(eng::Ref<eng::Object> platform, float height, float speed);
 
   // Part motions, each in the moved object's own axes.
   static void MoveSelf(eng::Object* o, eng::Vec3 delta);

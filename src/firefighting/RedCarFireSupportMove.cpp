@@ -54,13 +54,4 @@ eng::Routine RedCarFireSupportMove::UnfoldScissor(float height) {
   co_await Arrive(true);
 }
 
-eng::Routine RedCarFireSupportMove::LiftPlatform(float height) {
-  if (jijia) jijia->SetParent(gameObject(), true);
-  do {
-    co_await eng::WaitFixedStep{};
-    MoveSelf(gameObject(), {0, 6 * Pace(), 0});
-  } while (!Reached(height));
-  co_await Arrive(true);
-}
-
 }  // namespace ft

@@ -15,20 +15,19 @@ class RedCarFireSupportMove : public FireSupportArm {
   eng::Ref<eng::Object> righzhijia0, righzhijia1, righzhijia2, righzhijia3, righzhijia4;
   std::vector<eng::Ref<eng::Object>> leftzhijia, rightzhijia;
   eng::Ref<eng::Object> jijia;
+  static constexpr float kLiftSpeed = 6;  // the upper floors, per speed step
 
   void GoToFirstFloor() { BeginMotion(UnfoldScissor(FirstFloorHight)); }
   void GoToSecondFloor() { BeginMotion(UnfoldScissor(SecondFloorHight)); }
-  void GoToThirdFloor() { BeginMotion(LiftPlatform(ThirdFloorHight)); }
-  void GoToFourthFloor() { BeginMotion(LiftPlatform(FourthFloorHight)); }
-  void GoToFifthFloor() { BeginMotion(LiftPlatform(FiftyFloorHight)); }
-  void GoToSixthFloor() { BeginMotion(LiftPlatform(SixFloorHight)); }
+  void GoToThirdFloor() { BeginMotion(LiftCarrying(jijia, ThirdFloorHight, kLiftSpeed)); }
+  void GoToFourthFloor() { BeginMotion(LiftCarrying(jijia, FourthFloorHight, kLiftSpeed)); }
+  void GoToFifthFloor() { BeginMotion(LiftCarrying(jijia, FiftyFloorHight, kLiftSpeed)); }
+  void GoToSixthFloor() { BeginMotion(LiftCarrying(jijia, SixFloorHight, kLiftSpeed)); }
 
   static void Describe(eng::TypeBuilder<RedCarFireSupportMove>& t);
 
  private:
   eng::Routine UnfoldScissor(float height);
-  eng::Routine LiftPlatform(float height);
-  bool Reached(float height) const { return transform().localPosition().y >= height; }
 };
 
 }  // namespace ft

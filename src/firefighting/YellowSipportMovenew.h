@@ -24,7 +24,6 @@ class YellowSipportMovenew : public FireSupportArm {
  private:
   eng::Routine UnfoldScissor(float height);
   eng::Routine LiftPlatform(float height);
-  bool Reached(float height) const { return transform().localPosition().y >= height; }
 };
 
 }  // namespace ft

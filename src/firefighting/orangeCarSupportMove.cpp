@@ -48,13 +48,4 @@ eng::Routine orangeCarSupportMove::UnfoldScissor(float height) {
   co_await Arrive(true);
 }
 
-eng::Routine orangeCarSupportMove::LiftPlatform(float height) {
-  if (jijia) jijia->SetParent(gameObject(), true);
-  do {
-    co_await eng::WaitFixedStep{};
-    MoveSelf(gameObject(), {0, 6 * Pace(), 0});
-  } while (!Reached(height));
-  co_await Arrive(true);
-}
-
 }  // namespace ft
