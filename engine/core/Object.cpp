@@ -46,17 +46,19 @@ std::uint64_t Transform::stamp() const {
 }
 
 const Transform::WorldPose& Transform::Pose() const {
-  // Every change anywhere takes a new, larger stamp, so an unchanged stamp means an
-  // unchanged chain of parents (a reparented transform is touched as well).
-  std::uint64_t s = stamp();
+  // Every change anywhere takes a new, larger stamp, so the larger of this transform's
+  // stamp and its parent's pose stamp only stays the same while nothing up the chain
+  // changed (a reparented transform is touched as well). One walk up, not one per level.
+  Transform* p = parent();
+  const WorldPose* pp = p ? &p->Pose() : nullptr;
+  std::uint64_t s = p ? std::max(stamp_, p->poseStamp_) : stamp_;
   if (poseValid_ && poseStamp_ == s) return pose_;
-  if (Transform* p = parent()) {
-    const WorldPose& pp = p->Pose();
-    Vec3 scaled = Vec3::Scale(localPosition_, pp.scale);
-    Vec2 r = scaled.xy().Rotated(pp.rotation);
-    pose_.position = {pp.position.x + r.x, pp.position.y + r.y, pp.position.z + scaled.z};
-    pose_.rotation = pp.rotation + localEuler_.z;
-    pose_.scale = Vec3::Scale(pp.scale, localScale_);
+  if (pp) {
+    Vec3 scaled = Vec3::Scale(localPosition_, pp->scale);
+    Vec2 r = scaled.xy().Rotated(pp->rotation);
+    pose_.position = {pp->position.x + r.x, pp->position.y + r.y, pp->position.z + scaled.z};
+    pose_.rotation = pp->rotation + localEuler_.z;
+    pose_.scale = Vec3::Scale(pp->scale, localScale_);
   } else {
     pose_ = {localPosition_, localEuler_.z, localScale_};
   }
