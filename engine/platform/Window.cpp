@@ -54,10 +54,13 @@ bool Window::sizedBySystem() const {
 
 void Window::SetFullscreen(bool on) {
   if (!window_ || on == fullscreen_) return;
+  if (on) windowedSize_ = size();
   if (SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
     Log::Warning(std::string("full screen could not be switched: ") + SDL_GetError());
     return;
   }
+  // Without a window manager to restore it, the window would stay as large as the desktop.
+  if (!on) SetSize(windowedSize_);
   fullscreen_ = on;
 }
 

@@ -34,6 +34,7 @@ class Window {
  private:
   SDL_Window* window_ = nullptr;
   bool fullscreen_ = false;
+  WindowSize windowedSize_;  // to come back to from full screen
 };
 
 }  // namespace eng

@@ -204,6 +204,36 @@ TEST_F(PlatformTest, F11AndAltEnterToggleFullScreen) {
   EXPECT_FALSE(platform().fullscreen());
 }
 
+TEST_F(PlatformTest, FullScreenDrawsAtTheDesktopSizeAndTheWindowComesBackAsItWas) {
+  SDL_DisplayMode desktop;
+  ASSERT_EQ(SDL_GetDesktopDisplayMode(0, &desktop), 0) << SDL_GetError();
+  platform().ToggleFullscreen();
+  EXPECT_EQ(engine().screenWidth(), desktop.w);
+  EXPECT_EQ(engine().screenHeight(), desktop.h);
+  platform().ToggleFullscreen();
+  EXPECT_EQ(engine().screenWidth(), 320);
+  EXPECT_EQ(engine().screenHeight(), 240);
+  // Asked for at start (--fullscreen), it is the same state the key toggles.
+  ASSERT_TRUE(platform().OpenWindow({320, 240}, "test", {.fullscreen = true}));
+  EXPECT_TRUE(platform().fullscreen());
+  EXPECT_EQ(engine().screenWidth(), desktop.w);
+  Deliver(Key(SDLK_F11));
+  EXPECT_FALSE(platform().fullscreen());
+  EXPECT_EQ(engine().screenWidth(), 320);
+}
+
+TEST_F(PlatformTest, VsyncIsOnWhereTheDisplayOffersItAndOffWhenAskedOff) {
+  for (bool wanted : {true, false}) {
+    SCOPED_TRACE(wanted ? "vsync" : "no vsync");
+    log_->lines.clear();
+    ASSERT_TRUE(platform().OpenWindow({320, 240}, "test", {.vsync = wanted}));
+    if (wanted)
+      EXPECT_TRUE(rs().vsync() || log_->Contains("the display offers no vsync")) << "neither on nor reported";
+    else
+      EXPECT_FALSE(rs().vsync());
+  }
+}
+
 TEST_F(PlatformTest, WindowFramesCanBeSavedAndFollowResizes) {
   MakeCamera(0, 0, 2, {0, 1, 0, 1});
   MakeSprite("red", {0, 0});
