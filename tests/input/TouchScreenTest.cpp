@@ -21,8 +21,9 @@ class TouchScreen : public InputTest {
   void SetUp() override {
     InputTest::SetUp();
     if (!SDL_WasInit(SDL_INIT_VIDEO)) setenv("SDL_VIDEODRIVER", "dummy", 0);
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) GTEST_SKIP() << "no video driver: " << SDL_GetError();
     platform_ = std::make_unique<eng::Platform>(engine());
-    if (!platform_->OpenWindow({1000, 500}, "touch")) GTEST_SKIP() << "no video driver: " << SDL_GetError();
+    ASSERT_TRUE(platform_->OpenWindow({1000, 500}, "touch")) << SDL_GetError();
     Load("touch");
     SDL_PumpEvents();
     SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);

@@ -17,8 +17,9 @@ class PlatformTest : public RenderTest {
   void SetUp() override {
     RenderTest::SetUp();
     if (!SDL_WasInit(SDL_INIT_VIDEO)) setenv("SDL_VIDEODRIVER", "dummy", 0);
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) GTEST_SKIP() << "no video driver: " << SDL_GetError();
     platform_ = std::make_unique<eng::Platform>(engine());
-    if (!platform().OpenWindow({320, 240}, "test")) GTEST_SKIP() << "no video driver: " << SDL_GetError();
+    ASSERT_TRUE(platform().OpenWindow({320, 240}, "test")) << SDL_GetError();
   }
   void TearDown() override {
     platform_.reset();

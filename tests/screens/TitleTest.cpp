@@ -297,9 +297,9 @@ TEST_F(WideScreen, AMoveSetsOnlyWhatItChangesAndAPlaceCanBeReplacedOrOutlived) {
   EXPECT_EQ(o->transform().localPosition(), (eng::Vec3{7, 30, 9})) << "the lift stays";
 
   // Placed again (a view shown a second time): the new place stands, the old one is gone.
-  Detection::PlaceOnWideScreen(o, {-50, 0, 0});
+  Detection::PlaceOnWideScreen(o, {7, -49, 0});
   engine().setScreenSize(2340, 1080);
-  EXPECT_EQ(o->transform().localPosition(), (eng::Vec3{-50, 0, 0}));
+  EXPECT_EQ(o->transform().localPosition(), (eng::Vec3{7, -49, 0}));
   engine().setScreenSize(1024, 768);
   EXPECT_EQ(o->transform().localPosition(), (eng::Vec3{7, 30, 9}));
 
