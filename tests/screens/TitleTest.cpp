@@ -2,6 +2,8 @@
 // wide-screen placement.
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "engine/core/Time.h"
 #include "engine/input/UIBoxCollider.h"
 #include "engine/render/Sprite.h"
@@ -257,6 +259,14 @@ TEST_F(WideScreen, EachKindHasItsPlaceAndNoneStays) {
     o->transform().setLocalPosition({7, 8, 9});
     Detection::ShiftForWideScreen(o, kind);
     EXPECT_EQ(o->transform().localPosition(), (eng::Vec3{x, 8, 9})) << int(kind);
+  }
+  // The action form runs once, on wide screens only; an empty action is nothing to run.
+  for (auto [w, h, runs] : {std::tuple{2100, 1000, true}, std::tuple{1024, 768, false}}) {
+    engine().setScreenSize(w, h);
+    bool ran = false;
+    Detection::OnWideScreen([&] { ran = true; });
+    EXPECT_EQ(ran, runs) << w << "x" << h;
+    Detection::OnWideScreen(nullptr);
   }
 }
 
