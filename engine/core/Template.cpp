@@ -113,6 +113,21 @@ namespace {
 /// Templates inside each other deeper than this are refused.
 constexpr size_t kMaxTemplateNesting = 16;
 
+/// Refuses a file written in a layout newer than this reader; a file without a version
+/// is taken as version 1 (bundles and user content from before versions were written).
+void CheckContentFormat(const Json& doc, ReadContext& ctx) {
+  if (!doc.is_object() || !doc.contains("format")) return;
+  const Json& v = doc["format"];
+  if (v.is_number_integer() && v.get<long long>() == kContentFormat) return;
+  ReadContext here = ctx;
+  here.objectPath.clear();
+  here.field = "format";
+  if (v.is_number_integer() && v.get<long long>() > kContentFormat)
+    here.Fail("written in format " + Excerpt(v) + ", this game reads format " + std::to_string(kContentFormat) +
+              " (the file is from a newer version)");
+  here.Fail("expected the format version " + std::to_string(kContentFormat) + ", got " + JsonTypeName(v));
+}
+
 std::string ChainText(const std::vector<std::string>& chain, const std::string& next) {
   std::string out;
   for (auto& name : chain) out += "\"" + name + "\" -> ";
@@ -131,7 +146,8 @@ class Instantiator {
     chain_.push_back(t.name());
     ReadContext ctx;
     ctx.file = t.file.empty() ? t.name() : t.file;
-    Object* root = BuildNode(t.doc, nullptr, "", ctx);
+    CheckContentFormat(t.doc, ctx);
+    Object* root = BuildNode(t.doc, nullptr, "", ctx, true);
     *ctx.resolver = [root](const std::string& path) -> Object* {
       return (path.empty() || path == ".") ? root : root->Find(path);
     };
@@ -145,6 +161,7 @@ class Instantiator {
     ctx.file = file_;
     if (!doc.is_object() || !doc.contains("objects") || !doc["objects"].is_array())
       ctx.Fail("expected {\"objects\": [...]}");
+    CheckContentFormat(doc, ctx);
     std::vector<Object*> roots;
     for (auto& node : doc["objects"]) roots.push_back(BuildNode(node, nullptr, "", ctx));
     *ctx.resolver = [roots](const std::string& path) -> Object* {
@@ -165,7 +182,9 @@ class Instantiator {
     for (auto& f : fixups) f();
   }
 
-  Object* BuildNode(const Json& node, Object* parent, const std::string& parentPath, ReadContext& ctx) {
+  /// `fileRoot`: the object a template file consists of, which also carries the file's version.
+  Object* BuildNode(const Json& node, Object* parent, const std::string& parentPath, ReadContext& ctx,
+                    bool fileRoot = false) {
     ReadContext here = ctx;
     here.component.clear();
     here.field.clear();
@@ -205,6 +224,7 @@ class Instantiator {
       const std::string& key = it.key();
       const Json& v = it.value();
       if (key == "name" || key == "template" || key == "components" || key == "children" || key == "overrides") continue;
+      if (fileRoot && key == "format") continue;
       here.field = key;
       if (key == "tag") {
         std::string tag;
