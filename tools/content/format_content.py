@@ -103,13 +103,18 @@ def canonical_document(doc, kind):
 
 
 def _inline(v):
-    return json.dumps(v, ensure_ascii=False, allow_nan=False)
+    try:
+        return json.dumps(v, ensure_ascii=False, allow_nan=False)
+    except ValueError:
+        raise LayoutError("a value is not a JSON number (NaN or infinity)") from None
 
 
-def _layout(v, indent, prefix_len):
-    """`v` written at `indent`, with `prefix_len` columns taken before it on its first line."""
+def _layout(v, indent, prefix_len, top=False):
+    """`v` written at `indent`, with `prefix_len` columns taken before it on its first line.
+    A file's top object always opens onto lines of its own, so that added members diff alone."""
     one_line = _inline(v)
-    if indent + prefix_len + len(one_line) + 1 <= WIDTH or not isinstance(v, (dict, list)) or not v:
+    fits = indent + prefix_len + len(one_line) + 1 <= WIDTH and not (top and isinstance(v, dict))
+    if fits or not isinstance(v, (dict, list)) or not v:
         return one_line
     pad = " " * (indent + INDENT)
     if isinstance(v, dict):
@@ -126,7 +131,7 @@ def format_content(doc, kind="data", decimals=None):
     """The canonical text of a content document (ends with a newline)."""
     if decimals is not None:
         doc = round_numbers(doc, decimals)
-    return _layout(canonical_document(doc, kind), 0, 0) + "\n"
+    return _layout(canonical_document(doc, kind), 0, 0, top=True) + "\n"
 
 
 def write_content(path, doc, decimals=None):

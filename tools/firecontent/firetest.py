@@ -4,7 +4,6 @@ test scene.
 
     python3 tools/firecontent/firetest.py
 """
-import json
 import os
 
 import sys
@@ -12,6 +11,8 @@ import sys
 HERE = os.path.dirname(__file__)
 sys.path.insert(0, HERE)
 import trucks  # noqa: E402
+sys.path.insert(0, os.path.join(HERE, "..", "content"))
+from format_content import write_content  # noqa: E402
 
 CONTENT = os.path.join(HERE, "..", "..", "content")
 PREFABS = os.path.join(CONTENT, "resources", "Prefabs")
@@ -25,9 +26,7 @@ BURNING = [[0, 1, 2, 3], [0, 2, 3], [0, 1, 2, 3], [0, 1, 3], [0, 1, 2, 3], [1, 2
 
 
 def write(path, doc):
-    with open(path, "w") as f:
-        json.dump(doc, f, indent=1)
-        f.write("\n")
+    write_content(path, doc)
 
 
 def sprite(name, order, layer="Default", **extra):

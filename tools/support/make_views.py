@@ -4,8 +4,11 @@
 Run from anywhere: python3 tools/support/make_views.py. The texts live here, next to the
 layout, so that every language's version of a view has the same shape.
 """
-import json
+import sys
 from pathlib import Path
+
+sys.path.insert(0, str(Path(__file__).resolve().parents[1] / "content"))
+from format_content import write_content  # noqa: E402
 
 ROOT = Path(__file__).resolve().parents[2] / "content" / "resources"
 INK, SOFT, WHITE = "#2B4C7E", "#5A6E8C", "#FFFFFF"
@@ -65,8 +68,7 @@ def button(name, pos, art, caption, depth, w=260, h=100, size=36):
 
 def write(path, template):
     path = ROOT / path
-    path.parent.mkdir(parents=True, exist_ok=True)
-    path.write_text(json.dumps(template, ensure_ascii=False, indent=1) + "\n")
+    write_content(str(path), template)
 
 
 # ---- the rating invitation in the middle of the title ----
