@@ -2,7 +2,8 @@
 """The one layout of every content file (content/**/*.json).
 
 A value stays on one line when it fits in WIDTH columns at its place ([x, y, z], a short
-component); otherwise each member gets a line of its own, indented by two spaces.
+component); otherwise each member gets a line of its own, indented by two spaces, except
+that long lists of numbers or points fill their lines.
 Scene (*.scene.json) and template (*.prefab.json) files start with their "format" version;
 their objects list keys in OBJECT_KEYS order and each component starts with its "type".
 Every other key keeps the order it was written in, so fields stay where a designer put them.
@@ -123,8 +124,31 @@ def _layout(v, indent, prefix_len, top=False):
             key = _inline(str(k)) + ": "
             items.append(pad + key + _layout(x, indent + INDENT, len(key)))
         return "{\n" + ",\n".join(items) + "\n" + " " * indent + "}"
+    if all(_is_atom(x) for x in v):
+        return "[\n" + _fill([_inline(x) for x in v], pad) + "\n" + " " * indent + "]"
     items = [pad + _layout(x, indent + INDENT, 0) for x in v]
     return "[\n" + ",\n".join(items) + "\n" + " " * indent + "]"
+
+
+def _is_atom(v):
+    """A number, or a list of numbers such as a point: lists of them are filled line by line."""
+    if isinstance(v, bool):
+        return False
+    if isinstance(v, (int, float)):
+        return True
+    return isinstance(v, list) and 0 < len(v) <= 4 and all(_is_atom(x) and not isinstance(x, list) for x in v)
+
+
+def _fill(texts, pad):
+    lines, line = [], pad
+    for i, t in enumerate(texts):
+        piece = t + ("," if i + 1 < len(texts) else "")
+        if line != pad and len(line) + 1 + len(piece) > WIDTH:
+            lines.append(line)
+            line = pad
+        line += ("" if line == pad else " ") + piece
+    lines.append(line)
+    return "\n".join(lines)
 
 
 def format_content(doc, kind="data", decimals=None):
