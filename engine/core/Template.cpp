@@ -152,7 +152,8 @@ class Instantiator {
       return (path.empty() || path == ".") ? root : root->Find(path);
     };
     RunFixups(ctx);
-    ApplyGlobalOverrides(t.name(), root, ctx.file);
+    instances_->push_back({t.name(), root});
+    if (ownsInstances_) ApplyCommandLine();
     return root;
   }
 
@@ -172,6 +173,7 @@ class Instantiator {
       return nullptr;
     };
     RunFixups(ctx);
+    ApplyCommandLine();
     return roots;
   }
 
@@ -210,6 +212,8 @@ class Instantiator {
       auto t = Engine::Get().resources().Load<Template>(tpath);
       if (!t) here.Fail("no template \"" + Excerpt(tpath) + "\"");
       Instantiator nested(world_, t->file, chain_);
+      nested.instances_ = instances_;
+      nested.ownsInstances_ = false;
       obj = nested.BuildTemplate(*t);
       if (parent) {
         obj->SetParent(parent, false);
@@ -355,9 +359,16 @@ class Instantiator {
     ReadField(*f, *c, o.value, here, ctx);
   }
 
+  /// The command line has the last word: its overrides go onto every template instance once
+  /// the files around it (a scene, an enclosing template) have set their own values.
+  void ApplyCommandLine() {
+    for (auto& [name, root] : *instances_) ApplyGlobalOverrides(name, root);
+    instances_->clear();
+  }
+
   /// A broken override from outside (a typo on the command line) is reported and skipped:
   /// the template still builds with its own value.
-  static void ApplyGlobalOverrides(const std::string& templateName, Object* root, const std::string& file) {
+  static void ApplyGlobalOverrides(const std::string& templateName, Object* root) {
     ReadContext ctx;
     ctx.file = "--set " + templateName;
     ctx.objectPath = root->name();
@@ -385,6 +396,11 @@ class Instantiator {
   World& world_;
   std::string file_;
   std::vector<std::string> chain_;
+  /// Template instances built so far for the outermost file, innermost first; the
+  /// instantiator of that file applies the command line to them.
+  bool ownsInstances_ = true;
+  std::shared_ptr<std::vector<std::pair<std::string, Object*>>> instances_ =
+      std::make_shared<std::vector<std::pair<std::string, Object*>>>();
 };
 
 namespace {
