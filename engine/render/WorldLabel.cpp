@@ -39,7 +39,8 @@ float WorldLabel::Fit() const {
   key << fontSize << '|' << bold << int(effect) << '|' << effectDistance << '|' << text;
   if (key.str() != measuredKey_) {
     measuredKey_ = key.str();
-    measured_ = text.empty() ? Vec2{} : TextRenderer::Measure(text, StyleFor(kMeasurePixelsPerUnit)) / kMeasurePixelsPerUnit;
+    measured_ =
+        text.empty() ? Vec2{} : TextRenderer::Measure(text, StyleFor(kMeasurePixelsPerUnit)) / kMeasurePixelsPerUnit;
   }
   return maxWidth > 0 && measured_.x > maxWidth ? maxWidth / measured_.x : 1.f;
 }
@@ -68,9 +69,9 @@ void WorldLabel::Draw(const View& view) {
   if (k <= 0) return;
   TextStyle st = StyleFor(k);
   std::ostringstream key;
-  key << st.size << '|' << int(st.align) << '|' << st.bold << int(st.effect) << '|' << st.color.r << ','
-      << st.color.g << ',' << st.color.b << '|' << effectColor.r << ',' << effectColor.g << ',' << effectColor.b
-      << ',' << effectColor.a << '|' << st.effectSize << '|' << text;
+  key << st.size << '|' << int(st.align) << '|' << st.bold << int(st.effect) << '|' << st.color.r << ',' << st.color.g
+      << ',' << st.color.b << '|' << effectColor.r << ',' << effectColor.g << ',' << effectColor.b << ','
+      << effectColor.a << '|' << st.effectSize << '|' << text;
   if (key.str() != key_ || !tex_) {
     key_ = key.str();
     SDL_Surface* s = TextRenderer::Render(text, st);
@@ -80,8 +81,7 @@ void WorldLabel::Draw(const View& view) {
   // The picture is made at the height it shows; a wider or mirrored x scale stretches it.
   float w = float(tex_->width()) * scale.x / std::fabs(scale.y), h = float(tex_->height());
   Vec2 pos = view.ToScreen(t.position().xy());
-  draw::Quad(view.sdl, tex_->Get(), pos.x, pos.y, w, h, Pivot(), t.rotation() - view.rotation,
-             {1, 1, 1, color.a});
+  draw::Quad(view.sdl, tex_->Get(), pos.x, pos.y, w, h, Pivot(), t.rotation() - view.rotation, {1, 1, 1, color.a});
 }
 
 }  // namespace eng

@@ -82,7 +82,8 @@ TEST_F(WorldLabelTest, ScaleAndMaxWidthSizeTheTextAndItsBoundsAndAnEmptyTextDraw
   EXPECT_NEAR(double(last3 - first3), 0.75 * (last1 - first1), 4);
   label_->maxWidth = 100;
   Frames(1);
-  EXPECT_NEAR(label_->bounds().max.x - label_->bounds().min.x, big.max.x - big.min.x, 1e-3f) << "room to spare: no change";
+  EXPECT_NEAR(label_->bounds().max.x - label_->bounds().min.x, big.max.x - big.min.x, 1e-3f)
+      << "room to spare: no change";
   label_->color = {1, 0, 0, 0};
   Frames(1);
   EXPECT_EQ(RedColumns().first, -1) << "a transparent colour hides it";
@@ -91,6 +92,28 @@ TEST_F(WorldLabelTest, ScaleAndMaxWidthSizeTheTextAndItsBoundsAndAnEmptyTextDraw
   Frames(1);
   EXPECT_TRUE(label_->bounds().empty());
   EXPECT_EQ(RedColumns().first, -1);
+}
+
+TEST_F(WorldLabelTest, AnOutlineRingsTheTextInItsOwnColour) {
+  const eng::Color green{0, 1, 0};
+  auto greenPixels = [&] {
+    int n = 0;
+    for (int y = 20; y < 60; ++y)
+      for (int x = 0; x < 200; ++x) n += Near(Pixel(x, y), green);
+    return n;
+  };
+  label_->effectColor = {0, 1, 0, 1};
+  label_->effectDistance = 0.1f;
+  Frames(1);
+  EXPECT_EQ(greenPixels(), 0) << "no effect asked for";
+  label_->effect = eng::TextEffect::Outline;
+  Frames(1);
+  int thin = greenPixels();
+  EXPECT_GT(thin, 40);
+  EXPECT_GE(RedColumns().first, 0) << "the text itself stays in front";
+  label_->effectDistance = 0.2f;
+  Frames(1);
+  EXPECT_GT(greenPixels(), thin) << "the distance is in world units";
 }
 
 }  // namespace
