@@ -120,7 +120,6 @@ void CheckContentFormat(const Json& doc, ReadContext& ctx) {
   const Json& v = doc["format"];
   if (v.is_number_integer() && v.get<long long>() == kContentFormat) return;
   ReadContext here = ctx;
-  here.objectPath.clear();
   here.field = "format";
   if (v.is_number_integer() && v.get<long long>() > kContentFormat)
     here.Fail("written in format " + Excerpt(v) + ", this game reads format " + std::to_string(kContentFormat) +
