@@ -113,6 +113,20 @@ namespace {
 /// Templates inside each other deeper than this are refused.
 constexpr size_t kMaxTemplateNesting = 16;
 
+/// Refuses a file written in a layout newer than this reader; a file without a version
+/// is taken as version 1 (bundles and user content from before versions were written).
+void CheckContentFormat(const Json& doc, ReadContext& ctx) {
+  if (!doc.is_object() || !doc.contains("format")) return;
+  const Json& v = doc["format"];
+  if (v.is_number_integer() && v.get<long long>() == kContentFormat) return;
+  ReadContext here = ctx;
+  here.field = "format";
+  if (v.is_number_integer() && v.get<long long>() > kContentFormat)
+    here.Fail("written in format " + Excerpt(v) + ", this game reads format " + std::to_string(kContentFormat) +
+              " (the file is from a newer version)");
+  here.Fail("expected the format version " + std::to_string(kContentFormat) + ", got " + JsonTypeName(v));
+}
+
 std::string ChainText(const std::vector<std::string>& chain, const std::string& next) {
   std::string out;
   for (auto& name : chain) out += "\"" + name + "\" -> ";
@@ -131,12 +145,14 @@ class Instantiator {
     chain_.push_back(t.name());
     ReadContext ctx;
     ctx.file = t.file.empty() ? t.name() : t.file;
-    Object* root = BuildNode(t.doc, nullptr, "", ctx);
+    CheckContentFormat(t.doc, ctx);
+    Object* root = BuildNode(t.doc, nullptr, "", ctx, true);
     *ctx.resolver = [root](const std::string& path) -> Object* {
       return (path.empty() || path == ".") ? root : root->Find(path);
     };
     RunFixups(ctx);
-    ApplyGlobalOverrides(t.name(), root, ctx.file);
+    instances_->push_back({t.name(), root});
+    if (ownsInstances_) ApplyCommandLine();
     return root;
   }
 
@@ -145,6 +161,7 @@ class Instantiator {
     ctx.file = file_;
     if (!doc.is_object() || !doc.contains("objects") || !doc["objects"].is_array())
       ctx.Fail("expected {\"objects\": [...]}");
+    CheckContentFormat(doc, ctx);
     std::vector<Object*> roots;
     for (auto& node : doc["objects"]) roots.push_back(BuildNode(node, nullptr, "", ctx));
     *ctx.resolver = [roots](const std::string& path) -> Object* {
@@ -155,6 +172,7 @@ class Instantiator {
       return nullptr;
     };
     RunFixups(ctx);
+    ApplyCommandLine();
     return roots;
   }
 
@@ -165,7 +183,9 @@ class Instantiator {
     for (auto& f : fixups) f();
   }
 
-  Object* BuildNode(const Json& node, Object* parent, const std::string& parentPath, ReadContext& ctx) {
+  /// `fileRoot`: the object a template file consists of, which also carries the file's version.
+  Object* BuildNode(const Json& node, Object* parent, const std::string& parentPath, ReadContext& ctx,
+                    bool fileRoot = false) {
     ReadContext here = ctx;
     here.component.clear();
     here.field.clear();
@@ -191,6 +211,8 @@ class Instantiator {
       auto t = Engine::Get().resources().Load<Template>(tpath);
       if (!t) here.Fail("no template \"" + Excerpt(tpath) + "\"");
       Instantiator nested(world_, t->file, chain_);
+      nested.instances_ = instances_;
+      nested.ownsInstances_ = false;
       obj = nested.BuildTemplate(*t);
       if (parent) {
         obj->SetParent(parent, false);
@@ -205,6 +227,7 @@ class Instantiator {
       const std::string& key = it.key();
       const Json& v = it.value();
       if (key == "name" || key == "template" || key == "components" || key == "children" || key == "overrides") continue;
+      if (fileRoot && key == "format") continue;
       here.field = key;
       if (key == "tag") {
         std::string tag;
@@ -335,9 +358,16 @@ class Instantiator {
     ReadField(*f, *c, o.value, here, ctx);
   }
 
+  /// The command line has the last word: its overrides go onto every template instance once
+  /// the files around it (a scene, an enclosing template) have set their own values.
+  void ApplyCommandLine() {
+    for (auto& [name, root] : *instances_) ApplyGlobalOverrides(name, root);
+    instances_->clear();
+  }
+
   /// A broken override from outside (a typo on the command line) is reported and skipped:
   /// the template still builds with its own value.
-  static void ApplyGlobalOverrides(const std::string& templateName, Object* root, const std::string& file) {
+  static void ApplyGlobalOverrides(const std::string& templateName, Object* root) {
     ReadContext ctx;
     ctx.file = "--set " + templateName;
     ctx.objectPath = root->name();
@@ -365,6 +395,11 @@ class Instantiator {
   World& world_;
   std::string file_;
   std::vector<std::string> chain_;
+  /// Template instances built so far for the outermost file, innermost first; the
+  /// instantiator of that file applies the command line to them.
+  bool ownsInstances_ = true;
+  std::shared_ptr<std::vector<std::pair<std::string, Object*>>> instances_ =
+      std::make_shared<std::vector<std::pair<std::string, Object*>>>();
 };
 
 namespace {

@@ -11,7 +11,8 @@
 //     "overrides": { "CarBody:CarMove.MaxSpeed": 9, ":App._ExportType": "HuaWeiFree" },
 //     "components": [...], "children": [...] }   (added to the instance)
 // Override keys are "child/path:Component.field"; an empty path is the instance root.
-// A template file holds one object; a scene file holds {"objects": [...]}.
+// A template file holds one object; a scene file holds {"objects": [...]}. Both may start
+// with "format": kContentFormat, the layout version (absent means 1).
 #include <memory>
 #include <string>
 #include <vector>
@@ -24,6 +25,9 @@
 namespace eng {
 
 class Object;
+
+/// The version of scene and template files this reader knows; newer ones are refused.
+inline constexpr int kContentFormat = 1;
 
 class Template : public Asset {
  public:

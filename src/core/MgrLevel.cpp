@@ -22,6 +22,10 @@ FT_REGISTER_COMPONENT(MgrLevel)
 namespace {
 eng::SceneManager& Scenes() { return eng::Engine::Get().scenes(); }
 bool FromBundles() { return App::Instance() && App::Instance()->_AssetType == AssetSource::Bundle; }
+// The loading screen only covers the wait: without it the target still comes.
+void WarnNoLoadingScene(const std::string& scene) {
+  eng::Log::Warning("LoadLevel " + scene + ": the loading scene cannot be shown; going on without it");
+}
 }  // namespace
 
 int SceneEvent::Add(std::function<void(const std::string&)> fn) {
@@ -341,10 +345,14 @@ eng::Routine MgrLevel::LoadingSceneLoad(std::string scene, float delay, float lo
   }
   PrepareSceneChange();
   co_await LoadAsync(t, "Loading");
-  FadeIn();
-  co_await eng::WaitSeconds{loadingTime + 1.0f};
-  FadeOut();
-  co_await eng::WaitSeconds{0.3f};
+  if (t->loaded) {
+    FadeIn();
+    co_await eng::WaitSeconds{loadingTime + 1.0f};
+    FadeOut();
+    co_await eng::WaitSeconds{0.3f};
+  } else {
+    WarnNoLoadingScene(scene);
+  }
   eng::Log::Info(scene);
   co_await LoadAsync(t, scene);
   if (!t->loaded) {
@@ -362,6 +370,7 @@ eng::Routine MgrLevel::ShowLoadingAndFetch(TransitionPtr t, float delay) {
   co_await eng::WaitSeconds{0.3f};
   PrepareSceneChange();
   co_await LoadAsync(t, "Loading");
+  if (!t->loaded) WarnNoLoadingScene(t->scene);
   FadeIn();
   co_await FetchSceneBundle(t);
 }

@@ -27,10 +27,18 @@ bool MgrPrefab::FromBundle(int source) {
 void MgrPrefab::WithTemplate(const std::string& name, int source, std::function<void(eng::TemplatePtr)> use) {
   if (source < 0 || source > 2) return;
   if (!FromBundle(source)) {
-    use(App::GetResource()->LoadResource<eng::Template>(name, ResourceCategory::PrefabRoot));
+    MgrResource* resources = App::GetResource();
+    if (!resources) eng::Log::Error("MgrPrefab: no resource service to load \"" + name + "\"");
+    use(resources ? resources->LoadResource<eng::Template>(name, ResourceCategory::PrefabRoot) : nullptr);
     return;
   }
-  StartRoutine(App::GetBundle()->LoadAsset(
+  MgrBundle* bundles = App::GetBundle();
+  if (!bundles) {
+    eng::Log::Error("MgrPrefab: no bundle service to load \"" + name + "\"");
+    use(nullptr);
+    return;
+  }
+  StartRoutine(bundles->LoadAsset(
       BundleNameFor(name), name,
       [use](eng::AssetPtr asset) {
         if (auto t = std::dynamic_pointer_cast<eng::Template>(asset)) use(t);
@@ -85,6 +93,7 @@ void MgrPrefab::LoadSprite(const std::string& name, std::function<void(std::shar
   if (FromBundle(source)) {
     // A bundle's template is read as it stands: no instance of it ever runs.
     WithTemplate(name, source, [onSprite](eng::TemplatePtr t) {
+      if (!t) return;
       if (auto sprite = SpriteOfRenderer(*t); sprite && onSprite) onSprite(sprite);
     });
     return;
@@ -106,15 +115,25 @@ void MgrPrefab::DestroyView(eng::Object* view, float delay) {
     if (ref) eng::Object::DestroyImmediate(ref.get());
     UnloadUnused();
   };
-  if (delay == 0)
+  MgrTool* tool = App::GetTool();
+  if (delay != 0 && !tool) eng::Log::Warning("MgrPrefab: no tool service to wait for, the view goes at once");
+  if (delay == 0 || !tool)
     destroy();
   else
-    App::GetTool()->DelayCall(delay, destroy, false);
+    tool->DelayCall(delay, destroy, false);
 }
 
 eng::Object* MgrPrefab::ShowParentalGate(std::function<void()> onSuccess) {
-  auto t = App::GetResource()->LoadResource<eng::Template>("Lock/NumLockView", ResourceCategory::Root);
-  if (!t) return nullptr;
+  MgrResource* resources = App::GetResource();
+  if (!resources) {
+    eng::Log::Error("MgrPrefab: no resource service to show the parental gate");
+    return nullptr;
+  }
+  auto t = resources->LoadResource<eng::Template>("Lock/NumLockView", ResourceCategory::Root);
+  if (!t) {
+    eng::Log::Error("MgrPrefab: no parental gate template \"Lock/NumLockView\"");
+    return nullptr;
+  }
   auto roots = eng::Engine::Get().world().FindObjectsOfType<eng::UIRoot>();
   if (roots.empty()) {
     eng::Log::Info("scenes is no UI Root !");

@@ -258,7 +258,8 @@ void MgrTool::CancelAllTools() {
 std::string MgrTool::QueryUrl(const std::string& url, const std::optional<QueryMap>& parameters) {
   if (!parameters) return url;
   std::string out = url + "?";
-  for (auto& [k, v] : *parameters) out += k + "=" + v + "&";
+  // A "&" or "=" inside a value must not start a parameter of its own.
+  for (auto& [k, v] : *parameters) out += eng::EscapeQueryPart(k) + "=" + eng::EscapeQueryPart(v) + "&";
   return out;
 }
 

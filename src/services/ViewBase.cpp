@@ -1,5 +1,6 @@
 #include "src/services/ViewBase.h"
 
+#include "engine/core/Log.h"
 #include "src/core/App.h"
 #include "src/services/MgrLanguage.h"
 
@@ -52,7 +53,10 @@ ViewBase::Objects& ViewBase::ObjectsFor(LanguageType t) {
 void ViewBase::Start() { ApplyLanguage(); }
 
 void ViewBase::ApplyLanguage() {
-  LanguageType t = App::GetLanguage()->GetLanguageType();
+  MgrLanguage* service = App::GetLanguage();
+  // A view opened without the application root still shows its texts, in English.
+  if (!service) eng::Log::Warning("ViewBase " + name() + ": no language service, showing English");
+  LanguageType t = service ? service->GetLanguageType() : LanguageType::English;
   language = LanguageCode(t);
   for (auto& o : ObjectsFor(t))
     if (o) o->SetActive(true);

@@ -13,6 +13,7 @@
 #include "src/screens/UIAnchor.h"
 #include "src/services/MgrAudio.h"
 #include "src/support/KidLock.h"
+#include "src/support/SupportViews.h"
 
 namespace ft {
 
@@ -134,6 +135,8 @@ void AppleRateView::Tapped() {
           if (!key) return;
           eng::Prefs& prefs = eng::Engine::Get().prefs();
           prefs.SetInt(key, prefs.GetInt(key, 1) + 1);
+          // The grown-up who answered gets the invitation with its button to the rating page.
+          OpenSupportView(kRateView);
         });
       },
       true);

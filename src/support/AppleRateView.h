@@ -2,6 +2,7 @@
 // The rating dinosaur in a top corner of the title: it plays its moods one after another
 // (start, idle for a while, end), and a tap makes it laugh and counts towards hiding it:
 // after three counted taps ("AppleNum" on Apple, "GoogleNum" on Google) it stays away.
+// A counted tap opens the rating view.
 #include <string>
 #include <vector>
 
@@ -19,6 +20,8 @@ class AppleRateView : public eng::Component {
 
   static constexpr const char* kAppleKey = "AppleNum";
   static constexpr const char* kGoogleKey = "GoogleNum";
+  /// The view a counted tap opens, by its name below the templates folder.
+  static constexpr const char* kRateView = "Support/Rate";
 
   /// The animation prefix of a mood ("kiss_", "playful_"...).
   static std::string PrefixOf(RateMood mood);

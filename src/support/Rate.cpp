@@ -13,8 +13,9 @@ namespace ft {
 FT_REGISTER_COMPONENT(Rate)
 
 void Rate::Describe(eng::TypeBuilder<Rate>& t) {
-  t.field("OK", &Rate::OK).field("_Chinese", &Rate::_Chinese).field("_English", &Rate::_English);
-  t.method("Touched", &Rate::Touched);
+  t.field("OK", &Rate::OK).field("_Close", &Rate::_Close).field("_Chinese", &Rate::_Chinese);
+  t.field("_English", &Rate::_English);
+  t.method("Touched", &Rate::Touched).method("Close", &Rate::Close);
 }
 
 void Rate::Start() {
@@ -23,6 +24,12 @@ void Rate::Start() {
   for (auto& o : chinese ? _Chinese : _English)
     if (o) o->SetActive(true);
   if (OK) eng::UIEventListener::Get(OK.get())->onClick.Add(this, [this](eng::Object*) { Touched(); });
+  if (_Close) eng::UIEventListener::Get(_Close.get())->onClick.Add(this, [this](eng::Object*) { Close(); });
+}
+
+void Rate::Close() {
+  if (MgrAudio* audio = App::GetAudio()) audio->PlayMultAudio("button_press");
+  eng::Object::Destroy(gameObject());
 }
 
 void Rate::Touched() {

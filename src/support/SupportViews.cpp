@@ -2,6 +2,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 #include "engine/input/UIEventListener.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIRoot.h"
@@ -47,9 +48,17 @@ void SupportButton::Press(const std::string& templateName, OnOpened onOpened) {
   });
   App::GetTool()->PopMedium(_Center.get());
   App::GetAudio()->PlayMultAudio("button_press");
+  OpenSupportView(templateName, std::move(onOpened));
+}
+
+void OpenSupportView(const std::string& templateName, SupportButton::OnOpened onOpened) {
   eng::Object* root = SceneUIRoot();
-  if (!root) return;
-  App::GetPrefab()->InstantiateView(root, templateName, [onOpened](eng::Object* view) {
+  MgrPrefab* prefabs = App::GetPrefab();
+  if (!root || !prefabs) {
+    eng::Log::Warning("no UI Root or prefab service to open \"" + templateName + "\"");
+    return;
+  }
+  prefabs->InstantiateView(root, templateName, [onOpened](eng::Object* view) {
     if (!view) return;
     if (onOpened) onOpened(*view);
     if (auto* back = eng::Engine::Get().world().FindObjectOfType<QuitApp>()) back->RegisterView(view);

@@ -25,6 +25,9 @@ class SupportButton : public eng::Component {
   bool guard_ = true;
 };
 
+/// Opens `templateName` under the scene's UI root and hands it to the back key.
+void OpenSupportView(const std::string& templateName, SupportButton::OnOpened onOpened = nullptr);
+
 class PrivacyButton : public SupportButton {
   FT_COMPONENT(PrivacyButton, SupportButton)
   eng::Ref<eng::Object> _OK;

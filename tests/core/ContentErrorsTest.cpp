@@ -121,6 +121,39 @@ TEST_F(ContentErrors, TemplatesThatContainThemselvesOrNestTooDeepAreRefusedWithT
   EXPECT_NE(eng::Instantiate("Pair"), nullptr) << engine().scenes().lastError();
 }
 
+TEST_F(ContentErrors, SceneAndTemplateFilesOfAnotherFormatVersionAreRefusedWithTheVersionExpected) {
+  struct Case {
+    std::string format;  // the "format" member, or empty for a file without one
+    std::string expected;  // empty: the file loads
+  } cases[] = {
+      {"", ""},
+      {R"("format": 1,)", ""},
+      {R"("format": 2,)", "written in format 2, this game reads format 1 (the file is from a newer version)"},
+      {R"("format": 0,)", "expected the format version 1, got 0"},
+      {R"("format": "1",)", "expected the format version 1, got \"1\""},
+      {R"("format": 1.5,)", "expected the format version 1, got 1.5"},
+  };
+  Template("Plain", R"({"name": "Plain", "components": [{"type": "Probe"}]})");
+  for (auto& c : cases) {
+    SCOPED_TRACE(c.format);
+    Write("scenes/versioned.scene.json", "{" + c.format + R"( "objects": [{"name": "A", "template": "Plain"}]})");
+    bool sceneLoads = engine().scenes().LoadSceneNow("versioned");
+    EXPECT_EQ(sceneLoads, c.expected.empty()) << engine().scenes().lastError();
+    if (!c.expected.empty()) {
+      EXPECT_NE(engine().scenes().lastError().find("versioned.scene.json, field \"format\": " + c.expected),
+                std::string::npos)
+          << engine().scenes().lastError();
+    }
+
+    Template("Versioned", "{" + c.format + R"( "name": "Versioned", "children": [{"template": "Plain"}]})");
+    engine().resources().Forget("Versioned");
+    eng::Object* made = eng::Instantiate("Versioned");
+    EXPECT_EQ(made != nullptr, c.expected.empty());
+    if (made) EXPECT_NE(made->Find("Plain"), nullptr);
+    if (!c.expected.empty()) EXPECT_TRUE(log_->Contains("Versioned.prefab.json, field \"format\": " + c.expected));
+  }
+}
+
 TEST_F(ContentErrors, AFailedTemplateDuringASceneLoadIsDroppedAloneWithItsError) {
   Template("Broken", R"({"name": "Broken", "components": [{"type": "Probe", "count": "many"}]})");
   Write("scenes/three.scene.json", R"({"objects": [{"name": "First", "components": [{"type": "Probe", "label": "spawner"}]},

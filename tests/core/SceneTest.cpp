@@ -150,6 +150,38 @@ INSTANTIATE_TEST_SUITE_P(
                        "--set Prefabs/Garage/Bay/Window:Probe.label"},
         CommandLineSet{"Prefabs/Garage:Probe.count", "\"many\"", "garage", "door", false, "expected a whole number"}));
 
+TEST_F(Scenes, CommandLineSetsWinOverTheSceneFilesOwnOverridesOfTheTemplatesItPlaces) {
+  engine().scenes().AddSceneSource("placed", R"({"objects": [
+      {"template": "Prefabs/Garage", "name": "Placed",
+       "overrides": {":Probe.label": "from-scene", "Bay/Door:Probe.label": "scene-door"}},
+      {"name": "Holder", "children": [{"template": "Prefabs/Garage", "name": "Inner"}]}]})",
+                                    "placed.scene.json");
+  struct Case {
+    const char* key;
+    const char* placedLabel;
+    const char* placedDoor;
+    const char* innerLabel;
+  } cases[] = {
+      {"Prefabs/Garage.label", "cmd", "scene-door", "cmd"},
+      {"Prefabs/Garage/Bay/Door:Probe.label", "from-scene", "cmd", "garage"},
+  };
+  for (auto& c : cases) {
+    SCOPED_TRACE(c.key);
+    std::string error;
+    ASSERT_TRUE(eng::AddCommandLineOverride(c.key, "cmd", error)) << error;
+    ASSERT_TRUE(engine().scenes().LoadSceneNow("placed")) << engine().scenes().lastError();
+    auto unapplied = eng::UnappliedOverrides();
+    eng::ClearGlobalOverrides();
+    Object* placed = engine().world().Find("/Placed");
+    Object* inner = engine().world().Find("/Holder/Inner");
+    ASSERT_TRUE(placed && inner);
+    EXPECT_EQ(placed->GetComponent<Probe>()->label, c.placedLabel);
+    EXPECT_EQ(placed->Find("Bay/Door")->GetComponent<Probe>()->label, c.placedDoor);
+    EXPECT_EQ(inner->GetComponent<Probe>()->label, c.innerLabel);
+    EXPECT_TRUE(unapplied.empty());
+  }
+}
+
 std::vector<std::string> g_traced;
 void Record(std::string_view line) { g_traced.emplace_back(line); }
 

@@ -3,8 +3,12 @@
 
 #include "engine/core/Template.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/WorldLabel.h"
 #include "engine/ui/UISprite.h"
+#include "src/core/App.h"
 #include "src/firefighting/VictoryAudio.h"
+#include "src/services/MgrLanguage.h"
+#include "src/services/ViewBase.h"
 #include "src/guides/FingerGuideClick.h"
 #include "src/guides/SpriteAnimation.h"
 #include "tests/firefighting/FireFixture.h"
@@ -36,6 +40,43 @@ TEST_F(FireTest, TheVictoryCheersAndSwitchesItsStarsOnHalfASecondApart) {
   victory.OpenStar02();
   EXPECT_TRUE(victory._Stars[1]->activeSelf());
   EXPECT_FALSE(victory._Stars[2]->activeSelf());
+}
+
+TEST_F(FireTest, TheVictoryBannerCheersInTheGamesLanguage) {
+  LoadFireTest(TruckColor::BlueCar);
+  MgrLanguage* language = App::GetLanguage();
+  ASSERT_NE(language, nullptr);
+  language->type = LanguageSource::Player;
+  language->selectLanguage = (1 << kLanguageCount) - 1;
+  struct Case {
+    LanguageType language;
+    const char* text;
+  } cases[] = {{LanguageType::English, "Well done!"}, {LanguageType::Chinese, "太棒了！"},
+               {LanguageType::German, "Super gemacht!"}, {LanguageType::Arabic, "أحسنت!"},
+               {LanguageType::Malay, "Syabas!"}};
+  for (auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    language->languageType = c.language;
+    eng::Object* display = eng::Instantiate("Prefabs/FireVictory");
+    ASSERT_NE(display, nullptr);
+    Frames(1);
+    std::vector<std::string> shown;
+    for (auto* label : display->GetComponentsInChildren<eng::WorldLabel>(true))
+      if (label->object().activeInHierarchy()) shown.push_back(label->text);
+    EXPECT_EQ(shown, std::vector<std::string>{c.text});
+    eng::Object::DestroyImmediate(display);
+  }
+  // Every interface language has its own cheer, so none shows an empty ribbon.
+  eng::Object* display = eng::Instantiate("Prefabs/FireVictory");
+  auto* view = display->GetComponent<ViewBase>();
+  ASSERT_NE(view, nullptr);
+  for (int i = 0; i < kLanguageCount; ++i) {
+    auto& objects = view->ObjectsFor(LanguageType(i));
+    ASSERT_EQ(objects.size(), 1u) << LanguageTypeName(LanguageType(i));
+    auto* label = objects[0]->GetComponent<eng::WorldLabel>();
+    ASSERT_NE(label, nullptr) << LanguageTypeName(LanguageType(i));
+    EXPECT_FALSE(label->text.empty()) << LanguageTypeName(LanguageType(i));
+  }
 }
 
 class FramesTest : public FireTest {

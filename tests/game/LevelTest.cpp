@@ -394,6 +394,24 @@ TEST_F(Levels, AFailedTargetFromTheBuildEndsInACompleteScene) {
   EXPECT_TRUE(log_->Contains("LoadLevel broken: cannot be loaded; going on to \"title\""));
 }
 
+TEST_F(Levels, ABrokenLoadingSceneIsSkippedWithAWarningAndTheTargetStillComes) {
+  for (Kind kind : {Kind::LoadingFadeAsync, Kind::LoadingCacheStreamFadeAsync}) {
+    SCOPED_TRACE(TransitionKindName(kind));
+    Start("a");
+    engine().scenes().AddSceneSource("Loading", R"({"objects": [{"name": 5}]})", "Loading.scene.json");
+    double startedAt = engine().time().time;
+    ASSERT_TRUE(level->LoadLevel("b", 0, int(kind), 0, true, true));
+    while (Active() != "b" && engine().time().time < startedAt + 5) Frames(1);
+    EXPECT_LT(engine().time().time - startedAt, 1.0) << "no wait on a loading screen that is not there";
+    RunUntilIdle();
+    engine().scenes().RemoveSceneSource("Loading");
+    EXPECT_EQ(Active(), "b");
+    EXPECT_EQ(LoadedScenes(), Names{"b"});
+    EXPECT_TRUE(log_->Contains("LoadLevel b: the loading scene cannot be shown; going on without it"));
+    EXPECT_NEAR(Alpha(), 0.f, 1e-6) << "the cover is lifted at the end";
+  }
+}
+
 TEST_F(Levels, ALoadingScreenOpenedOnItsOwnGoesOnToTheDataServicesScene) {
   Start("Loading");
   ASSERT_EQ(world().FindObjectsOfType<Loading>().size(), 1u);

@@ -199,6 +199,10 @@ TEST(ToolQuery, AddressForms) {
   EXPECT_EQ(MgrTool::QueryUrl("http://h/p", QueryMap{{"a", "1"}, {"b", "2"}}), "http://h/p?a=1&b=2&");
   EXPECT_EQ(MgrTool::QueryUrl("http://h/p", QueryMap{}), "http://h/p?");
   EXPECT_EQ(MgrTool::QueryUrl("http://h/p", std::nullopt), "http://h/p");
+  // Parts that hold address syntax stay one key and one value.
+  EXPECT_EQ(MgrTool::QueryUrl("http://h/p", QueryMap{{"a&b", "x=1&admin=true"}, {"n", "two words#top"}}),
+            "http://h/p?a%26b=x%3D1%26admin%3Dtrue&n=two%20words%23top&");
+  EXPECT_EQ(MgrTool::QueryUrl("http://h/p", QueryMap{{"lang", "中文"}}), "http://h/p?lang=%E4%B8%AD%E6%96%87&");
 }
 
 TEST_F(Tool, WebHelpersReportErrorsAndEmptyAnswers) {

@@ -9,11 +9,13 @@ around it (gaps, pits, cliffs) is the scene's. The carriers' travel ends are fix
 components (lift -26.3 / -15.75, ladder 9.1 / 16.6, plate 4.15 / 16.5), so their templates
 are built around those numbers.
 """
-import json
 import math
 import os
+import sys
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+sys.path.insert(0, os.path.join(ROOT, "tools", "content"))
+from format_content import write_content  # noqa: E402
 PREFABS = os.path.join(ROOT, "content/resources/Prefabs/Mechanisms")
 SCENES = os.path.join(ROOT, "content/scenes")
 
@@ -62,10 +64,7 @@ def ref(path):
 
 
 def write(path, data):
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "w") as f:
-        json.dump(data, f, indent=1)
-        f.write("\n")
+    write_content(path, data)
 
 
 # ---------------------------------------------------------------- templates

@@ -4,6 +4,7 @@
 #include "src/core/App.h"
 #include "src/support/AppleRateView.h"
 #include "src/support/CenterRate.h"
+#include "src/support/Rate.h"
 #include "tests/views/ViewsFixture.h"
 
 namespace ft::test {
@@ -176,6 +177,33 @@ TEST_F(RatingDinosaur, ATapCountsOnlyThroughTheGateAndOnlyOnce) {
   RunSeconds(0.5f);
   EXPECT_EQ(prefs().GetInt(AppleRateView::kAppleKey, 1), 2);
   EXPECT_TRUE(opened().empty()) << "the dinosaur counts; it opens no page";
+}
+
+TEST_F(RatingDinosaur, ACountedTapOnTheTitlesDinosaurOpensTheRatingViewForTheGrownUp) {
+  UseChannel("GoogleFree");  // with the parental gate on, as the game ships
+  engine().scenes().setScenesDir(std::string(FT_CONTENT_DIR) + "/scenes");
+  Load("title");
+  Frames(2);
+  auto* dino = world().FindObjectOfType<AppleRateView>();
+  ASSERT_NE(dino, nullptr) << "the title carries the rating dinosaur";
+  Tap(dino->gameObject(), "Dino");
+  RunSeconds(0.5f);
+  EXPECT_EQ(world().FindObjectOfType<Rate>(), nullptr) << "nothing before the grown-up answers";
+  ASSERT_NE(OpenGate(), nullptr);
+  OpenGate()->Pass();
+  Frames(1);
+  Rate* rate = world().FindObjectOfType<Rate>();
+  ASSERT_NE(rate, nullptr);
+  EXPECT_EQ(rate->gameObject()->parent()->name(), "UI Root");
+  EXPECT_TRUE(rate->gameObject()->Find("Panel/English")->activeSelf());
+
+  App::Instance()->_UseKidLock = false;
+  Tap(rate->gameObject(), "Panel/OK");
+  ASSERT_EQ(opened().size(), 1u);
+  EXPECT_EQ(opened()[0], App::Instance()->_RateUrlGoogleFree);
+  Tap(rate->gameObject(), "Panel/Close");
+  Frames(1);
+  EXPECT_EQ(world().FindObjectOfType<Rate>(), nullptr) << "the close button takes it away";
 }
 
 }  // namespace

@@ -4,7 +4,6 @@ test scene.
 
     python3 tools/firecontent/firetest.py
 """
-import json
 import os
 
 import sys
@@ -12,6 +11,8 @@ import sys
 HERE = os.path.dirname(__file__)
 sys.path.insert(0, HERE)
 import trucks  # noqa: E402
+sys.path.insert(0, os.path.join(HERE, "..", "content"))
+from format_content import write_content  # noqa: E402
 
 CONTENT = os.path.join(HERE, "..", "..", "content")
 PREFABS = os.path.join(CONTENT, "resources", "Prefabs")
@@ -25,9 +26,7 @@ BURNING = [[0, 1, 2, 3], [0, 2, 3], [0, 1, 2, 3], [0, 1, 3], [0, 1, 2, 3], [1, 2
 
 
 def write(path, doc):
-    with open(path, "w") as f:
-        json.dump(doc, f, indent=1)
-        f.write("\n")
+    write_content(path, doc)
 
 
 def sprite(name, order, layer="Default", **extra):
@@ -96,7 +95,31 @@ def building():
         obj("Door", (0, 0.55, 0), [sprite("world/door", -1)], scale=[0.9, 0.9, 1]), dino, kid]}
 
 
+# The victory banner's cheer in every interface language (ViewBase's lists, in its order).
+VICTORY_TEXTS = [
+    ("Chinese", "太棒了！"), ("ChineseTr", "太棒了！"), ("Japanese", "やったね！"), ("Korean", "잘했어요!"),
+    ("Spanish", "¡Muy bien!"), ("Russian", "Молодец!"), ("French", "Bravo !"), ("German", "Super gemacht!"),
+    ("Danish", "Godt klaret!"), ("English", "Well done!"), ("Polish", "Brawo!"), ("Finnish", "Hienoa!"),
+    ("Norwegian", "Bra jobbet!"), ("Portuguese", "Muito bem!"), ("Swedish", "Bra jobbat!"), ("Thai", "เก่งมาก!"),
+    ("Turkish", "Aferin!"), ("Itanlian", "Bravissimo!"), ("Indonesian", "Hebat!"), ("Vietnamese", "Giỏi lắm!"),
+    ("Ukrainian", "Молодець!"), ("Arabic", "أحسنت!"), ("Dutch", "Goed gedaan!"), ("Persian", "آفرین!"),
+    ("Hindi", "शाबाश!"), ("Malay", "Syabas!"),
+]
+
+
+def victory_texts():
+    """One label a language on the ribbon; ViewBase shows the one of the game's language."""
+    labels = [obj(lang, (0, 0, 0), [{"type": "WorldLabel", "text": text, "fontSize": 0.62, "color": "#FFFFFF",
+                                     "effect": "Outline", "effectColor": "#8A1712E0", "effectDistance": 0.05,
+                                     "maxWidth": 3.6, "sortingOrder": 32, "sortingLayer": "Front"}], active=False)
+              for lang, text in VICTORY_TEXTS]
+    view = {"type": "ViewBase"}
+    view.update({"_" + lang: [{"ref": "Banner/Texts/" + lang}] for lang, _ in VICTORY_TEXTS})
+    return obj("Texts", (0, -0.3, 0), children=labels), view
+
+
 def victory():
+    texts, view = victory_texts()
     stars = []
     for i, (x, y, s) in enumerate([(-2.2, -1.2, 1.5), (0, -0.7, 1.9), (2.2, -1.2, 1.5)]):
         stars.append(obj("Star%d" % (i + 1), (x, y, 0), [sprite("ui/star", 31, "Front"),
@@ -107,9 +130,9 @@ def victory():
         {"type": "VictoryAudio",
          "startScal1": {"ref": "Stars/Star1"}, "startScal2": {"ref": "Stars/Star2"},
          "startScal3": {"ref": "Stars/Star3"},
-         "_Stars": [{"ref": "Stars/Star1"}, {"ref": "Stars/Star2"}, {"ref": "Stars/Star3"}]}], "children": [
+         "_Stars": [{"ref": "Stars/Star1"}, {"ref": "Stars/Star2"}, {"ref": "Stars/Star3"}]}, view], "children": [
         obj("Glow", (0, -1.8, 0), [sprite("fire/ember_glow", 28, "Front", color="#FFF3B0D0")], scale=[11, 7, 1]),
-        obj("Banner", (0, -2.9, 0), [sprite("ui/victory_banner", 30, "Front")], scale=[1.5, 1.5, 1]),
+        obj("Banner", (0, -2.9, 0), [sprite("ui/victory_banner", 30, "Front")], [texts], scale=[1.5, 1.5, 1]),
         obj("Stars", (0, 0, 0), children=stars)]}
 
 

@@ -12,8 +12,11 @@ at which the arm's nozzle is level with the middle of that floor.
 import json
 import math
 import os
+import sys
 
 ROOT = os.path.join(os.path.dirname(__file__), "..", "..", "content", "resources")
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "content"))
+from format_content import write_content  # noqa: E402
 TRUCKS = os.path.join(ROOT, "Prefabs", "Trucks")
 
 # Per scene: the road height under the truck where it stops, the building's ground floor
@@ -210,9 +213,7 @@ def rebuild(truck):
     doc = json.load(open(path))
     rear = next(c for c in doc["children"] if c["name"] == "CarBehind")
     rear["children"] = [c for c in rear["children"] if c["name"] not in ARM_PARTS] + ARMS[truck]()
-    with open(path, "w") as f:
-        json.dump(doc, f, indent=1)
-        f.write("\n")
+    write_content(path, doc)
 
 
 # ---- floor targets -------------------------------------------------------------------
@@ -283,9 +284,7 @@ def write_scene_templates():
             o = targets(truck, scene)
             if o:
                 doc["overrides"] = o
-            with open(os.path.join(ROOT, "%sFireCar%s.prefab.json" % (truck, scene)), "w") as f:
-                json.dump(doc, f, indent=1)
-                f.write("\n")
+            write_content(os.path.join(ROOT, "%sFireCar%s.prefab.json" % (truck, scene)), doc)
 
 
 if __name__ == "__main__":

@@ -7,7 +7,7 @@ A level is a road of stretches (flat, hills, rises, slots where a mechanism sits
 of its place in three depths, its sounds, and the burning building at the road's end with the
 props of its floors. The scene files are the designer's to edit afterwards: the road is the
 surface line of the "Road" object's LevelRoad, built when the scene loads; run
-tools/levels/scene_format.py after editing by hand to keep the layout.
+tools/content/format_content.py after editing by hand to keep the layout.
 """
 import math
 import os
@@ -16,7 +16,8 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "firecontent"))
-from scene_format import format_scene  # noqa: E402
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "content"))
+from format_content import write_content  # noqa: E402
 import trucks  # noqa: E402  (the arm values of the blue truck per scene)
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..")
@@ -638,8 +639,7 @@ def main():
     for level in LEVELS:
         scene, road = level_scene(level)
         path = os.path.join(SCENES, level["scene"] + ".scene.json")
-        with open(path, "w", encoding="utf-8") as f:
-            f.write(format_scene(scene))
+        write_content(path, scene, decimals=3)
         kinds = sorted(set(road.slots))
         print(f"{level['scene']}: road {road.x - ROAD_START:.0f} units, building at y {road.height_at(road.x - 10):.2f}, "
               f"mechanisms: {', '.join(kinds)}")

@@ -5,11 +5,13 @@ Needs rsvg-convert (librsvg2-bin) and ImageMagick's convert for the JPEG posters
 
     python3 tools/promosite/make_site.py
 """
-import json
 import os
+import sys
 import subprocess
 
 HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.join(HERE, "..", "content"))
+from format_content import write_content  # noqa: E402
 ART = os.path.join(HERE, "art")
 SITE = os.path.join(HERE, "site")
 
@@ -243,10 +245,7 @@ def write_catalogues():
         "ADUnitMessages": units,
     }
     for root, name, doc in (("ad2", "AdConfig.json", ad), ("adtop", "AdTopConfig.json", top)):
-        os.makedirs(os.path.join(SITE, root), exist_ok=True)
-        with open(os.path.join(SITE, root, name), "w") as f:
-            json.dump(doc, f, ensure_ascii=False, indent=1)
-            f.write("\n")
+        write_content(os.path.join(SITE, root, name), doc)
 
 
 if __name__ == "__main__":

@@ -4,8 +4,11 @@
 Run from anywhere: python3 tools/support/make_views.py. The texts live here, next to the
 layout, so that every language's version of a view has the same shape.
 """
-import json
+import sys
 from pathlib import Path
+
+sys.path.insert(0, str(Path(__file__).resolve().parents[1] / "content"))
+from format_content import write_content  # noqa: E402
 
 ROOT = Path(__file__).resolve().parents[2] / "content" / "resources"
 INK, SOFT, WHITE = "#2B4C7E", "#5A6E8C", "#FFFFFF"
@@ -65,8 +68,7 @@ def button(name, pos, art, caption, depth, w=260, h=100, size=36):
 
 def write(path, template):
     path = ROOT / path
-    path.parent.mkdir(parents=True, exist_ok=True)
-    path.write_text(json.dumps(template, ensure_ascii=False, indent=1) + "\n")
+    write_content(str(path), template)
 
 
 # ---- the rating invitation in the middle of the title ----
@@ -112,17 +114,25 @@ def center_rate():
 
 
 def rate_view():
+    # A wide card: the button on the left under the heart, where wide screens move it a
+    # little further out (Rate's own wide-screen place), the question on the right.
     d = 320
-    texts = {"Chinese": ("喜欢这个游戏吗？", "去评分"), "English": ("Enjoying the game?", "Rate us")}
-    langs = [node(lang, active=False, children=[
-        node("Title", (0, 40), [label(t, 40, d + 3, width=380)]),
-        node("Caption", (0, -74), [label(ok, 34, d + 6, WHITE, outline=True)])]) for lang, (t, ok) in texts.items()]
-    return node("Rate", comps=[{"type": "Rate", "OK": {"ref": "Panel/OK"}, "_Chinese": [{"ref": "Panel/Chinese"}],
-                                "_English": [{"ref": "Panel/English"}]}],
-                children=[node("Panel", comps=[sprite("ui/panel_small", 440, 286, d), pop_in()], children=[
-                    node("Heart", (0, 112), [sprite("ui/rate_heart", 90, 85, d + 2)]),
-                    node("OK", (0, -78), [sprite("ui/button_pill_green", 240, 92, d + 4), collider(240, 92, d + 4)]),
-                    *langs])])
+    texts = {"Chinese": ("喜欢这个游戏吗？", "请爸爸妈妈给我们打个分吧！", "去评分"),
+             "English": ("Enjoying the game?", "A few stars from a grown-up help us make more games!", "Rate us")}
+    titles = [node(lang, active=False, children=[
+        node("Title", (130, 34), [label(t, 46, d + 3, width=560)]),
+        node("Note", (130, -44), [label(note, 28, d + 3, SOFT, width=540, bold=False)])])
+        for lang, (t, note, _) in texts.items()]
+    captions = [node(lang, active=False, children=[node("Caption", (0, 4), [label(ok, 32, d + 6, WHITE, outline=True)])])
+                for lang, (_, _, ok) in texts.items()]
+    view = {"type": "Rate", "OK": {"ref": "Panel/OK"}, "_Close": {"ref": "Panel/Close"}}
+    view.update({"_" + lang: [{"ref": "Panel/" + lang}, {"ref": "Panel/OK/" + lang}] for lang in texts})
+    return node("Rate", comps=[view], children=[dim(d - 10), node("Panel", comps=[sprite("ui/panel", 920, 290, d),
+                                                                                  pop_in()], children=[
+        node("Heart", (-300, 58), [sprite("ui/rate_heart", 96, 90, d + 2)]),
+        node("OK", (-300, -52), [sprite("ui/button_pill_green", 200, 84, d + 4), collider(200, 84, d + 4)], captions),
+        node("Close", (436, 120), [sprite("ui/button_close", 76, 82, d + 6), collider(76, 82, d + 6)]),
+        *titles])])
 
 
 # ---- the rating dinosaur in the top-right corner ----
