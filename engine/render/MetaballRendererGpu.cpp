@@ -9,9 +9,6 @@
 namespace eng {
 
 namespace {
-// The field holds half of each bump, so two overlapping droplets still fit below 1.
-constexpr Uint8 kBumpWeight = 128;
-constexpr float kFieldPerWeight = kBumpWeight / 255.f;
 
 SDL_BlendMode Compose(SDL_BlendFactor src, SDL_BlendFactor dst, SDL_BlendOperation op) {
   return SDL_ComposeCustomBlendMode(src, dst, op, src == SDL_BLENDFACTOR_DST_COLOR ? SDL_BLENDFACTOR_DST_ALPHA : src,
@@ -80,9 +77,9 @@ class SavedState {
 
 void MetaballGpuPass::Release() {
   if (gen_ == gpu::Generation() && gpu::Current())
-    for (SDL_Texture* t : {field_, mask_, body_, shine_, water_})
+    for (SDL_Texture* t : {field_, body_, shine_, water_})
       if (t) SDL_DestroyTexture(t);
-  field_ = mask_ = body_ = shine_ = water_ = nullptr;
+  field_ = body_ = shine_ = water_ = nullptr;
   w_ = h_ = 0;
 }
 
@@ -110,7 +107,7 @@ bool MetaballGpuPass::BlendsRight(SDL_Renderer* sdl) {
 
 bool MetaballGpuPass::Supported(SDL_Renderer* sdl) {
   if (gen_ != gpu::Generation()) {
-    field_ = mask_ = body_ = shine_ = water_ = nullptr;  // went with their renderer
+    field_ = body_ = shine_ = water_ = nullptr;  // went with their renderer
     w_ = h_ = 0;
     gen_ = gpu::Generation();
     supported_ = -1;
@@ -125,7 +122,7 @@ bool MetaballGpuPass::Supported(SDL_Renderer* sdl) {
 bool MetaballGpuPass::MakeTargets(SDL_Renderer* sdl, int w, int h) {
   if (field_ && w == w_ && h == h_) return true;
   Release();
-  for (SDL_Texture** t : {&field_, &mask_, &body_, &shine_, &water_}) {
+  for (SDL_Texture** t : {&field_, &body_, &shine_, &water_}) {
     *t = SDL_CreateTexture(sdl, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
     if (!*t) {
       Release();
@@ -149,7 +146,7 @@ void MetaballGpuPass::Accumulate(SDL_Renderer* sdl, const std::vector<MetaballBl
   Fill(sdl, field_, SDL_BLENDMODE_NONE, 0, 0, 0, 0);
   vertices_.clear();
   indices_.clear();
-  const SDL_Color weight{kBumpWeight, kBumpWeight, kBumpWeight, kBumpWeight};
+  const SDL_Color weight{255, 255, 255, 255};
   const float s = kFieldScale;
   for (const MetaballBlob& b : blobs) {
     Vec2 c = b.centre * s, u = b.axis * (b.along * s), n = Vec2{-b.axis.y, b.axis.x} * (b.across * s);
@@ -169,14 +166,11 @@ void MetaballGpuPass::Accumulate(SDL_Renderer* sdl, const std::vector<MetaballBl
   SDL_RenderGeometry(sdl, bump, vertices_.data(), int(vertices_.size()), indices_.data(), int(indices_.size()));
 }
 
-void MetaballGpuPass::Cut(SDL_Renderer* sdl, SDL_Texture* into, float level) {
-  SDL_SetRenderTarget(sdl, into);
-  SDL_SetTextureBlendMode(field_, SDL_BLENDMODE_NONE);
-  SDL_RenderCopy(sdl, field_, &box_, &box_);
-  Uint8 l = draw::Byte(level * kFieldPerWeight);
-  Fill(sdl, nullptr, Subtract(), l, l, l, l);
-  // 16 x (field - level) = 8 x (weights - level): the ramp MetaballCut draws on the CPU.
-  for (int i = 0; i < 4; ++i) Fill(sdl, nullptr, Double(), 255, 255, 255, 255);
+void MetaballGpuPass::Cut(SDL_Renderer* sdl, float level) {
+  Uint8 l = draw::Byte(level);
+  Fill(sdl, field_, Subtract(), l, l, l, l);
+  // 8 x (weights - level): the ramp MetaballCut draws on the CPU.
+  for (int i = 0; i < 3; ++i) Fill(sdl, nullptr, Double(), 255, 255, 255, 255);
 }
 
 void MetaballGpuPass::Moved(SDL_Renderer* sdl, SDL_Texture* from, Vec2 by, SDL_BlendMode mode) {
@@ -188,7 +182,6 @@ void MetaballGpuPass::Moved(SDL_Renderer* sdl, SDL_Texture* from, Vec2 by, SDL_B
 }
 
 void MetaballGpuPass::Paint(SDL_Renderer* sdl, SDL_Texture* cover, Color c, float alpha) {
-  SDL_SetRenderTarget(sdl, water_);
   SDL_SetTextureBlendMode(cover, Premultiplied());
   SDL_SetTextureColorMod(cover, draw::Byte(c.r * alpha), draw::Byte(c.g * alpha), draw::Byte(c.b * alpha));
   SDL_SetTextureAlphaMod(cover, draw::Byte(alpha));
@@ -215,23 +208,25 @@ bool MetaballGpuPass::Draw(const View& view, const std::vector<MetaballBlob>& bl
 
   SavedState saved(sdl);
   SDL_RenderSetClipRect(sdl, nullptr);
+  // Each target is finished before the next one is begun: a software GL waits at every switch.
   Accumulate(sdl, blobs);
-  Fill(sdl, water_, SDL_BLENDMODE_NONE, 0, 0, 0, 0);
-  Cut(sdl, mask_, look.outline);
-  Paint(sdl, mask_, look.rim, 1);
-  // The body: inside wherever the mask is, a rim's width away in eight directions.
+  Cut(sdl, look.outline);
+  // The body: the water where the water also is a rim's width away up, down, left and right.
   SDL_SetRenderTarget(sdl, body_);
-  Moved(sdl, mask_, {}, SDL_BLENDMODE_NONE);
+  Moved(sdl, field_, {}, SDL_BLENDMODE_NONE);
   const float rim = look.rimPixels * s;
-  for (int i = 0; i < 8; ++i) {
-    float a = float(i) * 3.14159265f / 4;
-    Moved(sdl, mask_, Vec2{std::cos(a), std::sin(a)} * rim, Multiply());
-  }
-  Paint(sdl, body_, look.fill, 1);
+  for (Vec2 d : {Vec2{1, 0}, Vec2{-1, 0}, Vec2{0, 1}, Vec2{0, -1}}) Moved(sdl, field_, d * rim, Multiply());
   // The shine: pixel p is lit when p + gap * toLight is in the body but p + (gap + width) * toLight is not.
   Fill(sdl, shine_, SDL_BLENDMODE_NONE, 0, 0, 0, 0);
   Moved(sdl, body_, look.toLight * (-look.highlightGap * s), Add());
   Moved(sdl, body_, look.toLight * (-(look.highlightGap + look.highlightPixels) * s), Subtract());
+  // The rim colour wherever there is water, the body and the shine over it.
+  SDL_SetRenderTarget(sdl, water_);
+  SDL_SetTextureBlendMode(field_, SDL_BLENDMODE_NONE);
+  SDL_SetTextureColorMod(field_, draw::Byte(look.rim.r), draw::Byte(look.rim.g), draw::Byte(look.rim.b));
+  SDL_SetTextureAlphaMod(field_, 255);
+  SDL_RenderCopy(sdl, field_, &box_, &box_);
+  Paint(sdl, body_, look.fill, 1);
   Paint(sdl, shine_, look.highlight, look.highlightAlpha);
   saved.Restore();
 

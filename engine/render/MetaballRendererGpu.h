@@ -1,14 +1,13 @@
 #pragma once
 // The water's field built and cut by the GPU, with SDL's render targets and custom blend
-// modes (SDL has no shaders). All targets are `fieldScale` of the screen's size; each
+// modes (SDL has no shaders). All targets are `kFieldScale` of the screen's size; each
 // frame only the droplets' box of them is touched:
-//   field:  every droplet's bump (a premultiplied white sprite) added up, at half weight so
-//           the sum stays below 1 in 8 bits where it matters;
-//   mask:   the field minus a level, then doubled four times: a sharp 0..1 cover (the cut);
-//   body:   the mask shrunk by the rim's width: the product of the mask moved eight ways;
+//   field:  every droplet's bump (a premultiplied white sprite) added up, then cut in place:
+//           the outline level subtracted and the rest doubled three times, a sharp 0..1 cover;
+//   body:   the cover shrunk by the rim's width: the product of the cover moved four ways;
 //   shine:  the body moved towards the light by the gap minus the body moved by the gap and
 //           the band's width: a band inside the light-facing edge;
-//   water:  mask, body and shine in their colours, premultiplied, drawn on the scene once,
+//   water:  cover, body and shine in their colours, premultiplied, drawn on the scene once,
 //           filtered up to the screen.
 // The CPU's work is one quad per droplet and a fixed few rectangles per frame.
 #include <memory>
@@ -42,16 +41,15 @@ class MetaballGpuPass {
   bool MakeTargets(SDL_Renderer* sdl, int w, int h);
   static bool BlendsRight(SDL_Renderer* sdl);
   void Accumulate(SDL_Renderer* sdl, const std::vector<MetaballBlob>& blobs);
-  /// `into` = the cut of the field at `level` (a sum of weights).
-  void Cut(SDL_Renderer* sdl, SDL_Texture* into, float level);
+  /// Turns the field into its cover at `level` (a sum of weights).
+  void Cut(SDL_Renderer* sdl, float level);
   /// Draws `from` into the current target moved by `by` field pixels.
   void Moved(SDL_Renderer* sdl, SDL_Texture* from, Vec2 by, SDL_BlendMode mode);
-  /// Paints a cover texture into the water target in a colour.
+  /// Paints a cover texture into the current target in a colour, premultiplied.
   void Paint(SDL_Renderer* sdl, SDL_Texture* cover, Color c, float alpha);
   void Fill(SDL_Renderer* sdl, SDL_Texture* target, SDL_BlendMode mode, Uint8 r, Uint8 g, Uint8 b, Uint8 a);
 
   SDL_Texture* field_ = nullptr;
-  SDL_Texture* mask_ = nullptr;
   SDL_Texture* body_ = nullptr;
   SDL_Texture* shine_ = nullptr;
   SDL_Texture* water_ = nullptr;

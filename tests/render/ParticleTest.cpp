@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "engine/render/Camera.h"
 #include "engine/render/DropletStream.h"
 #include "engine/render/ParticleSystem.h"
@@ -147,6 +150,24 @@ TEST_F(ParticleTest, DropletStreamKeepsItsPoolFlying) {
   RunSeconds(1.1f);
   EXPECT_EQ(stream->liveCount(), 0);
   EXPECT_TRUE(eng::WaterParticle::All().empty());
+}
+
+TEST_F(ParticleTest, DropletStreamSpreadsAFramesDropletsAlongTheirPath) {
+  // A slow frame launches five droplets; they leave at even times within it, not as a clump.
+  eng::Object* nozzle = eng::Object::Create("Nozzle");
+  auto* stream = nozzle->AddComponent<eng::DropletStream>();
+  stream->rate = 100;
+  stream->initialVelocity = {5, 0};
+  stream->jitter = {0, 0};
+  stream->gravityScale = 0;
+  Frames(1, 1.f / 20.f);
+  Frames(1, 1.f / 20.f);
+  std::vector<float> xs;
+  for (eng::WaterParticle* w : eng::WaterParticle::All()) xs.push_back(w->transform().position().x);
+  ASSERT_GE(xs.size(), 5u);
+  std::sort(xs.begin(), xs.end());
+  for (size_t i = 1; i < xs.size(); ++i) EXPECT_NEAR(xs[i] - xs[i - 1], 5.f / 100.f, 0.01f) << i;
+  EXPECT_GT(xs.front(), 0);
 }
 
 }  // namespace
