@@ -1,6 +1,9 @@
 #include "tests/render/RenderFixture.h"
 
+#include <SDL.h>
+
 #include <cmath>
+#include <cstdlib>
 #include <sstream>
 
 #include "engine/render/Camera.h"
@@ -21,6 +24,24 @@ void RenderTest::SetUp() {
 }
 
 void RenderTest::Open(int w, int h) { ASSERT_TRUE(rs().OpenHeadless(w, h)); }
+
+bool RenderTest::OpenGlWindow(int w, int h) {
+  if (SDL_WasInit(SDL_INIT_VIDEO)) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  setenv("SDL_VIDEODRIVER", "offscreen", 1);
+  glWindow_ = true;
+  return rs().OpenWindow(w, h, "test");
+}
+
+void RenderTest::TearDown() {
+  if (glWindow_) {
+    // The next test in this process gets the video driver it would have had.
+    rs().Close();
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    unsetenv("SDL_VIDEODRIVER");
+    glWindow_ = false;
+  }
+  EngineTest::TearDown();
+}
 
 eng::Camera* RenderTest::MakeCamera(float x, float y, float size, eng::Color bg) {
   eng::Object* o = eng::Object::Create("Main Camera");

@@ -26,22 +26,12 @@ class WaterDrawTest : public RenderTest, public ::testing::WithParamInterface<Pa
   void SetUp() override {
     RenderTest::SetUp();
     if (GetParam() == Pass::Gpu) {
-      if (SDL_WasInit(SDL_INIT_VIDEO)) SDL_QuitSubSystem(SDL_INIT_VIDEO);
-      setenv("SDL_VIDEODRIVER", "offscreen", 1);
-      if (!rs().OpenWindow(320, 240, "water")) GTEST_SKIP() << "no offscreen GL window: " << SDL_GetError();
+      if (!OpenGlWindow(320, 240)) GTEST_SKIP() << "no offscreen GL window: " << SDL_GetError();
     } else {
       Open(320, 240);
     }
     MakeCamera(0, 0, 5, {0, 0, 0, 1});
     water_ = eng::Object::Create("Water")->AddComponent<eng::MetaballRenderer>();
-  }
-  void TearDown() override {
-    if (GetParam() == Pass::Gpu) {
-      rs().Close();
-      SDL_QuitSubSystem(SDL_INIT_VIDEO);
-      unsetenv("SDL_VIDEODRIVER");
-    }
-    RenderTest::TearDown();
   }
   static eng::Object* Drop(eng::Vec2 at, float radius = 0.2f) {
     eng::Object* o = eng::Object::Create("Drop");
