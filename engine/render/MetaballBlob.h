@@ -29,6 +29,11 @@ struct MetaballBlob {
   }
 };
 
+/// The cut's steepness: past the outline level the field is doubled this many times. Four
+/// times over a quarter of a droplet's weight is about two field pixels of soft edge on the
+/// GPU pass, filtered up to four screen pixels: smooth, not blurred.
+constexpr int kMetaballCutDoublings = 2;
+
 /// Where the tones lie: the water starts where the summed weights reach `outline`; a rim
 /// `rimPixels` wide runs inside its edge; the highlight is a band `highlightPixels` wide,
 /// `highlightGap` inside the rim, on the sides that face the light (towards `toLight`).

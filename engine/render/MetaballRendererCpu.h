@@ -36,6 +36,8 @@ class MetaballCpuPass {
 };
 
 /// The water's cover (0..1) of a field value at `level`: a short linear ramp, the same on both passes.
-inline float MetaballCut(float field, float level) { return mathf::Clamp01((field - level) * 8.f); }
+inline float MetaballCut(float field, float level) {
+  return mathf::Clamp01((field - level) * float(1 << kMetaballCutDoublings));
+}
 
 }  // namespace eng

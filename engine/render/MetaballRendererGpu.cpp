@@ -169,15 +169,16 @@ void MetaballGpuPass::Accumulate(SDL_Renderer* sdl, const std::vector<MetaballBl
 void MetaballGpuPass::Cut(SDL_Renderer* sdl, float level) {
   Uint8 l = draw::Byte(level);
   Fill(sdl, field_, Subtract(), l, l, l, l);
-  // 8 x (weights - level): the ramp MetaballCut draws on the CPU.
-  for (int i = 0; i < 3; ++i) Fill(sdl, nullptr, Double(), 255, 255, 255, 255);
+  // 2^n x (weights - level): the ramp MetaballCut draws on the CPU.
+  for (int i = 0; i < kMetaballCutDoublings; ++i) Fill(sdl, nullptr, Double(), 255, 255, 255, 255);
 }
 
 void MetaballGpuPass::Moved(SDL_Renderer* sdl, SDL_Texture* from, Vec2 by, SDL_BlendMode mode) {
   SDL_SetTextureBlendMode(from, mode);
   SDL_SetTextureColorMod(from, 255, 255, 255);
   SDL_SetTextureAlphaMod(from, 255);
-  SDL_FRect to{box_.x + by.x, box_.y + by.y, float(box_.w), float(box_.h)};
+  // Whole field pixels: a filtered fraction would blur the bands it cuts.
+  SDL_FRect to{box_.x + std::round(by.x), box_.y + std::round(by.y), float(box_.w), float(box_.h)};
   SDL_RenderCopyF(sdl, from, &box_, &to);
 }
 

@@ -3,7 +3,7 @@
 // modes (SDL has no shaders). All targets are `kFieldScale` of the screen's size; each
 // frame only the droplets' box of them is touched:
 //   field:  every droplet's bump (a premultiplied white sprite) added up, then cut in place:
-//           the outline level subtracted and the rest doubled three times, a sharp 0..1 cover;
+//           the outline level subtracted and the rest doubled a few times, a sharp 0..1 cover;
 //   body:   the cover shrunk by the rim's width: the product of the cover moved four ways;
 //   shine:  the body moved towards the light by the gap minus the body moved by the gap and
 //           the band's width: a band inside the light-facing edge;
