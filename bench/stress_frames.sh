@@ -26,13 +26,19 @@ for round in $(seq "$rounds"); do
       --trace "$out/$scene.$round.trace" >/dev/null 2>&1
   done
 done
-# median EVENT KEY SCENE: the median of KEY= over the scene's EVENT lines after the warm-up
+# median EVENT KEY SCENE [ROUND]: the median of KEY= over the scene's EVENT lines after the
+# warm-up, of every round or of one
 median() {
-  for f in "$out/$3".*.trace; do
+  for f in "$out/$3".${4:-*}.trace; do
     grep " $1 fps=" "$f" | tail -n +3
   done | sed -n "s/.* $2=\([0-9.]*\).*/\1/p" | sort -n |
     awk '{ v[NR] = $1 } END { if (NR == 0) print "nan"; else print (NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2) }'
 }
+for round in $(seq "$rounds"); do
+  awk -v r="$round" -v sc="$(median frame.cpu p50 stress_water "$round")" -v dc="$(median frame.cpu p50 demo_render "$round")" \
+    -v sw="$(median frame p50 stress_water "$round")" -v dw="$(median frame p50 demo_render "$round")" \
+    'BEGIN { printf "round %d: cpu_ratio %.3f frame_ratio %.3f\n", r, sc / dc, sw / dw }'
+done
 for scene in demo_render stress_water; do
   echo "$scene: fps $(median frame fps $scene)" \
     "wall_ms p50 $(median frame p50 $scene) p99 $(median frame p99 $scene)" \

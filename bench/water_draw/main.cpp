@@ -5,7 +5,9 @@
 //    soft dots of the stream's colour and reach, from a texture the bench made itself, in
 //    the quickest plain way for the renderer (one geometry call on GL, one copy per dot on
 //    the software renderer, which copies faster than it fills triangles); the same clear
-//    and present.
+//    and present. In a window the engine draws its frame into a texture it keeps (for
+//    screenshots) and copies that to the window; the plain side does the same with a
+//    texture of its own, so that both frames are built alike and only the water differs.
 // On GL each side's frame ends with glFinish, so the GPU's queued work is counted.
 // Two renderers: SDL's software renderer (the CPU pass of headless runs) and, where SDL's
 // offscreen video driver gives one, GL in a window (the GPU pass; Mesa's llvmpipe here).
@@ -114,6 +116,9 @@ Figures Measure(Engine& engine, int count) {
     for (int k : {0, 1, 2, 2, 1, 3}) indices.push_back(first + k);
   }
   SDL_SetTextureColorMod(dot, finish.gl ? 255 : tint.r, finish.gl ? 255 : tint.g, finish.gl ? 255 : tint.b);
+  SDL_Texture* frame = rs.window() ? SDL_CreateTexture(sdl, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                                     engine.screenWidth(), engine.screenHeight())
+                                   : nullptr;
   std::vector<double> engineMs, plainMs;
   for (int round = 0; round < 10; ++round) {
     for (int i = 0; i < 15; ++i) {
@@ -128,16 +133,21 @@ Figures Measure(Engine& engine, int count) {
     for (int i = 0; i < 15; ++i) {
       auto t0 = Clock::now();
       PlainSideFrame([&] {
+        if (frame) SDL_SetRenderTarget(sdl, frame);
         SDL_SetRenderDrawColor(sdl, 140, 200, 250, 255);
         SDL_RenderClear(sdl);
         if (finish.gl)
           SDL_RenderGeometry(sdl, dot, vertices.data(), int(vertices.size()), indices.data(), int(indices.size()));
         else
           for (const SDL_FRect& r : dots) SDL_RenderCopyF(sdl, dot, nullptr, &r);
-        if (rs.window())
+        if (frame) {
+          SDL_SetRenderTarget(sdl, nullptr);
+          SDL_SetTextureBlendMode(frame, SDL_BLENDMODE_NONE);
+          SDL_RenderCopy(sdl, frame, nullptr, nullptr);
           SDL_RenderPresent(sdl);
-        else
+        } else {
           SDL_RenderFlush(sdl);
+        }
         finish();
       });
       plainMs.push_back(Ms(t0));
@@ -155,6 +165,7 @@ Figures Measure(Engine& engine, int count) {
     bareMs.push_back(Ms(t0));
   }
   SDL_DestroyTexture(dot);
+  if (frame) SDL_DestroyTexture(frame);
   for (Object* d : drops) Object::DestroyImmediate(d);
   Object::DestroyImmediate(water->gameObject());
   return {Median(engineMs), Median(plainMs), Median(bareMs)};

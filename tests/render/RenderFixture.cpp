@@ -1,6 +1,9 @@
 #include "tests/render/RenderFixture.h"
 
 #include <SDL.h>
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
 
 #include <cmath>
 #include <cstdlib>
@@ -25,7 +28,20 @@ void RenderTest::SetUp() {
 
 void RenderTest::Open(int w, int h) { ASSERT_TRUE(rs().OpenHeadless(w, h)); }
 
+namespace {
+// Mesa's GL driver keeps allocations until it is unloaded, and then its frames can no longer
+// be named for a suppression: allocations on this thread during a GL session are not tracked.
+void TrackLeaks(bool on) {
+#if defined(__SANITIZE_ADDRESS__)
+  on ? __lsan_enable() : __lsan_disable();
+#else
+  (void)on;
+#endif
+}
+}  // namespace
+
 bool RenderTest::OpenGlWindow(int w, int h) {
+  TrackLeaks(false);
   if (SDL_WasInit(SDL_INIT_VIDEO)) SDL_QuitSubSystem(SDL_INIT_VIDEO);
   setenv("SDL_VIDEODRIVER", "offscreen", 1);
   glWindow_ = true;
@@ -39,6 +55,7 @@ void RenderTest::TearDown() {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     unsetenv("SDL_VIDEODRIVER");
     glWindow_ = false;
+    TrackLeaks(true);
   }
   EngineTest::TearDown();
 }
