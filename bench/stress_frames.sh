@@ -4,7 +4,8 @@
 # "demo_render" (150 droplets, 3 fires): the same program in the same session, taking turns
 # so that both see the same load. The figures come from the --trace lines, one a second:
 #   "frame"      wall time from a frame's start to the end of its present, waits included
-#                (under Xvfb, Mesa's software GL rasterises on worker threads meanwhile);
+#                (under Xvfb, Mesa's software GL rasterises on worker threads meanwhile;
+#                vsync is off, so no present waits for the display);
 #   "frame.cpu"  the main thread's own CPU time in the same span.
 # Each figure is the median over the run's seconds of their p50 (or p99), in milliseconds,
 # the first two seconds of every run left out (loading, first rasters). The last line is
@@ -22,7 +23,7 @@ out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
 for round in $(seq "$rounds"); do
   for scene in demo_render stress_water; do
-    "$build/app/firetruck" --scene "$scene" --seconds "$seconds" --size 1024x768 \
+    "$build/app/firetruck" --scene "$scene" --seconds "$seconds" --size 1024x768 --no-vsync \
       --trace "$out/$scene.$round.trace" >/dev/null 2>&1
   done
 done

@@ -116,7 +116,7 @@ Figures Measure(Engine& engine, int count) {
     for (int k : {0, 1, 2, 2, 1, 3}) indices.push_back(first + k);
   }
   SDL_SetTextureColorMod(dot, finish.gl ? 255 : tint.r, finish.gl ? 255 : tint.g, finish.gl ? 255 : tint.b);
-  SDL_Texture* frame = rs.window() ? SDL_CreateTexture(sdl, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+  SDL_Texture* frame = rs.windowed() ? SDL_CreateTexture(sdl, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
                                                      engine.screenWidth(), engine.screenHeight())
                                    : nullptr;
   std::vector<double> engineMs, plainMs;
@@ -208,9 +208,13 @@ int main(int argc, char** argv) {
   setenv("SDL_VIDEODRIVER", "offscreen", 0);
   if (softwareOnly) {
     std::printf("gl: left out; the ratio is the software renderer's\n");
-  } else if (rs.OpenWindow(1024, 768, "water_draw")) {
+  } else if (SDL_Window* window = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0
+                                       ? SDL_CreateWindow("water_draw", 0, 0, 1024, 768, 0)
+                                       : nullptr;
+             window && rs.DrawInto(window, {.vsync = false})) {
     ratio = MeasureBoth(engine, "gl");
     rs.Close();
+    SDL_DestroyWindow(window);
   } else {
     std::printf("gl: no window (%s); the ratio is the software renderer's\n", SDL_GetError());
   }

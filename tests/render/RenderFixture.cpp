@@ -42,19 +42,23 @@ void TrackLeaks(bool on) {
 
 bool RenderTest::OpenGlWindow(int w, int h) {
   TrackLeaks(false);
+  glSession_ = true;
   if (SDL_WasInit(SDL_INIT_VIDEO)) SDL_QuitSubSystem(SDL_INIT_VIDEO);
   setenv("SDL_VIDEODRIVER", "offscreen", 1);
-  glWindow_ = true;
-  return rs().OpenWindow(w, h, "test");
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
+  glWindow_ = SDL_CreateWindow("test", 0, 0, w, h, 0);
+  return glWindow_ && rs().DrawInto(glWindow_, {.vsync = false});
 }
 
 void RenderTest::TearDown() {
-  if (glWindow_) {
+  if (glSession_) {
     // The next test in this process gets the video driver it would have had.
     rs().Close();
+    if (glWindow_) SDL_DestroyWindow(glWindow_);
+    glWindow_ = nullptr;
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     unsetenv("SDL_VIDEODRIVER");
-    glWindow_ = false;
+    glSession_ = false;
     TrackLeaks(true);
   }
   EngineTest::TearDown();

@@ -2,6 +2,8 @@
 // A fresh engine with the render tests' art, drawing off-screen.
 #include <string>
 
+struct SDL_Window;
+
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "tests/support/EngineFixture.h"
@@ -27,7 +29,8 @@ class RenderTest : public EngineTest {
   eng::Color Pixel(int x, int y) { return rs().PixelAt(x, y); }
 
  private:
-  bool glWindow_ = false;
+  SDL_Window* glWindow_ = nullptr;
+  bool glSession_ = false;
 };
 
 /// True when the two colours match within `tol` per channel (alpha ignored).
