@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
 #include <vector>
 
 #include "engine/render/Camera.h"
@@ -168,6 +169,32 @@ TEST_F(ParticleTest, DropletStreamSpreadsAFramesDropletsAlongTheirPath) {
   std::sort(xs.begin(), xs.end());
   for (size_t i = 1; i < xs.size(); ++i) EXPECT_NEAR(xs[i] - xs[i - 1], 5.f / 100.f, 0.01f) << i;
   EXPECT_GT(xs.front(), 0);
+}
+
+TEST_F(ParticleTest, TheDropletListHoldsExactlyTheLiveDropletsThroughAnySwitching) {
+  std::vector<eng::Object*> d;
+  for (int i = 0; i < 4; ++i) {
+    d.push_back(eng::Object::Create("Drop " + std::to_string(i)));
+    d.back()->AddComponent<eng::WaterParticle>();
+  }
+  auto live = [&] {
+    std::vector<std::string> names;
+    for (eng::WaterParticle* w : eng::WaterParticle::All()) names.push_back(w->gameObject()->name());
+    std::sort(names.begin(), names.end());
+    return names;
+  };
+  // Off from the front, then the one that moved into its place, then one twice, then back on.
+  d[0]->SetActive(false);
+  d[3]->SetActive(false);
+  EXPECT_EQ(live(), (std::vector<std::string>{"Drop 1", "Drop 2"}));
+  d[3]->SetActive(false);
+  d[1]->GetComponent<eng::WaterParticle>()->setEnabled(false);
+  EXPECT_EQ(live(), (std::vector<std::string>{"Drop 2"}));
+  d[0]->SetActive(true);
+  d[1]->GetComponent<eng::WaterParticle>()->setEnabled(true);
+  EXPECT_EQ(live(), (std::vector<std::string>{"Drop 0", "Drop 1", "Drop 2"}));
+  eng::Object::DestroyImmediate(d[2]);
+  EXPECT_EQ(live(), (std::vector<std::string>{"Drop 0", "Drop 1"}));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "engine/render/Camera.h"
 #include "engine/render/MetaballRenderer.h"
@@ -153,6 +154,39 @@ TEST_P(WaterDrawTest, WhatIsDrawnAfterTheWaterStillLandsOnTheFrame) {
   EXPECT_PRED2(Near, Pixel(196, 120), eng::Color(1, 0, 0));
   EXPECT_PRED2(Near, Pixel(160, 120), eng::Color(1, 0, 0));  // over the water
   EXPECT_TRUE(Wet(160 - 4, 120));                            // the water around it
+}
+
+TEST_P(WaterDrawTest, ADropletIsRoundAndOnlyDropletsInReachOfTheScreenAreDrawn) {
+  eng::Object* d = Drop({0, 0});
+  Draw();
+  // Round: as wide as high, and the same on each side of its centre.
+  int left = 0, right = 0, up = 0, down = 0;
+  for (int k = 1; k < 20; ++k) {
+    left += Wet(160 - k, 120), right += Wet(160 + k, 120);
+    up += Wet(160, 120 - k), down += Wet(160, 120 + k);
+  }
+  EXPECT_GT(left, 3);
+  EXPECT_NEAR(left, right, 1);
+  EXPECT_NEAR(up, down, 1);
+  EXPECT_NEAR(left, up, 1);
+  eng::Object::DestroyImmediate(d);
+
+  // The screen is 13.3 units wide: x = -6.67 is its left edge; a droplet reaches 0.44.
+  struct Case {
+    eng::Vec2 at;
+    int drawn;
+  };
+  for (Case c : {Case{{-6.8f, 0}, 1}, Case{{-7.3f, 0}, 0}, Case{{6.8f, 0}, 1}, Case{{7.3f, 0}, 0},
+                 Case{{0, 5.2f}, 1}, Case{{0, 5.6f}, 0}, Case{{0, -5.2f}, 1}, Case{{0, -5.6f}, 0}}) {
+    SCOPED_TRACE(std::to_string(c.at.x) + ", " + std::to_string(c.at.y));
+    eng::Object* o = Drop(c.at);
+    Drop({0, 0});  // one always in sight, so the water is drawn at all
+    Frames(1);
+    EXPECT_EQ(water_->dropletsDrawn(), 1 + c.drawn);
+    eng::Object::DestroyImmediate(o);
+    for (auto* w : std::vector<eng::WaterParticle*>(eng::WaterParticle::All()))
+      eng::Object::DestroyImmediate(w->gameObject());
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Passes, WaterDrawTest, ::testing::Values(Pass::Gpu, Pass::Cpu),
