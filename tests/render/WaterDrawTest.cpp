@@ -189,6 +189,23 @@ TEST_P(WaterDrawTest, ADropletIsRoundAndOnlyDropletsInReachOfTheScreenAreDrawn) 
   }
 }
 
+TEST_P(WaterDrawTest, AfterTheScreenGrowsTheWaterReachesItsNewPart) {
+  Drop({0, 0});
+  Draw();
+  if (GetParam() == Pass::Gpu) {
+    SDL_SetWindowSize(SDL_RenderGetWindow(rs().sdl()), 480, 240);
+    rs().HandleResize();
+  } else {
+    Open(480, 240);
+  }
+  eng::Object* far = Drop({8.5f, 0});  // pixel 240 + 204 = 444, beyond the old width
+  Draw();
+  ASSERT_EQ(engine().screenWidth(), 480);
+  EXPECT_TRUE(Wet(444, 120));
+  EXPECT_TRUE(Wet(240, 120));
+  eng::Object::DestroyImmediate(far);
+}
+
 INSTANTIATE_TEST_SUITE_P(Passes, WaterDrawTest, ::testing::Values(Pass::Gpu, Pass::Cpu),
                          [](const auto& info) { return info.param == Pass::Gpu ? "Gpu" : "Cpu"; });
 
