@@ -14,6 +14,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <functional>
 #include <random>
 #include <vector>
 
@@ -39,6 +40,19 @@ struct Quad {
   SDL_BlendMode blend;
   double angle = 0;
 };
+
+// Each side's timed frame runs inside its own function, so that callgrind can count the
+// instructions of each apart (bench/instructions.sh); the counts keep the compiler from
+// folding the two into one.
+volatile int engineFrames = 0, plainFrames = 0;
+[[gnu::noinline]] void EngineSideFrame(const std::function<void()>& frame) {
+  frame();
+  engineFrames = engineFrames + 1;
+}
+[[gnu::noinline]] void PlainSideFrame(const std::function<void()>& frame) {
+  frame();
+  plainFrames = plainFrames + 1;
+}
 
 double Median(std::vector<double> v) {
   std::sort(v.begin(), v.end());
@@ -173,14 +187,16 @@ int main() {
   for (int r = 0; r < rounds; ++r) {
     for (int i = 0; i < perRound; ++i) {
       auto t0 = Clock::now();
-      updateStrip(float(i) * 0.1f);
-      engine.Frame(1.f / 60.f);
-      SDL_RenderFlush(sdl);
+      EngineSideFrame([&] {
+        updateStrip(float(i) * 0.1f);
+        engine.Frame(1.f / 60.f);
+        SDL_RenderFlush(sdl);
+      });
       engineMs.push_back(std::chrono::duration<double, std::milli>(Clock::now() - t0).count());
     }
     for (int i = 0; i < perRound; ++i) {
       auto t0 = Clock::now();
-      plainFrame(float(i) * 0.1f);
+      PlainSideFrame([&] { plainFrame(float(i) * 0.1f); });
       plainMs.push_back(std::chrono::duration<double, std::milli>(Clock::now() - t0).count());
     }
   }

@@ -3,15 +3,26 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <ctime>
 
 namespace eng {
 
 void FrameStats::Add(Clock::time_point began, Clock::time_point ended) {
+  AddMs(std::chrono::duration<double, std::milli>(ended - began).count(), began);
+}
+
+void FrameStats::AddMs(double ms, Clock::time_point began) {
   if (!started_) {
     started_ = true;
     windowStart_ = began;
   }
-  workMs_.push_back(std::chrono::duration<double, std::milli>(ended - began).count());
+  workMs_.push_back(ms);
+}
+
+double FrameStats::ThreadCpuMs() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
 }
 
 std::string FrameStats::TakeLineIfDue(Clock::time_point now) {

@@ -2,6 +2,8 @@
 // How long the main thread works on each frame (update, drawing, presenting; not the wait
 // for the next frame), summed up once a second of real time as a trace line:
 //   frame fps=60 p50=3.1 p99=7.8      (milliseconds)
+// A second one, fed with the main thread's own CPU time per frame, leaves out what it waits
+// for (a GPU, or a software GL's worker threads): "frame.cpu fps=60 p50=1.2 p99=2.0".
 #include <chrono>
 #include <string>
 #include <vector>
@@ -14,6 +16,10 @@ class FrameStats {
 
   /// One frame's work, from its start to the end of its present.
   void Add(Clock::time_point began, Clock::time_point ended);
+  /// One frame's work measured in milliseconds by another clock, for the frame that began at `began`.
+  void AddMs(double ms, Clock::time_point began);
+  /// Milliseconds of CPU time the calling thread has used so far.
+  static double ThreadCpuMs();
   /// The line for the frames since the last one, when a second has passed; "" otherwise.
   std::string TakeLineIfDue(Clock::time_point now);
   /// The line for `workMs` frames seen over `seconds` of real time.

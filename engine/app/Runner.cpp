@@ -191,7 +191,7 @@ int RunGame(int argc, char** argv) {
       auto last = std::chrono::steady_clock::now();
       size_t nextInput = 0;
       double realElapsed = 0;
-      FrameStats frameStats;
+      FrameStats frameStats, cpuStats;
       // A game paused by a view or by the background still ends after S seconds of the run.
       auto timeIsUp = [&](double realElapsed) {
         if (!opt.seconds) return false;
@@ -219,11 +219,14 @@ int RunGame(int argc, char** argv) {
         }
         ++frame;
         auto began = std::chrono::steady_clock::now();
+        double cpuBegan = FrameStats::ThreadCpuMs();
         engine.Frame(dt);
         backend->Present(engine);
         auto ended = std::chrono::steady_clock::now();
         frameStats.Add(began, ended);
+        cpuStats.AddMs(FrameStats::ThreadCpuMs() - cpuBegan, began);
         if (std::string line = frameStats.TakeLineIfDue(ended); !line.empty()) Trace::Event("frame", line);
+        if (std::string line = cpuStats.TakeLineIfDue(ended); !line.empty()) Trace::Event("frame.cpu", line);
         if (engine.quitRequested()) break;
         if (backend->realTime()) {
           int fps = engine.targetFrameRate > 0 ? engine.targetFrameRate : 60;

@@ -1,6 +1,7 @@
 #include "engine/render/Draw.h"
 
 #include <cmath>
+#include <utility>
 
 namespace eng::draw {
 
@@ -53,6 +54,42 @@ void RectTurned(SDL_Renderer* r, SDL_Texture* tex, const SDL_Rect* src, const Sc
   SDL_FRect d{dst.x, dst.y, dst.width, dst.height};
   SDL_FPoint c{centre.x, centre.y};
   SDL_RenderCopyExF(r, tex, src, &d, -degrees, &c, SDL_FLIP_NONE);
+}
+
+void QuadBatch::Add(float x, float y, float w, float h, float degrees, Color tint) {
+  if (tint.a > 0.002f && w != 0 && h != 0) quads_.push_back({x, y, w, h, degrees, tint});
+}
+
+namespace {
+bool IsSoftware(SDL_Renderer* r) {
+  SDL_RendererInfo info{};
+  return SDL_GetRendererInfo(r, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+}
+}  // namespace
+
+void QuadBatch::Draw(SDL_Renderer* r, SDL_Texture* tex, SDL_BlendMode blend) {
+  if (tex && !quads_.empty() && IsSoftware(r)) {
+    for (const Item& q : quads_) Quad(r, tex, q.x, q.y, q.w, q.h, {0.5f, 0.5f}, q.degrees, q.tint, blend);
+  } else if (tex && !quads_.empty()) {
+    vertices_.clear();
+    indices_.clear();
+    for (const Item& q : quads_) {
+      // Screen y points down: counter-clockwise on the screen turns by minus the angle there.
+      float a = -q.degrees * 3.14159265f / 180.f, c = std::cos(a), s = std::sin(a);
+      SDL_Color col = ToSDL(q.tint);
+      int first = int(vertices_.size());
+      for (auto [u, v] : {std::pair{0.f, 0.f}, {1.f, 0.f}, {0.f, 1.f}, {1.f, 1.f}}) {
+        float dx = (u - 0.5f) * q.w, dy = (v - 0.5f) * q.h;
+        vertices_.push_back({{q.x + dx * c - dy * s, q.y + dx * s + dy * c}, col, {u, v}});
+      }
+      for (int i : {0, 1, 2, 2, 1, 3}) indices_.push_back(first + i);
+    }
+    SDL_SetTextureColorMod(tex, 255, 255, 255);
+    SDL_SetTextureAlphaMod(tex, 255);
+    SDL_SetTextureBlendMode(tex, blend);
+    SDL_RenderGeometry(r, tex, vertices_.data(), int(vertices_.size()), indices_.data(), int(indices_.size()));
+  }
+  quads_.clear();
 }
 
 void Fill(SDL_Renderer* r, const ScreenRect& dst, Color c) {

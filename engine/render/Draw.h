@@ -2,6 +2,8 @@
 // Small drawing helpers over SDL's renderer, shared by the renderers, the UI and the GUI.
 #include <SDL.h>
 
+#include <vector>
+
 #include "engine/core/Math.h"
 #include "engine/render/RenderTypes.h"
 
@@ -21,6 +23,27 @@ void Rect(SDL_Renderer* r, SDL_Texture* tex, const SDL_Rect* src, const ScreenRe
 /// The same, turned by `degrees` counter-clockwise about `centre` (pixels from the top-left of `dst`).
 void RectTurned(SDL_Renderer* r, SDL_Texture* tex, const SDL_Rect* src, const ScreenRect& dst, Vec2 centre,
                 float degrees, Color tint, SDL_BlendMode blend = SDL_BLENDMODE_BLEND);
+/// Turned, tinted quads of one texture drawn together (particles). A GPU renderer gets them
+/// as one SDL_RenderGeometry call instead of one draw and one tint change per quad; SDL's
+/// software renderer turns single textures faster than it fills triangles, so it gets them
+/// one by one.
+class QuadBatch {
+ public:
+  /// A w x h quad centred on screen point (x, y), turned by `degrees` counter-clockwise.
+  void Add(float x, float y, float w, float h, float degrees, Color tint);
+  /// Draws what was added and empties the batch.
+  void Draw(SDL_Renderer* r, SDL_Texture* tex, SDL_BlendMode blend);
+  bool empty() const { return quads_.empty(); }
+
+ private:
+  struct Item {
+    float x, y, w, h, degrees;
+    Color tint;
+  };
+  std::vector<Item> quads_;
+  std::vector<SDL_Vertex> vertices_;
+  std::vector<int> indices_;
+};
 /// A plain filled rectangle.
 void Fill(SDL_Renderer* r, const ScreenRect& dst, Color c);
 /// The clip rectangle in effect (the whole target when none).

@@ -59,14 +59,20 @@ void DropletStream::Update() {
   if (!emitting_) return;
   debt_ += rate * dt;
   Vec3 from = transform().position();
+  // The droplets of one frame left at even times within it, not in one clump: each starts
+  // as far along its path as it would have flown since.
+  int due = int(debt_), launched = 0;
   for (auto& d : pool_) {
     if (debt_ < 1) break;
     if (d.live || !d.obj) continue;
     debt_ -= 1;
+    float head = dt * (float(due - launched) - 0.5f) / float(due);
+    ++launched;
     d.live = true;
-    d.age = 0;
+    d.age = head;
     d.velocity = initialVelocity + Vec2{jitter.x * Rand(seed_), jitter.y * Rand(seed_)};
-    d.obj->transform().setPosition(from);
+    d.obj->transform().setPosition(from + Vec3(d.velocity * head + g * (0.5f * head * head)));
+    d.velocity += g * head;
     d.obj->SetActive(true);
   }
   if (debt_ > 1) debt_ = 1;  // pool exhausted: do not save up a burst

@@ -1,16 +1,19 @@
 #pragma once
-// Draws all droplets (objects with a WaterParticle) as one body of water: each droplet adds
-// a smooth bump to a density field on a low-resolution grid over the droplets' screen area;
-// the field is cut at `threshold`, so nearby droplets merge into a stream, and shaded from
-// its gradient (a bright highlight on the side facing the light, a darker rim). The cut is
-// made per screen pixel from the interpolated field, so edges are smooth on any renderer,
-// and the water goes to the screen as one texture. One per scene is enough.
+// Draws all droplets (objects with a WaterParticle) as one body of water. Each droplet is a
+// smooth bump, stretched along its travel of the last frame so that a jet reads as one
+// stream rather than a string of beads; the bumps add up to a density field that is cut at
+// `threshold`, so nearby droplets merge. The water has three tones: a darker rim, the body
+// in the droplets' colour, and a white highlight on the side facing the light (upper left).
+//
+// On a GPU renderer the field is built and cut in render targets with blend modes
+// (MetaballGpuPass): the CPU's work is one quad per droplet, whatever area the water covers.
+// SDL's software renderer (headless runs) has no custom blending; there the same field is
+// computed on the CPU (MetaballCpuPass). One per scene is enough.
 #include <vector>
 
+#include "engine/render/MetaballRendererCpu.h"
+#include "engine/render/MetaballRendererGpu.h"
 #include "engine/render/Renderer.h"
-#include "engine/render/Texture2D.h"
-
-struct SDL_Texture;
 
 namespace eng {
 
@@ -22,11 +25,15 @@ class MetaballRenderer : public Renderer {
   /// Influence radius of a droplet as a multiple of its radius (how far it reaches to merge).
   float blobScale = 2.2f;
   float threshold = 0.5f;
-  /// Screen pixels per grid cell (larger is faster and softer).
+  /// Frames of a droplet's travel it is drawn stretched over (0: round droplets).
+  float motionStretch = 1.5f;
+  /// Screen pixels per grid cell of the CPU field (larger is faster and softer).
   float cellPixels = 3;
 
   /// Droplets drawn in the last frame.
   int dropletsDrawn() const { return drawn_; }
+  /// True when the last frame's water went through the GPU pass.
+  bool drewOnGpu() const { return onGpu_; }
 
   Bounds2D bounds() const override;
   void Draw(const View& view) override;
@@ -38,16 +45,18 @@ class MetaballRenderer : public Renderer {
     t.field("alpha", &MetaballRenderer::alpha);
     t.field("blobScale", &MetaballRenderer::blobScale);
     t.field("threshold", &MetaballRenderer::threshold);
+    t.field("motionStretch", &MetaballRenderer::motionStretch);
     t.field("cellPixels", &MetaballRenderer::cellPixels);
   }
 
  private:
-  std::vector<float> field_, red_, green_, blue_, shade_;
-  std::vector<std::uint32_t> pixels_;
-  SDL_Texture* tex_ = nullptr;
-  unsigned texGen_ = 0;
-  int texW_ = 0, texH_ = 0;
+  MetaballLook Look(Color body, float screenH) const;
+
+  std::vector<MetaballBlob> blobs_;
+  MetaballGpuPass gpu_;
+  MetaballCpuPass cpu_;
   int drawn_ = 0;
+  bool onGpu_ = false;
 };
 
 }  // namespace eng

@@ -173,9 +173,9 @@ void ParticleSystem::Draw(const View& view) {
     float life = mathf::Clamp01(p.age / p.lifetime);
     float size = p.size * mathf::LerpUnclamped(sizeOverLifetime.x, sizeOverLifetime.y, life) * view.pixelsPerUnit;
     if (size < 0.5f) continue;
-    draw::Quad(view.sdl, tex, s.x, s.y, size * aspect.x, size * aspect.y, {0.5f, 0.5f}, p.rotation - view.rotation,
-               ColorAt(p), mode);
+    batch_.Add(s.x, s.y, size * aspect.x, size * aspect.y, p.rotation - view.rotation, ColorAt(p));
   }
+  batch_.Draw(view.sdl, tex, mode);
 }
 
 }  // namespace eng

@@ -12,6 +12,7 @@
 #include <random>
 #include <vector>
 
+#include "engine/render/Draw.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Sprite.h"
 
@@ -127,6 +128,7 @@ class ParticleSystem : public Renderer {
   Color ColorAt(const Particle& p) const;
 
   std::vector<Particle> particles_;
+  draw::QuadBatch batch_;
   bool playing_ = false;
   bool stopped_ = false;
   float cycleTime_ = 0;

@@ -47,6 +47,7 @@ class Renderer : public Component {
   }
 
  private:
+  // One unit with RenderSystem: these are its registry's record of the renderer, kept here so removal is O(1).
   friend class RenderSystem;
   std::uint64_t visibleMask_ = 0;  // bit per camera slot
   std::uint64_t seenMask_ = 0;     // being filled this frame

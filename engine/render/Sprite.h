@@ -55,6 +55,7 @@ class Sprite : public Asset {
   static int rasterCount();
 
  private:
+  // One unit with SpriteAtlas: the atlas that loads a sprite gives it its atlas and sprite names.
   friend class SpriteAtlas;
   struct Raster {
     SDL_Surface* surface = nullptr;

@@ -1,5 +1,7 @@
 #include "engine/render/WaterParticle.h"
 
+#include "engine/core/Time.h"
+
 namespace eng {
 
 FT_REGISTER_COMPONENT(WaterParticle)
@@ -13,7 +15,21 @@ std::vector<WaterParticle*>& Live() {
 
 const std::vector<WaterParticle*>& WaterParticle::All() { return Live(); }
 
+Vec2 WaterParticle::motion() {
+  std::uint64_t frame = Time::frameCount();
+  if (frame == lastFrame_) return motion_;
+  Vec2 now = transform().position().xy();
+  if (now.x != last_.x || now.y != last_.y) motion_ = (now - last_) / float(frame - lastFrame_);
+  last_ = now;
+  lastFrame_ = frame;
+  return motion_;
+}
+
 void WaterParticle::OnEnable() {
+  // A droplet switched on starts a new flight: no travel from where it was before.
+  last_ = transform().position().xy();
+  motion_ = {};
+  lastFrame_ = Time::frameCount();
   if (slot_ >= 0) return;
   slot_ = int(Live().size());
   Live().push_back(this);

@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <thread>
 
 #include "engine/app/ContentPaths.h"
 #include "engine/app/FrameStats.h"
@@ -154,6 +155,18 @@ TEST(FrameStats, ASecondOfFramesBecomesOneLineOfRateAndPercentiles) {
   EXPECT_EQ(stats.TakeLineIfDue(t0 + milliseconds(950)), "") << "not before a second";
   EXPECT_EQ(stats.TakeLineIfDue(t0 + milliseconds(1000)), "fps=60 p50=3.0 p99=3.0");
   EXPECT_EQ(stats.TakeLineIfDue(t0 + milliseconds(2500)), "") << "no frames, no line";
+}
+
+TEST(FrameStats, ThreadCpuTimeCountsWorkNotWaiting) {
+  // The main thread's CPU time leaves out what it waits for (a GPU, a software GL's threads).
+  double before = FrameStats::ThreadCpuMs();
+  std::this_thread::sleep_for(std::chrono::milliseconds(60));
+  EXPECT_LT(FrameStats::ThreadCpuMs() - before, 20.0) << "sleeping was counted";
+  before = FrameStats::ThreadCpuMs();
+  auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  volatile double sink = 0;
+  while (FrameStats::ThreadCpuMs() - before < 5.0 && std::chrono::steady_clock::now() < give_up) sink = sink + 1;
+  EXPECT_GE(FrameStats::ThreadCpuMs() - before, 5.0) << "working was not counted";
 }
 
 }  // namespace

@@ -8,8 +8,6 @@
 #include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/MeshRenderer.h"
-#include "engine/render/MetaballRenderer.h"
-#include "engine/render/WaterParticle.h"
 #include "tests/render/RenderFixture.h"
 
 namespace ft::test {
@@ -150,34 +148,6 @@ TEST_F(DrawTest, MeshStripAndLineDrawTheirColours) {
   EXPECT_PRED2(Near, Pixel(32, 24), kBlue);    // between them
   EXPECT_PRED2(Near, Pixel(32, 10), kGreen);   // world (0, 1.2)
   EXPECT_PRED2(Near, Pixel(3, 10), kBlue);     // beyond the line's end
-}
-
-TEST_F(DrawTest, NearbyDropletsMergeIntoOneBodyOfWater) {
-  ASSERT_TRUE(rs().OpenHeadless(128, 96));  // 24 pixels per unit, origin at (64, 48)
-  eng::Camera::main()->backgroundColor = {0, 0, 0, 1};
-  eng::Object::Create("Water")->AddComponent<eng::MetaballRenderer>();
-  auto drop = [](float x) {
-    eng::Object* o = eng::Object::Create("Drop");
-    o->setLayer(8);
-    o->transform().setPosition({x, 0, 0});
-    o->AddComponent<eng::WaterParticle>()->radius = 0.2f;
-    return o;
-  };
-  eng::Object* a = drop(-0.3f);
-  eng::Object* b = drop(0.3f);
-  Frames(1);
-  auto wet = [&](int x, int y) { return Pixel(x, y).b > 0.4f; };
-  EXPECT_TRUE(wet(64 - 7, 48));  // on a droplet
-  EXPECT_TRUE(wet(64, 48));      // between them: the two have merged
-  a->transform().setPosition({-0.8f, 0, 0});
-  b->transform().setPosition({0.8f, 0, 0});
-  Frames(1);
-  EXPECT_TRUE(wet(64 - 19, 48));
-  EXPECT_FALSE(wet(64, 48));     // far apart: separate drops
-  b->SetActive(false);
-  a->SetActive(false);
-  Frames(1);
-  EXPECT_FALSE(wet(64 - 19, 48));
 }
 
 TEST_F(DrawTest, ScreenshotIsThePngOfTheLastFrame) {

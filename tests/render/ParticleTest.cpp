@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "engine/render/Camera.h"
 #include "engine/render/DropletStream.h"
 #include "engine/render/ParticleSystem.h"
@@ -147,6 +151,50 @@ TEST_F(ParticleTest, DropletStreamKeepsItsPoolFlying) {
   RunSeconds(1.1f);
   EXPECT_EQ(stream->liveCount(), 0);
   EXPECT_TRUE(eng::WaterParticle::All().empty());
+}
+
+TEST_F(ParticleTest, DropletStreamSpreadsAFramesDropletsAlongTheirPath) {
+  // A slow frame launches five droplets; they leave at even times within it, not as a clump.
+  eng::Object* nozzle = eng::Object::Create("Nozzle");
+  auto* stream = nozzle->AddComponent<eng::DropletStream>();
+  stream->rate = 100;
+  stream->initialVelocity = {5, 0};
+  stream->jitter = {0, 0};
+  stream->gravityScale = 0;
+  Frames(1, 1.f / 20.f);
+  Frames(1, 1.f / 20.f);
+  std::vector<float> xs;
+  for (eng::WaterParticle* w : eng::WaterParticle::All()) xs.push_back(w->transform().position().x);
+  ASSERT_GE(xs.size(), 5u);
+  std::sort(xs.begin(), xs.end());
+  for (size_t i = 1; i < xs.size(); ++i) EXPECT_NEAR(xs[i] - xs[i - 1], 5.f / 100.f, 0.01f) << i;
+  EXPECT_GT(xs.front(), 0);
+}
+
+TEST_F(ParticleTest, TheDropletListHoldsExactlyTheLiveDropletsThroughAnySwitching) {
+  std::vector<eng::Object*> d;
+  for (int i = 0; i < 4; ++i) {
+    d.push_back(eng::Object::Create("Drop " + std::to_string(i)));
+    d.back()->AddComponent<eng::WaterParticle>();
+  }
+  auto live = [&] {
+    std::vector<std::string> names;
+    for (eng::WaterParticle* w : eng::WaterParticle::All()) names.push_back(w->gameObject()->name());
+    std::sort(names.begin(), names.end());
+    return names;
+  };
+  // Off from the front, then the one that moved into its place, then one twice, then back on.
+  d[0]->SetActive(false);
+  d[3]->SetActive(false);
+  EXPECT_EQ(live(), (std::vector<std::string>{"Drop 1", "Drop 2"}));
+  d[3]->SetActive(false);
+  d[1]->GetComponent<eng::WaterParticle>()->setEnabled(false);
+  EXPECT_EQ(live(), (std::vector<std::string>{"Drop 2"}));
+  d[0]->SetActive(true);
+  d[1]->GetComponent<eng::WaterParticle>()->setEnabled(true);
+  EXPECT_EQ(live(), (std::vector<std::string>{"Drop 0", "Drop 1", "Drop 2"}));
+  eng::Object::DestroyImmediate(d[2]);
+  EXPECT_EQ(live(), (std::vector<std::string>{"Drop 0", "Drop 1"}));
 }
 
 }  // namespace
