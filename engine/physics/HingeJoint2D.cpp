@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/Time.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody2D.h"
 
@@ -50,7 +51,7 @@ float HingeJoint2D::jointSpeed() const {
 }
 
 float HingeJoint2D::motorTorque() const {
-  return joint_ ? static_cast<b2RevoluteJoint*>(joint_)->GetMotorTorque(1.f / Engine::Get().time().fixedDeltaTime)
+  return joint_ ? static_cast<b2RevoluteJoint*>(joint_)->GetMotorTorque(1.f / Time::fixedDeltaTime())
                 : 0.f;
 }
 

@@ -9,7 +9,6 @@
 // Drawn with a soft round texture unless `texture` names a sprite.
 #include <cstdint>
 #include <memory>
-#include <random>
 #include <vector>
 
 #include "engine/render/Renderer.h"
@@ -82,7 +81,6 @@ class ParticleSystem : public Renderer {
   const std::vector<Particle>& particles() const { return particles_; }
   /// Advances the simulation (Update calls it with the frame's game time).
   void Simulate(float dt);
-  void SetSeed(std::uint32_t seed) { rng_.seed(seed); }
 
   void Awake() override;
   void Start() override;
@@ -133,7 +131,6 @@ class ParticleSystem : public Renderer {
   float emitDebt_ = 0;
   size_t nextBurst_ = 0;
   Bounds2D bounds_;
-  std::minstd_rand rng_;
 };
 
 }  // namespace eng

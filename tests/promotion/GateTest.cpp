@@ -4,6 +4,7 @@
 #include <set>
 
 #include "engine/anim/Animator.h"
+#include "engine/core/Time.h"
 #include "engine/input/UIEventListener.h"
 #include "engine/ui/UILabel.h"
 #include "src/core/App.h"
@@ -56,7 +57,7 @@ TEST_F(Gate, AWrongAnswerShakesAndTheRightOneStillPasses) {
   int passed = 0;
   NumLockView* g = Open([&] { ++passed; });
   eng::Ref<eng::Object> view(g->gameObject());
-  engine().time().timeScale = 0;  // as over a paused game: everything runs in real time
+  eng::Time::setTimeScale(0);  // as over a paused game: everything runs in real time
   Press(g->_Anses[WrongIndex(g)].get());
   Frames(2);
   EXPECT_TRUE(g->GetComponent<eng::Animator>()->IsInState("Shake"));
@@ -69,7 +70,7 @@ TEST_F(Gate, AWrongAnswerShakesAndTheRightOneStillPasses) {
   RunSeconds(0.3f);
   EXPECT_EQ(passed, 1);
   EXPECT_FALSE(view);
-  engine().time().timeScale = 1;
+  eng::Time::setTimeScale(1);
 }
 
 TEST_F(Gate, ClosingNeverRunsTheSuccess) {
