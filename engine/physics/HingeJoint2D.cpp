@@ -57,11 +57,8 @@ float HingeJoint2D::motorTorque() const {
 
 b2Joint* HingeJoint2D::Create(b2Body* own, b2Body* other) {
   b2RevoluteJointDef d;
-  d.bodyA = other;
-  d.bodyB = own;
-  Anchors(own, other, d.localAnchorB, d.localAnchorA);
+  Connect(d, own, other);
   d.referenceAngle = ReferenceAngle();
-  d.collideConnected = enableCollision();
   return world()->box2d().CreateJoint(&d);
 }
 

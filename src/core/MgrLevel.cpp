@@ -274,6 +274,12 @@ void MgrLevel::Refuse(const Transition& t, const std::string& why) {
   transitionBusy = false;
 }
 
+bool MgrLevel::RefusedAsUnloadable(const Transition& t) {
+  std::string why = CannotLoad(t.scene);
+  if (!why.empty()) Refuse(t, why);
+  return !why.empty();
+}
+
 eng::Routine MgrLevel::Finish() {
   co_await eng::WaitSeconds{kFadeSeconds};
   co_await eng::WaitWhile{[] {
@@ -288,10 +294,7 @@ eng::Routine MgrLevel::Finish() {
 eng::Routine MgrLevel::PlainLoad(std::string scene, float delay) {
   auto t = NewTransition(scene, false);
   co_await eng::WaitSeconds{delay};
-  if (std::string why = CannotLoad(scene); !why.empty()) {
-    Refuse(*t, why);
-    co_return;
-  }
+  if (RefusedAsUnloadable(*t)) co_return;
   PrepareSceneChange();
   co_await LoadNow(t, scene);
   if (!t->loaded) co_await GoOnToCompleteScene(t);
@@ -301,10 +304,7 @@ eng::Routine MgrLevel::PlainLoad(std::string scene, float delay) {
 eng::Routine MgrLevel::FadeLoad(std::string scene, float delay) {
   auto t = NewTransition(scene, false);
   co_await eng::WaitSeconds{delay};
-  if (std::string why = CannotLoad(scene); !why.empty()) {
-    Refuse(*t, why);
-    co_return;
-  }
+  if (RefusedAsUnloadable(*t)) co_return;
   FadeOut();
   co_await eng::WaitSeconds{kFadeSeconds};
   PrepareSceneChange();
@@ -344,10 +344,7 @@ eng::Routine MgrLevel::LoadingSceneLoad(std::string scene, float delay, float lo
                                         bool fadeInEnd) {
   auto t = NewTransition(scene, false);
   co_await eng::WaitSeconds{delay};
-  if (std::string why = CannotLoad(scene); !why.empty()) {
-    Refuse(*t, why);
-    co_return;
-  }
+  if (RefusedAsUnloadable(*t)) co_return;
   if (fadeOutFirst) {
     FadeOut();
     co_await eng::WaitSeconds{kFadeSeconds};
