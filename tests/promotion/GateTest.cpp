@@ -4,6 +4,7 @@
 #include <set>
 
 #include "engine/anim/Animator.h"
+#include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/input/UIEventListener.h"
 #include "engine/ui/UILabel.h"
@@ -51,6 +52,26 @@ TEST_F(Gate, ThreeDifferentAnswersOneOfThemTheSum) {
   }
   EXPECT_EQ(slots.size(), 3u);
   EXPECT_EQ(sums.size(), 8u) << "every sum from 2 to 9 turns up";
+}
+
+TEST_F(Gate, ASeededRunAsksTheSameQuestionsAgainAnotherSeedOthers) {
+  // What the gate shows, over several openings, from the game's one random source.
+  auto questions = [&](std::uint64_t seed) {
+    eng::Random::Seed(seed);
+    std::vector<int> shown;
+    for (int i = 0; i < 8; ++i) {
+      NumLockView* g = Open(nullptr);
+      shown.insert(shown.end(), {g->addend1(), g->addend2(), g->correctIndex()});
+      shown.insert(shown.end(), g->answers().begin(), g->answers().end());
+      eng::Object::DestroyImmediate(g->gameObject());
+    }
+    return shown;
+  };
+  auto first = questions(2024);
+  auto again = questions(2024);
+  auto other = questions(2025);
+  EXPECT_EQ(first, again);
+  EXPECT_NE(first, other);
 }
 
 TEST_F(Gate, AWrongAnswerShakesAndTheRightOneStillPasses) {
