@@ -362,7 +362,7 @@ void Water::Splash(float x, eng::Vec2 velocity) {
   if (x < first || x > last) return;
   int i = int(std::lround((x - first) / (last - first) * float(nodeCount - 1)));
   _Velocities[std::size_t(i)] += 0.8f * vy + 0.2f * std::abs(vx);
-  if (!_Splash || eng::Random::Range(0.f, 1.f) >= _SplashRate) return;
+  if (!_Splash || !eng::Random::Chance(_SplashRate)) return;
   float strength = 2 * std::abs(vx) + 0.5f + 4 * std::abs(vy);
   double now = eng::Time::time();
   if (meshRenderer && meshRenderer->isVisible() && !_SplashAudio.empty() &&
