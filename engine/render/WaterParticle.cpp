@@ -13,6 +13,10 @@ std::vector<WaterParticle*>& Live() {
 
 const std::vector<WaterParticle*>& WaterParticle::All() { return Live(); }
 
+// A droplet freed without its disable callback (a whole scene torn down at once) must still
+// leave the list, or the next scene's water drawing reads freed memory.
+WaterParticle::~WaterParticle() { OnDisable(); }
+
 void WaterParticle::OnEnable() {
   if (slot_ >= 0) return;
   slot_ = int(Live().size());

@@ -15,6 +15,7 @@ class WaterParticle : public Component {
   /// Droplets that are active and enabled now.
   static const std::vector<WaterParticle*>& All();
 
+  ~WaterParticle() override;
   void OnEnable() override;
   void OnDisable() override;
 
