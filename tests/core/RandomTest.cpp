@@ -44,6 +44,14 @@ TEST(RandomTest, OneSeedGivesOneSequenceAndAnotherSeedAnother) {
   }
 }
 
+TEST(RandomTest, ASeedMeansTheSameSequenceOnEveryMachine) {
+  // The published splitmix64 sequence from 0: a trace's seed replays with any compiler.
+  Random::Seed(0);
+  EXPECT_EQ(Random::Next(), 0xe220a8397b1dcdafull);
+  EXPECT_EQ(Random::Next(), 0x6e789e6aa1b965f4ull);
+  EXPECT_EQ(Random::Next(), 0x06c45d188009454full);
+}
+
 TEST(RandomTest, WholeNumbersCoverTheirRangeBothEndsIncluded) {
   Random::Seed(7);
   struct Case {
