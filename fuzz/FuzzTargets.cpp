@@ -67,7 +67,7 @@ void Reset(eng::Engine& e) {
 }
 
 void PlayScene(eng::Engine& e, const std::string& text) {
-  e.scenes().AddSceneSource("fuzz", text, "fuzz.scene.json");
+  e.scenes().AddSceneSource("fuzz", {.text = text, .file = "fuzz.scene.json"});
   if (e.scenes().LoadSceneNow("fuzz"))
     for (int i = 0; i < 3; ++i) e.Frame(kFrame);
   e.scenes().RemoveSceneSource("fuzz");

@@ -17,6 +17,10 @@ namespace {
 /// Times and screen positions beyond this are typing mistakes (a million seconds is eleven days).
 constexpr double kMaxNumber = 1e6;
 
+bool ToSeed(const std::string& s, std::uint64_t& out) {
+  auto r = std::from_chars(s.data(), s.data() + s.size(), out);
+  return !s.empty() && r.ec == std::errc() && r.ptr == s.data() + s.size();
+}
 bool ToLong(const std::string& s, long& out) {
   auto r = std::from_chars(s.data(), s.data() + s.size(), out);
   return r.ec == std::errc() && r.ptr == s.data() + s.size();
@@ -53,6 +57,7 @@ std::string UsageText() {
          "  --trace FILE          engine events worth asserting, one per line\n"
          "  --screenshot FILE     save the last rendered frame as PNG at the end\n"
          "  --autoplay            a bot plays: it chooses, drives to the building and sprays\n"
+         "  --seed N              start the random source from N (a whole number), so the same input replays\n"
          "  --help                this text\n";
 }
 
@@ -94,6 +99,14 @@ bool ParseOptions(int argc, char** argv, RunOptions& o, std::string& error) {
       if (!value(v)) return false;
       if (!ToLong(v, n) || n < 0) { error = "--frames expects a whole number, got \"" + v + "\""; return false; }
       o.frames = n;
+    } else if (a == "--seed") {
+      std::uint64_t n;
+      if (!value(v)) return false;
+      if (!ToSeed(v, n)) {
+        error = "--seed expects a whole number from 0 to 18446744073709551615, got \"" + v + "\"";
+        return false;
+      }
+      o.seed = n;
     } else if (a == "--seconds") {
       double s;
       if (!value(v)) return false;

@@ -1,5 +1,6 @@
 #pragma once
 // The command line of the game program.
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -29,6 +30,7 @@ struct RunOptions {
   std::string logFile;
   std::string traceFile;
   std::string screenshot;
+  std::optional<std::uint64_t> seed;  // else one from the device, named in the trace
 };
 
 /// Parses argv; false with `error` set on a bad option.

@@ -16,7 +16,9 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/PlainName.h"
+#include "engine/core/Random.h"
 #include "engine/core/Template.h"
+#include "engine/core/Time.h"
 #include "engine/core/Trace.h"
 
 namespace eng {
@@ -126,6 +128,7 @@ int RunGame(int argc, char** argv) {
   cfg.app.streamingAssetsPath = generated + "/StreamingAssets";
   cfg.app.systemLanguage = opt.lang;
   cfg.app.offline = opt.offline;
+  cfg.seed = opt.seed ? *opt.seed : Random::DeviceSeed();
   if (!opt.platform.empty() && !ParsePlatform(opt.platform, cfg.app.platform)) {
     std::cerr << "firetruck: --platform expects LinuxPlayer, WindowsPlayer, OSXPlayer, Android or IPhonePlayer\n";
     return 2;
@@ -154,6 +157,8 @@ int RunGame(int argc, char** argv) {
       std::cerr << "firetruck: cannot write the trace file " << opt.traceFile << "\n";
       return 2;
     }
+    // First, so that any trace says how to replay its run.
+    Trace::Event("seed", std::to_string(*cfg.seed));
   }
   ClearGlobalOverrides();
   for (auto& [key, value] : opt.sets) {
@@ -169,7 +174,7 @@ int RunGame(int argc, char** argv) {
     if (logFile.is_open()) {
       logSub = Log::Subscribe([&logFile](LogLevel level, const std::string& line) {
         char stamp[32];
-        std::snprintf(stamp, sizeof stamp, "%.3f ", Engine::Exists() ? Engine::Get().time().time : 0.0);
+        std::snprintf(stamp, sizeof stamp, "%.3f ", Time::time());
         logFile << stamp << (level == LogLevel::Warning ? "warning: " : level == LogLevel::Error ? "error: " : "")
                 << line << "\n";
         logFile.flush();
@@ -195,8 +200,7 @@ int RunGame(int argc, char** argv) {
       // A game paused by a view or by the background still ends after S seconds of the run.
       auto timeIsUp = [&](double realElapsed) {
         if (!opt.seconds) return false;
-        return engine.time().time + 1e-9 >= *opt.seconds ||
-               (engine.time().timeScale == 0 && realElapsed + 1e-9 >= *opt.seconds);
+        return Time::time() + 1e-9 >= *opt.seconds || (Time::timeScale() == 0 && realElapsed + 1e-9 >= *opt.seconds);
       };
       for (long frame = 0;;) {
         if (opt.frames && frame >= *opt.frames) break;
@@ -236,7 +240,7 @@ int RunGame(int argc, char** argv) {
         }
       }
       std::printf("firetruck: ran %llu frames, %.2f s of game time, ended in scene \"%s\"\n",
-                  (unsigned long long)engine.time().frameCount, engine.time().time,
+                  (unsigned long long)Time::frameCount(), Time::time(),
                   engine.scenes().activeScene().c_str());
       if (!opt.screenshot.empty() && !backend->SaveScreenshot(engine, opt.screenshot)) {
         std::cerr << "firetruck: no frame was rendered, no screenshot written to " << opt.screenshot << "\n";

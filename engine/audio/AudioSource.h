@@ -44,12 +44,21 @@ class AudioSource : public Component {
   void OnDisable() override;
   void OnDestroy() override;
 
+  // What the audio service asks of its sources.
+  /// Pushes the fields to the voice now.
+  void Sync() const;
+  /// The device was replaced: the next use makes a new voice, stopped.
+  void ForgetVoice() { voice_ = 0; }
+  /// The service is going away: the source no longer belongs to it.
+  void ForgetSystem() {
+    system_ = nullptr;
+    voice_ = 0;
+  }
+
   static void Describe(TypeBuilder<AudioSource>& t);
 
  private:
-  friend class AudioSystem;
   VoiceId Voice(bool create) const;
-  void Sync() const;
   void Release();
 
   mutable AudioSystem* system_ = nullptr;

@@ -22,10 +22,7 @@ AudioSystem::AudioSystem(std::unique_ptr<AudioDevice> device)
 }
 
 AudioSystem::~AudioSystem() {
-  for (AudioSource* s : sources_) {
-    s->system_ = nullptr;
-    s->voice_ = 0;
-  }
+  for (AudioSource* s : sources_) s->ForgetSystem();
 }
 
 AudioSystem& AudioSystem::Get() {
@@ -35,7 +32,7 @@ AudioSystem& AudioSystem::Get() {
 }
 
 void AudioSystem::SetDevice(std::unique_ptr<AudioDevice> device) {
-  for (AudioSource* s : sources_) s->voice_ = 0;
+  for (AudioSource* s : sources_) s->ForgetVoice();
   device_ = device ? std::move(device) : AudioDevice::Silent();
 }
 

@@ -45,15 +45,14 @@ class AudioSystem : public Service {
 
   /// Sources alive now (for tools and tests).
   const std::vector<AudioSource*>& sources() const { return sources_; }
-
- private:
-  friend class AudioSource;
+  /// A source joins with its first voice and leaves when it lets it go; the service
+  /// then syncs it every frame.
   void Add(AudioSource* s);
   void Remove(AudioSource* s);
 
+ private:
   std::unique_ptr<AudioDevice> device_;
   std::vector<AudioSource*> sources_;
-  unsigned generation_ = 1;  // bumped when the device changes
   bool muted_ = false;
 };
 

@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
 
 namespace eng {
 
@@ -18,6 +19,7 @@ Engine::Engine(EngineConfig config)
   g_current = this;
   screenW_ = config_.screenWidth;
   screenH_ = config_.screenHeight;
+  Random::Seed(config_.seed ? *config_.seed : Random::DeviceSeed());
   world_ = std::make_unique<World>();
   if (config_.quietTerminal) Log::SetTerminal(false);
   prefs_.Open(Application::persistentDataPath() + "/prefs.sqlite3");

@@ -10,8 +10,10 @@
 //   4. LateUpdate
 //   5. services' Render, then the GUI pass (OnGUI, services' Gui), routines waiting the end
 //      of the frame, services' EndFrame, deferred destructions, pending scene loads
+#include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <typeindex>
 #include <vector>
@@ -61,6 +63,7 @@ struct EngineConfig {
   bool headless = true;
   int screenWidth = 1024, screenHeight = 768;
   bool quietTerminal = false;  // keep log lines off stderr
+  std::optional<std::uint64_t> seed;  // the random source's start; else one from the device
 };
 
 class Engine {
@@ -76,6 +79,7 @@ class Engine {
   const EngineConfig& config() const { return config_; }
   World& world() { return *world_; }
   Scheduler& scheduler() { return scheduler_; }
+  /// The loop's own clock, written by Frame(); everyone else reads it through eng::Time.
   TimeState& time() { return time_; }
   ResourceDB& resources() { return resources_; }
   SceneManager& scenes() { return scenes_; }

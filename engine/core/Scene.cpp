@@ -16,28 +16,23 @@ namespace eng {
 
 SceneManager::SceneManager(std::string scenesDir) : dir_(std::move(scenesDir)) {}
 
-bool SceneManager::ReadSource(const std::string& name, std::string& text, std::string& file, std::string& err) const {
-  auto it = sources_.find(name);
-  if (it != sources_.end()) {
-    text = it->second.first;
-    file = it->second.second;
-    return true;
-  }
+std::optional<SceneSource> SceneManager::ReadSource(const std::string& name, std::string& err) const {
+  if (auto it = sources_.find(name); it != sources_.end()) return it->second;
   if (!IsPlainName(name)) {
     err = "no scene \"" + Excerpt(name) + "\" (scene names are plain names: letters, digits, '_', '-', '.')";
-    return false;
+    return std::nullopt;
   }
-  file = dir_ + "/" + name + ".scene.json";
+  SceneSource source{.text = {}, .file = dir_ + "/" + name + ".scene.json"};
   std::error_code ec;
-  if (std::filesystem::is_directory(file, ec)) {
-    err = file + ": is a folder, expected a scene file";
-    return false;
+  if (std::filesystem::is_directory(source.file, ec)) {
+    err = source.file + ": is a folder, expected a scene file";
+    return std::nullopt;
   }
-  if (!ReadTextFile(file, text)) {
-    err = "no scene \"" + name + "\" (" + file + ")";
-    return false;
+  if (!ReadTextFile(source.file, source.text)) {
+    err = "no scene \"" + name + "\" (" + source.file + ")";
+    return std::nullopt;
   }
-  return true;
+  return source;
 }
 
 bool SceneManager::Exists(const std::string& name) const {
@@ -58,19 +53,20 @@ bool SceneManager::LoadScene(const std::string& name) {
 }
 
 bool SceneManager::LoadSceneNow(const std::string& name) {
-  std::string text, file, err;
-  if (!ReadSource(name, text, file, err)) {
+  std::string err;
+  auto source = ReadSource(name, err);
+  if (!source) {
     lastError_ = err;
     Log::ContentError(err);
     return false;
   }
-  return Activate(name, text, file);
+  return Activate(name, *source);
 }
 
 SceneLoadPtr SceneManager::LoadSceneAsync(const std::string& name) {
   auto op = std::make_shared<SceneLoadOperation>();
   op->sceneName = name;
-  async_.push_back({op, "", "", 0, false});
+  async_.push_back({op, {}, 0, false});
   return op;
 }
 
@@ -82,13 +78,15 @@ void SceneManager::UpdateAsync() {
     }
     std::string err;
     p.read = true;
-    if (!ReadSource(p.op->sceneName, p.text, p.file, err)) {
+    auto source = ReadSource(p.op->sceneName, err);
+    if (!source) {
       lastError_ = err;
       Log::ContentError(err);
       p.op->failed = true;
       p.op->Finish();
       continue;
     }
+    p.source = std::move(*source);
     p.op->SetProgress(0.9f);
   }
   std::erase_if(async_, [](const Pending& p) { return p.op->isDone(); });
@@ -98,7 +96,7 @@ void SceneManager::ProcessPending() {
   for (size_t i = 0; i < async_.size(); ++i) {
     auto p = async_[i];
     if (!p.read || p.framesWaited < 1 || !p.op->allowSceneActivation || p.op->isDone()) continue;
-    bool ok = Activate(p.op->sceneName, p.text, p.file);
+    bool ok = Activate(p.op->sceneName, p.source);
     p.op->failed = !ok;
     p.op->Finish();
     // Only one activation per frame, like a real loader.
@@ -112,7 +110,9 @@ void SceneManager::ProcessPending() {
   }
 }
 
-bool SceneManager::Activate(const std::string& name, const std::string& text, const std::string& file) {
+bool SceneManager::Activate(const std::string& name, const SceneSource& source) {
+  const std::string& text = source.text;
+  const std::string& file = source.file;
   nlohmann::json doc;
   std::string why;
   if (!ParseContentJson(text, doc, why)) {
@@ -143,8 +143,8 @@ bool SceneManager::Activate(const std::string& name, const std::string& text, co
   return true;
 }
 
-void SceneManager::AddSceneSource(const std::string& name, std::string jsonText, std::string origin) {
-  sources_[name] = {std::move(jsonText), std::move(origin)};
+void SceneManager::AddSceneSource(const std::string& name, SceneSource source) {
+  sources_[name] = std::move(source);
 }
 
 void SceneManager::RemoveSceneSource(const std::string& name) { sources_.erase(name); }

@@ -5,6 +5,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,12 @@ class SceneLoadOperation : public AsyncOperation {
 };
 using SceneLoadPtr = std::shared_ptr<SceneLoadOperation>;
 
+/// A scene's JSON text and where it came from: the file or bundle entry every error about it names.
+struct SceneSource {
+  std::string text;
+  std::string file;
+};
+
 class SceneManager {
  public:
   explicit SceneManager(std::string scenesDir);
@@ -36,7 +43,7 @@ class SceneManager {
   const std::string& activeScene() const { return active_; }
 
   /// Scene text from a bundle; it wins over the content folder while registered.
-  void AddSceneSource(const std::string& name, std::string jsonText, std::string origin);
+  void AddSceneSource(const std::string& name, SceneSource source);
   void RemoveSceneSource(const std::string& name);
 
   /// Called after every completed load with the scene's name.
@@ -56,20 +63,21 @@ class SceneManager {
   const std::string& lastError() const { return lastError_; }
 
  private:
-  bool ReadSource(const std::string& name, std::string& text, std::string& file, std::string& err) const;
-  bool Activate(const std::string& name, const std::string& text, const std::string& file);
+  /// Nothing, with `err` set, when the scene cannot be had.
+  std::optional<SceneSource> ReadSource(const std::string& name, std::string& err) const;
+  bool Activate(const std::string& name, const SceneSource& source);
 
   std::string dir_;
   std::string active_;
   std::string lastError_;
   std::string loadLabel_;
-  std::map<std::string, std::pair<std::string, std::string>> sources_;  // name -> (text, origin)
+  std::map<std::string, SceneSource> sources_;
   std::vector<std::pair<int, std::function<void(const std::string&)>>> loaded_;
   int nextId_ = 1;
   std::string pendingSync_;
   struct Pending {
     SceneLoadPtr op;
-    std::string text, file;
+    SceneSource source;
     int framesWaited = 0;
     bool read = false;
   };

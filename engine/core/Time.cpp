@@ -11,14 +11,13 @@ namespace {
 TimeState& S() { return Engine::Get().time(); }
 }  // namespace
 
-TimeState& Time::state() { return S(); }
 float Time::deltaTime() { return S().inFixedStep ? S().fixedDeltaTime : S().deltaTime; }
 float Time::unscaledDeltaTime() { return S().unscaledDeltaTime; }
 float Time::fixedDeltaTime() { return S().fixedDeltaTime; }
 double Time::time() { return Engine::Exists() ? (S().inFixedStep ? S().fixedTime : S().time) : 0.0; }
 double Time::unscaledTime() { return S().unscaledTime; }
-double Time::realtimeSinceStartup() { return S().unscaledTime; }
 std::uint64_t Time::frameCount() { return S().frameCount; }
+std::uint64_t Time::fixedStepCount() { return S().fixedStepCount; }
 float Time::timeScale() { return S().timeScale; }
 
 void Time::setTimeScale(float scale) {

@@ -1,6 +1,7 @@
 #pragma once
 // Game time advances by real time x time scale; real (unscaled) time ignores the scale.
 // Inside FixedUpdate and physics callbacks deltaTime() is the fixed step.
+// Everything outside the loop itself reads the clock here, never through the engine's TimeState.
 #include <cstdint>
 
 namespace eng {
@@ -26,14 +27,13 @@ class Time {
   static float fixedDeltaTime();
   static double time();
   static double unscaledTime();
-  /// Same as unscaledTime(): seconds of real time since start.
-  static double realtimeSinceStartup();
   static std::uint64_t frameCount();
+  /// Physics steps run since start.
+  static std::uint64_t fixedStepCount();
   static float timeScale();
   /// Negative values are clamped to 0. Emits "timescale VALUE" to the trace.
   static void setTimeScale(float scale);
   static void setFixedDeltaTime(float seconds);
-  static TimeState& state();
 };
 
 }  // namespace eng

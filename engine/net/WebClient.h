@@ -48,6 +48,8 @@ class WebClient {
   void AbortAll();
 
  private:
+  // One unit with WebRequest: a request is the record of one of our transfers, sent and
+  // aborted only through us, and we write its answer as the bytes arrive.
   friend class WebRequest;
   struct Transfer;
   void Start(const std::shared_ptr<WebRequest>& req);

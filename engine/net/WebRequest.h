@@ -83,6 +83,7 @@ class WebRequest : public AsyncOperation, public std::enable_shared_from_this<We
   void Fail(Result result, std::string error);
 
  private:
+  // One unit with WebClient (see there): the client that runs the transfer fills in the answer.
   friend class WebClient;
   void Complete(Result result, std::string error, long responseCode);
 

@@ -30,13 +30,10 @@ void DistanceJoint2D::setMaxDistanceOnly(bool on) {
 
 b2Joint* DistanceJoint2D::Create(b2Body* own, b2Body* other) {
   b2DistanceJointDef d;
-  d.bodyA = other;
-  d.bodyB = own;
-  Anchors(own, other, d.localAnchorB, d.localAnchorA);
+  Connect(d, own, other);
   if (autoDistance_) distance_ = (worldAnchor() - worldConnectedAnchor()).Length();
   d.length = std::max(distance_, b2_linearSlop);
   d.minLength = d.maxLength = d.length;
-  d.collideConnected = enableCollision();
   return world()->box2d().CreateJoint(&d);
 }
 

@@ -31,11 +31,8 @@ void FixedJoint2D::setDampingRatio(float r) {
 
 b2Joint* FixedJoint2D::Create(b2Body* own, b2Body* other) {
   b2WeldJointDef d;
-  d.bodyA = other;
-  d.bodyB = own;
-  Anchors(own, other, d.localAnchorB, d.localAnchorA);
+  Connect(d, own, other);
   d.referenceAngle = ReferenceAngle();
-  d.collideConnected = enableCollision();
   return world()->box2d().CreateJoint(&d);
 }
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/Time.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody2D.h"
 
@@ -50,17 +51,14 @@ float HingeJoint2D::jointSpeed() const {
 }
 
 float HingeJoint2D::motorTorque() const {
-  return joint_ ? static_cast<b2RevoluteJoint*>(joint_)->GetMotorTorque(1.f / Engine::Get().time().fixedDeltaTime)
+  return joint_ ? static_cast<b2RevoluteJoint*>(joint_)->GetMotorTorque(1.f / Time::fixedDeltaTime())
                 : 0.f;
 }
 
 b2Joint* HingeJoint2D::Create(b2Body* own, b2Body* other) {
   b2RevoluteJointDef d;
-  d.bodyA = other;
-  d.bodyB = own;
-  Anchors(own, other, d.localAnchorB, d.localAnchorA);
+  Connect(d, own, other);
   d.referenceAngle = ReferenceAngle();
-  d.collideConnected = enableCollision();
   return world()->box2d().CreateJoint(&d);
 }
 

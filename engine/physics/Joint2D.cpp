@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody2D.h"
 
@@ -58,12 +59,12 @@ Rigidbody2D* Joint2D::attachedRigidbody() const { return GetComponent<Rigidbody2
 
 Vec2 Joint2D::reactionForce() const {
   if (!joint_) return {};
-  b2Vec2 f = joint_->GetReactionForce(1.f / Engine::Get().time().fixedDeltaTime);
+  b2Vec2 f = joint_->GetReactionForce(1.f / Time::fixedDeltaTime());
   return {f.x, f.y};
 }
 
 float Joint2D::reactionTorque() const {
-  return joint_ ? joint_->GetReactionTorque(1.f / Engine::Get().time().fixedDeltaTime) : 0.f;
+  return joint_ ? joint_->GetReactionTorque(1.f / Time::fixedDeltaTime()) : 0.f;
 }
 
 void Joint2D::Changed() {

@@ -89,6 +89,15 @@ class AnchoredJoint2D : public Joint2D {
  protected:
   /// Fills body-local anchors for Create (configures the connected anchor first if asked).
   void Anchors(b2Body* own, b2Body* other, b2Vec2& localOwn, b2Vec2& localOther);
+  /// What every joint definition of ours shares: the connected body (or the world's
+  /// ground) is A, our own body B, both anchors, and whether the two collide.
+  template <class Def>
+  void Connect(Def& d, b2Body* own, b2Body* other) {
+    d.bodyA = other;
+    d.bodyB = own;
+    Anchors(own, other, d.localAnchorB, d.localAnchorA);
+    d.collideConnected = enableCollision();
+  }
   /// This body's rotation relative to the connected body (or the world), radians; 0 if not finite.
   float ReferenceAngle() const;
   void ConnectedBodyLost(Rigidbody2D& lost) override;

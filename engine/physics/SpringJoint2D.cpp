@@ -47,14 +47,11 @@ float SpringJoint2D::currentLength() const {
 
 b2Joint* SpringJoint2D::Create(b2Body* own, b2Body* other) {
   b2DistanceJointDef d;
-  d.bodyA = other;
-  d.bodyB = own;
-  Anchors(own, other, d.localAnchorB, d.localAnchorA);
+  Connect(d, own, other);
   if (autoDistance_) distance_ = (worldAnchor() - worldConnectedAnchor()).Length();
   d.length = std::max(distance_, b2_linearSlop);
   d.minLength = 0;
   d.maxLength = kFar;
-  d.collideConnected = enableCollision();
   return world()->box2d().CreateJoint(&d);
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/render/WaterParticle.h"
 
@@ -10,15 +11,7 @@ namespace eng {
 
 FT_REGISTER_COMPONENT(DropletStream)
 
-namespace {
-float Rand(unsigned& s) {
-  s = s * 1664525u + 1013904223u;
-  return float(s >> 8) / float(1u << 24) * 2.f - 1.f;
-}
-}  // namespace
-
 void DropletStream::Start() {
-  seed_ = unsigned(reinterpret_cast<std::uintptr_t>(this) >> 4) | 1u;
   if (poolSize > kMaxPool) {
     Log::ContentError("DropletStream \"" + name() + "\": poolSize " + std::to_string(poolSize) + " is more than " +
                       std::to_string(kMaxPool) + "; " + std::to_string(kMaxPool) + " droplets are made");
@@ -70,7 +63,7 @@ void DropletStream::Update() {
     ++launched;
     d.live = true;
     d.age = head;
-    d.velocity = initialVelocity + Vec2{jitter.x * Rand(seed_), jitter.y * Rand(seed_)};
+    d.velocity = initialVelocity + Vec2{jitter.x * Random::Range(-1.f, 1.f), jitter.y * Random::Range(-1.f, 1.f)};
     d.obj->transform().setPosition(from + Vec3(d.velocity * head + g * (0.5f * head * head)));
     d.velocity += g * head;
     d.obj->SetActive(true);

@@ -56,7 +56,6 @@ class DropletStream : public Component {
   std::vector<Drop> pool_;
   float debt_ = 0;
   bool emitting_ = false;
-  unsigned seed_ = 1;
 };
 
 }  // namespace eng

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/render/Draw.h"
 
@@ -12,12 +13,7 @@ namespace eng {
 
 FT_REGISTER_COMPONENT(ParticleSystem)
 
-namespace {
-std::uint32_t g_seed = 12345;
-}
-
 void ParticleSystem::Awake() {
-  rng_.seed(g_seed += 7919);
   if (playOnAwake) Play();
 }
 
@@ -50,31 +46,32 @@ void ParticleSystem::Emit(int count) {
 }
 
 float ParticleSystem::Range(Vec2 r) {
-  std::uniform_real_distribution<float> d(0.f, 1.f);
-  return r.x + (r.y - r.x) * d(rng_);
+  return r.x + (r.y - r.x) * Random::Range(0.f, 1.f);
 }
 
 void ParticleSystem::Spawn() {
-  std::uniform_real_distribution<float> u(-1.f, 1.f);
+  auto u = [] { return Random::Range(-1.f, 1.f); };
   const Transform& t = transform();
   Vec2 up = t.up();
   Vec2 offset, dir = up;
   switch (shape) {
     case ParticleShape::Cone: {
-      float a = angle * u(rng_);
+      float a = angle * u();
       dir = up.Rotated(a);
-      offset = t.right() * (radius * u(rng_));
+      offset = t.right() * (radius * u());
       break;
     }
     case ParticleShape::Circle: {
-      float a = 180.f * u(rng_);
+      float a = 180.f * u();
       dir = Vec2{1, 0}.Rotated(a);
-      offset = dir * (radius * std::sqrt(std::fabs(u(rng_))));
+      offset = dir * (radius * std::sqrt(std::fabs(u())));
       break;
     }
-    case ParticleShape::Box:
-      offset = t.right() * (boxSize.x * 0.5f * u(rng_)) + up * (boxSize.y * 0.5f * u(rng_));
+    case ParticleShape::Box: {
+      float across = u(), along = u();  // drawn in a fixed order, so a seeded run replays
+      offset = t.right() * (boxSize.x * 0.5f * across) + up * (boxSize.y * 0.5f * along);
       break;
+    }
   }
   Particle p;
   p.position = simulationSpace == SimulationSpace::World ? t.position().xy() + offset : offset;

@@ -9,7 +9,6 @@
 // Drawn with a soft round texture unless `texture` names a sprite.
 #include <cstdint>
 #include <memory>
-#include <random>
 #include <vector>
 
 #include "engine/render/Draw.h"
@@ -83,7 +82,6 @@ class ParticleSystem : public Renderer {
   const std::vector<Particle>& particles() const { return particles_; }
   /// Advances the simulation (Update calls it with the frame's game time).
   void Simulate(float dt);
-  void SetSeed(std::uint32_t seed) { rng_.seed(seed); }
 
   void Awake() override;
   void Start() override;
@@ -135,7 +133,6 @@ class ParticleSystem : public Renderer {
   float emitDebt_ = 0;
   size_t nextBurst_ = 0;
   Bounds2D bounds_;
-  std::minstd_rand rng_;
 };
 
 }  // namespace eng

@@ -15,6 +15,10 @@ std::vector<WaterParticle*>& Live() {
 
 const std::vector<WaterParticle*>& WaterParticle::All() { return Live(); }
 
+// A droplet freed without its disable callback (a whole scene torn down at once) must still
+// leave the list, or the next scene's water drawing reads freed memory.
+WaterParticle::~WaterParticle() { OnDisable(); }
+
 Vec2 WaterParticle::motion() {
   std::uint64_t frame = Time::frameCount();
   if (frame == lastFrame_) return motion_;

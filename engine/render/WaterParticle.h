@@ -16,6 +16,8 @@ class WaterParticle : public Component {
   /// Droplets that are active and enabled now.
   static const std::vector<WaterParticle*>& All();
 
+  ~WaterParticle() override;
+
   /// World units the droplet travelled per frame, over the frames since it was last asked
   /// (zero right after it was switched on). Frames where it stood still (no game time, no
   /// physics step) keep the last travel, so a stream does not flicker between shapes.

@@ -22,6 +22,19 @@ void NoRenderer(Object& o, const char* what) {
   Log::Warning(std::string("Tween.") + what + ": \"" + o.name() + "\" has no sprite renderer or widget to tint");
 }
 
+float Lerp(float a, float b, float e) { return mathf::LerpUnclamped(a, b, e); }
+Vec3 Lerp(Vec3 a, Vec3 b, float e) { return Vec3::Lerp(a, b, e); }
+Color Lerp(Color a, Color b, float e) { return Color::Lerp(a, b, e); }
+
+/// Every value tween but rotation: the start is read through `get` when the tween begins
+/// (after its delay), and each frame `set` gets the eased mix of start and `to`.
+template <class V, class Get, class Set>
+TweenPtr Between(Object* target, float duration, Get get, Set set, V to) {
+  auto from = std::make_shared<V>();
+  return Start(target, duration, [get = std::move(get), from] { *from = get(); },
+               [set = std::move(set), from, to](float e) { set(Lerp(*from, to, e)); });
+}
+
 float LerpAngleTarget(float from, float to, RotateMode mode) {
   return mode == RotateMode::Fast ? from + mathf::DeltaAngle(from, to) : to;
 }
@@ -140,38 +153,36 @@ void TweenService::Input() {
 
 TweenPtr Tween::Move(Object* obj, Vec3 to, float duration) {
   Ref<Object> o(obj);
-  auto from = std::make_shared<Vec3>();
-  return Start(obj, duration, [o, from] { *from = o->transform().position(); },
-               [o, from, to](float e) { o->transform().setPosition(Vec3::Lerp(*from, to, e)); });
+  return Between(obj, duration, [o] { return o->transform().position(); },
+                 [o](Vec3 v) { o->transform().setPosition(v); }, to);
 }
 
 TweenPtr Tween::LocalMove(Object* obj, Vec3 to, float duration) {
   Ref<Object> o(obj);
-  auto from = std::make_shared<Vec3>();
-  return Start(obj, duration, [o, from] { *from = o->transform().localPosition(); },
-               [o, from, to](float e) { o->transform().setLocalPosition(Vec3::Lerp(*from, to, e)); });
+  return Between(obj, duration, [o] { return o->transform().localPosition(); },
+                 [o](Vec3 v) { o->transform().setLocalPosition(v); }, to);
 }
 
 TweenPtr Tween::MoveX(Object* obj, float to, float duration) {
   Ref<Object> o(obj);
-  auto from = std::make_shared<float>();
-  return Start(obj, duration, [o, from] { *from = o->transform().position().x; },
-               [o, from, to](float e) {
-                 Vec3 p = o->transform().position();
-                 p.x = mathf::LerpUnclamped(*from, to, e);
-                 o->transform().setPosition(p);
-               });
+  return Between(obj, duration, [o] { return o->transform().position().x; },
+                 [o](float x) {
+                   Vec3 p = o->transform().position();
+                   p.x = x;
+                   o->transform().setPosition(p);
+                 },
+                 to);
 }
 
 TweenPtr Tween::MoveY(Object* obj, float to, float duration) {
   Ref<Object> o(obj);
-  auto from = std::make_shared<float>();
-  return Start(obj, duration, [o, from] { *from = o->transform().position().y; },
-               [o, from, to](float e) {
-                 Vec3 p = o->transform().position();
-                 p.y = mathf::LerpUnclamped(*from, to, e);
-                 o->transform().setPosition(p);
-               });
+  return Between(obj, duration, [o] { return o->transform().position().y; },
+                 [o](float y) {
+                   Vec3 p = o->transform().position();
+                   p.y = y;
+                   o->transform().setPosition(p);
+                 },
+                 to);
 }
 
 TweenPtr Tween::Rotate(Object* obj, float toDegrees, float duration, RotateMode mode) {
@@ -202,46 +213,47 @@ TweenPtr Tween::LocalRotate(Object* obj, float toDegrees, float duration, Rotate
 
 TweenPtr Tween::Scale(Object* obj, Vec3 to, float duration) {
   Ref<Object> o(obj);
-  auto from = std::make_shared<Vec3>();
-  return Start(obj, duration, [o, from] { *from = o->transform().localScale(); },
-               [o, from, to](float e) { o->transform().setLocalScale(Vec3::Lerp(*from, to, e)); });
+  return Between(obj, duration, [o] { return o->transform().localScale(); },
+                 [o](Vec3 v) { o->transform().setLocalScale(v); }, to);
 }
 
 TweenPtr Tween::Scale(Object* obj, float to, float duration) { return Scale(obj, Vec3{to, to, to}, duration); }
 
 TweenPtr Tween::Color(Object* obj, eng::Color to, float duration) {
   Ref<Object> o(obj);
-  auto from = std::make_shared<eng::Color>();
-  return Start(obj, duration, [o, from] { if (!Appearance::GetColor(*o, *from)) NoRenderer(*o, "Color"); },
-               [o, from, to](float e) { Appearance::SetColor(*o, eng::Color::Lerp(*from, to, e)); });
+  return Between(obj, duration,
+                 [o] {
+                   eng::Color c;
+                   if (!Appearance::GetColor(*o, c)) NoRenderer(*o, "Color");
+                   return c;
+                 },
+                 [o](eng::Color c) { Appearance::SetColor(*o, c); }, to);
 }
 
 TweenPtr Tween::Fade(Object* obj, float toAlpha, float duration) {
   Ref<Object> o(obj);
-  auto from = std::make_shared<float>(1.f);
-  return Start(obj, duration, [o, from] { if (!Appearance::GetAlpha(*o, *from)) NoRenderer(*o, "Fade"); },
-               [o, from, toAlpha](float e) { Appearance::SetAlpha(*o, mathf::LerpUnclamped(*from, toAlpha, e)); });
+  return Between(obj, duration,
+                 [o] {
+                   float a = 1.f;
+                   if (!Appearance::GetAlpha(*o, a)) NoRenderer(*o, "Fade");
+                   return a;
+                 },
+                 [o](float a) { Appearance::SetAlpha(*o, a); }, toAlpha);
 }
 
 TweenPtr Tween::To(std::function<float()> get, std::function<void(float)> set, float to, float duration,
                    Object* target) {
-  auto from = std::make_shared<float>();
-  return Start(target, duration, [get, from] { *from = get(); },
-               [set, from, to](float e) { set(mathf::LerpUnclamped(*from, to, e)); });
+  return Between(target, duration, std::move(get), std::move(set), to);
 }
 
 TweenPtr Tween::To(std::function<Vec3()> get, std::function<void(Vec3)> set, Vec3 to, float duration,
                    Object* target) {
-  auto from = std::make_shared<Vec3>();
-  return Start(target, duration, [get, from] { *from = get(); },
-               [set, from, to](float e) { set(Vec3::Lerp(*from, to, e)); });
+  return Between(target, duration, std::move(get), std::move(set), to);
 }
 
 TweenPtr Tween::To(std::function<eng::Color()> get, std::function<void(eng::Color)> set, eng::Color to,
                    float duration, Object* target) {
-  auto from = std::make_shared<eng::Color>();
-  return Start(target, duration, [get, from] { *from = get(); },
-               [set, from, to](float e) { set(eng::Color::Lerp(*from, to, e)); });
+  return Between(target, duration, std::move(get), std::move(set), to);
 }
 
 TweenPtr Tween::Value(float from, float to, float duration, std::function<void(float)> set, Object* target) {

@@ -96,6 +96,14 @@ class UITweener : public Component {
   }
   /// After Begin has set from and to: a zero duration jumps to the end.
   void BeginDone();
+  /// The end of every Begin helper: from the value the object has now to `target`.
+  template <class T, class V>
+  static T* FromCurrentTo(T* t, V target) {
+    t->from = t->value();
+    t->to = target;
+    t->BeginDone();
+    return t;
+  }
 
  private:
   float factor_ = 0;

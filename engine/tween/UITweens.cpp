@@ -30,27 +30,16 @@ void TweenPosition::setValue(Vec3 v) {
 
 TweenPosition* TweenPosition::Begin(Object* obj, float duration, Vec3 pos, bool worldSpace) {
   auto* t = BeginOn<TweenPosition>(obj, duration);
-  t->worldSpace = worldSpace;
-  t->from = t->value();
-  t->to = pos;
-  t->BeginDone();
-  return t;
+  t->worldSpace = worldSpace;  // before the start value is read
+  return FromCurrentTo(t, pos);
 }
 
 TweenScale* TweenScale::Begin(Object* obj, float duration, Vec3 scale) {
-  auto* t = BeginOn<TweenScale>(obj, duration);
-  t->from = t->value();
-  t->to = scale;
-  t->BeginDone();
-  return t;
+  return FromCurrentTo(BeginOn<TweenScale>(obj, duration), scale);
 }
 
 TweenRotation* TweenRotation::Begin(Object* obj, float duration, Vec3 euler) {
-  auto* t = BeginOn<TweenRotation>(obj, duration);
-  t->from = t->value();
-  t->to = euler;
-  t->BeginDone();
-  return t;
+  return FromCurrentTo(BeginOn<TweenRotation>(obj, duration), euler);
 }
 
 float TweenAlpha::value() const {
@@ -69,11 +58,7 @@ void TweenAlpha::setValue(float a) {
 }
 
 TweenAlpha* TweenAlpha::Begin(Object* obj, float duration, float alpha) {
-  auto* t = BeginOn<TweenAlpha>(obj, duration);
-  t->from = t->value();
-  t->to = alpha;
-  t->BeginDone();
-  return t;
+  return FromCurrentTo(BeginOn<TweenAlpha>(obj, duration), alpha);
 }
 
 Color TweenColor::value() const {
@@ -92,11 +77,7 @@ void TweenColor::setValue(Color c) {
 }
 
 TweenColor* TweenColor::Begin(Object* obj, float duration, Color color) {
-  auto* t = BeginOn<TweenColor>(obj, duration);
-  t->from = t->value();
-  t->to = color;
-  t->BeginDone();
-  return t;
+  return FromCurrentTo(BeginOn<TweenColor>(obj, duration), color);
 }
 
 }  // namespace eng

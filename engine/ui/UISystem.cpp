@@ -17,7 +17,6 @@ UISystem::~UISystem() {
 
 void UISystem::Add(UIWidget* w) {
   if (std::find(widgets_.begin(), widgets_.end(), w) != widgets_.end()) return;
-  if (!w->sequence_) w->sequence_ = nextSequence_++;
   widgets_.push_back(w);
 }
 
@@ -53,7 +52,7 @@ std::vector<UIWidget*> UISystem::DrawOrder() const {
       return a.panel->sequence() < b.panel->sequence();
     }
     if (a.w->depth != b.w->depth) return a.w->depth < b.w->depth;
-    return a.w->sequence_ < b.w->sequence_;
+    return a.w->enableOrder() < b.w->enableOrder();
   });
   std::vector<UIWidget*> out;
   for (auto& i : items) out.push_back(i.w);

@@ -18,6 +18,8 @@ class UISystem : public Service, public OverlayPass {
 
   void Add(UIWidget* w);
   void Remove(UIWidget* w);
+  /// A stamp later than every one given before: a widget takes one when first enabled.
+  std::uint64_t NextEnableOrder() { return nextSequence_++; }
   /// Enabled widgets in drawing order.
   std::vector<UIWidget*> DrawOrder() const;
   int widgetsDrawn() const { return drawn_; }

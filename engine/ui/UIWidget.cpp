@@ -86,7 +86,11 @@ ScreenRect UIWidget::screenRect() const {
   return {p.screen.x - pivot.x * w, p.screen.y - (1 - pivot.y) * h, w, h};
 }
 
-void UIWidget::OnEnable() { Engine::Get().Service<UISystem>().Add(this); }
+void UIWidget::OnEnable() {
+  UISystem& ui = Engine::Get().Service<UISystem>();
+  if (!enableOrder_) enableOrder_ = ui.NextEnableOrder();
+  ui.Add(this);
+}
 
 void UIWidget::OnDisable() {
   if (auto* ui = Engine::Get().FindService<UISystem>()) ui->Remove(this);

@@ -48,6 +48,8 @@ class UIWidget : public Component {
 
   void OnEnable() override;
   void OnDisable() override;
+  /// Ties of depth draw in this order: when the widget was first enabled.
+  std::uint64_t enableOrder() const { return enableOrder_; }
 
   static void Describe(TypeBuilder<UIWidget>& t) {
     t.field("depth", &UIWidget::depth);
@@ -58,8 +60,7 @@ class UIWidget : public Component {
   }
 
  private:
-  friend class UISystem;
-  std::uint64_t sequence_ = 0;
+  std::uint64_t enableOrder_ = 0;
 };
 
 /// Alpha of an object's UI chain (widgets and panels on it and above it).

@@ -20,11 +20,27 @@ namespace ft {
 FT_REGISTER_COMPONENT(MgrLevel)
 
 namespace {
+// The overlay covers or clears the screen in about a third of a second (alpha 3 per second);
+// each procedure waits this long after starting a fade before it goes on.
+constexpr float kFadeSeconds = 0.3f;
+// How far a held-back load runs before the loading screen's own wait begins.
+constexpr float kHeldLoadProgress = 0.85f;
+// The loading screen stays at least this much longer than the caller's loading time.
+constexpr float kLoadingScreenExtra = 1.0f;
+constexpr const char* kLoadingScene = "Loading";
+constexpr int kTransitionKinds = 8;
+
 eng::SceneManager& Scenes() { return eng::Engine::Get().scenes(); }
 bool FromBundles() { return App::Instance() && App::Instance()->_AssetType == AssetSource::Bundle; }
 // The loading screen only covers the wait: without it the target still comes.
 void WarnNoLoadingScene(const std::string& scene) {
   eng::Log::Warning("LoadLevel " + scene + ": the loading scene cannot be shown; going on without it");
+}
+
+/// The overlay if one was ever made; looking does not make one.
+FadeScene* ExistingFade() {
+  eng::Object* o = eng::Engine::Get().world().Find("/Fade Scene");
+  return o ? o->GetComponent<FadeScene>() : nullptr;
 }
 }  // namespace
 
@@ -54,12 +70,12 @@ void MgrLevel::OnDisable() {
 }
 
 const char* TransitionKindName(TransitionKind kind) {
-  static const char* const names[] = {"Default",          "FadeAsync",
+  static const char* const names[kTransitionKinds] = {"Default",          "FadeAsync",
                                       "StreamAsync",      "StreamFadeAsync",
                                       "LoadingFadeAsync", "LoadingStreamFadeAsync",
                                       "LoadingCacheStreamFadeAsync", "LoadingCacheStreamFadeInAsync"};
   int i = int(kind);
-  return i >= 0 && i < 8 ? names[i] : "Unknown";
+  return i >= 0 && i < kTransitionKinds ? names[i] : "Unknown";
 }
 
 MgrLevel::Choice MgrLevel::ChooseProcedure(TransitionKind kind, bool bundles, bool fadeOutFirst, bool fadeInEnd) {
@@ -86,7 +102,7 @@ bool MgrLevel::LoadLevel(const std::string& sceneName, float delay, int kind, fl
     eng::Log::Error("LoadLevel: \"" + sceneName + "\" is not a scene name");
     return false;
   }
-  if (kind < 0 || kind > 7) {
+  if (kind < 0 || kind >= kTransitionKinds) {
     eng::Log::Warning("LoadLevel " + sceneName + ": unknown transition kind " + std::to_string(kind));
     return false;
   }
@@ -202,7 +218,7 @@ eng::Routine MgrLevel::FetchSceneBundle(TransitionPtr t) {
     bundle->Unload(false);
     co_return;
   }
-  Scenes().AddSceneSource(t->scene, *text, req->bundleName() + MgrBundle::BundleExtension);
+  Scenes().AddSceneSource(t->scene, {.text = *text, .file = req->bundleName() + MgrBundle::BundleExtension});
   t->sceneBundle = bundle;
 }
 
@@ -259,16 +275,20 @@ eng::Routine MgrLevel::GoOnToCompleteScene(TransitionPtr t) {
 
 void MgrLevel::Refuse(const Transition& t, const std::string& why) {
   eng::Log::Error("LoadLevel " + t.scene + ": " + why + "; staying in \"" + Scenes().activeScene() + "\"");
-  if (eng::Object* o = eng::Engine::Get().world().Find("/Fade Scene"))
-    if (auto* fade = o->GetComponent<FadeScene>(); fade && fade->direction > 0) FadeIn();
+  if (FadeScene* fade = ExistingFade(); fade && fade->direction > 0) FadeIn();
   transitionBusy = false;
 }
 
+bool MgrLevel::RefusedAsUnloadable(const Transition& t) {
+  std::string why = CannotLoad(t.scene);
+  if (!why.empty()) Refuse(t, why);
+  return !why.empty();
+}
+
 eng::Routine MgrLevel::Finish() {
-  co_await eng::WaitSeconds{0.3f};
+  co_await eng::WaitSeconds{kFadeSeconds};
   co_await eng::WaitWhile{[] {
-    eng::Object* o = eng::Engine::Get().world().Find("/Fade Scene");
-    FadeScene* fade = o ? o->GetComponent<FadeScene>() : nullptr;
+    FadeScene* fade = ExistingFade();
     return fade && fade->direction < 0 && fade->alpha > 0;
   }};
   transitionBusy = false;
@@ -279,10 +299,7 @@ eng::Routine MgrLevel::Finish() {
 eng::Routine MgrLevel::PlainLoad(std::string scene, float delay) {
   auto t = NewTransition(scene, false);
   co_await eng::WaitSeconds{delay};
-  if (std::string why = CannotLoad(scene); !why.empty()) {
-    Refuse(*t, why);
-    co_return;
-  }
+  if (RefusedAsUnloadable(*t)) co_return;
   PrepareSceneChange();
   co_await LoadNow(t, scene);
   if (!t->loaded) co_await GoOnToCompleteScene(t);
@@ -292,12 +309,9 @@ eng::Routine MgrLevel::PlainLoad(std::string scene, float delay) {
 eng::Routine MgrLevel::FadeLoad(std::string scene, float delay) {
   auto t = NewTransition(scene, false);
   co_await eng::WaitSeconds{delay};
-  if (std::string why = CannotLoad(scene); !why.empty()) {
-    Refuse(*t, why);
-    co_return;
-  }
+  if (RefusedAsUnloadable(*t)) co_return;
   FadeOut();
-  co_await eng::WaitSeconds{0.3f};
+  co_await eng::WaitSeconds{kFadeSeconds};
   PrepareSceneChange();
   co_await LoadAsync(t, scene);
   if (t->loaded)
@@ -312,7 +326,7 @@ eng::Routine MgrLevel::StreamLoad(std::string scene, float delay, bool fade) {
   co_await eng::WaitSeconds{delay};
   if (fade) {
     FadeOut();
-    co_await eng::WaitSeconds{0.3f};
+    co_await eng::WaitSeconds{kFadeSeconds};
   }
   // Fetched before the clearing: a scene that cannot be had leaves the old one whole.
   co_await FetchSceneBundle(t);
@@ -335,21 +349,18 @@ eng::Routine MgrLevel::LoadingSceneLoad(std::string scene, float delay, float lo
                                         bool fadeInEnd) {
   auto t = NewTransition(scene, false);
   co_await eng::WaitSeconds{delay};
-  if (std::string why = CannotLoad(scene); !why.empty()) {
-    Refuse(*t, why);
-    co_return;
-  }
+  if (RefusedAsUnloadable(*t)) co_return;
   if (fadeOutFirst) {
     FadeOut();
-    co_await eng::WaitSeconds{0.3f};
+    co_await eng::WaitSeconds{kFadeSeconds};
   }
   PrepareSceneChange();
-  co_await LoadAsync(t, "Loading");
+  co_await LoadAsync(t, kLoadingScene);
   if (t->loaded) {
     FadeIn();
-    co_await eng::WaitSeconds{loadingTime + 1.0f};
+    co_await eng::WaitSeconds{loadingTime + kLoadingScreenExtra};
     FadeOut();
-    co_await eng::WaitSeconds{0.3f};
+    co_await eng::WaitSeconds{kFadeSeconds};
   } else {
     WarnNoLoadingScene(scene);
   }
@@ -367,9 +378,9 @@ eng::Routine MgrLevel::LoadingSceneLoad(std::string scene, float delay, float lo
 eng::Routine MgrLevel::ShowLoadingAndFetch(TransitionPtr t, float delay) {
   co_await eng::WaitSeconds{delay};
   FadeOut();
-  co_await eng::WaitSeconds{0.3f};
+  co_await eng::WaitSeconds{kFadeSeconds};
   PrepareSceneChange();
-  co_await LoadAsync(t, "Loading");
+  co_await LoadAsync(t, kLoadingScene);
   if (!t->loaded) WarnNoLoadingScene(t->scene);
   FadeIn();
   co_await FetchSceneBundle(t);
@@ -405,13 +416,13 @@ eng::Routine MgrLevel::LoadingCacheLoad(std::string scene, float delay, float lo
   }
   auto load = Scenes().LoadSceneAsync(scene);
   load->allowSceneActivation = false;
-  while (!load->isDone() && load->progress() < 0.85f) co_await eng::NextFrame{};
+  while (!load->isDone() && load->progress() < kHeldLoadProgress) co_await eng::NextFrame{};
   co_await eng::WaitSeconds{loadingTime};
   FadeOut();
-  co_await eng::WaitSeconds{0.3f};
+  co_await eng::WaitSeconds{kFadeSeconds};
   load->allowSceneActivation = true;
   co_await load;
-  co_await eng::WaitSeconds{0.3f};
+  co_await eng::WaitSeconds{kFadeSeconds};
   t->loaded = !load->failed;
   load.reset();
   if (!t->loaded) {

@@ -106,6 +106,8 @@ class MgrLevel : public eng::Component {
   eng::Routine GoOnToCompleteScene(TransitionPtr t);
   /// The target cannot be had and nothing was cleared: stay, uncovered, and take requests again.
   void Refuse(const Transition& t, const std::string& why);
+  /// Refuses a scene of the build that cannot be loaded; true when it did.
+  bool RefusedAsUnloadable(const Transition& t);
   /// Waits 0.3 s after the last load and until the fade has ended, then takes requests again.
   eng::Routine Finish();
   void UnloadSceneBundle(Transition& t);

@@ -1,9 +1,8 @@
 #include "src/core/MgrTool.h"
 
-#include <random>
-
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/net/WebRequest.h"
 
@@ -12,10 +11,6 @@ namespace ft {
 FT_REGISTER_COMPONENT(MgrTool)
 
 namespace {
-std::mt19937& Rng() {
-  static std::mt19937 rng{std::random_device{}()};
-  return rng;
-}
 float Dt(bool realTime) { return realTime ? eng::Time::unscaledDeltaTime() : eng::Time::deltaTime(); }
 
 const std::vector<std::pair<float, float>> kPopLarge = {{1.3f, 0.10f}, {0.9f, 0.09f}, {1.2f, 0.08f},
@@ -45,8 +40,7 @@ void MgrTool::DelayCall(float seconds, std::function<void()> action, bool realTi
 void MgrTool::CallAtEndOfFrame(std::function<void()> action) { StartRoutine(EndOfFrameRoutine(std::move(action))); }
 
 float MgrTool::DrawInterval(float min, float max) {
-  if (max <= min) return min;
-  return std::uniform_real_distribution<float>(min, max)(Rng());
+  return eng::Random::Range(min, max);
 }
 
 void MgrTool::AddRandomTimer(eng::Object* owner, std::function<void()> action, float minInterval, float maxInterval) {
@@ -219,9 +213,8 @@ void MgrTool::PulseScale(eng::Object* obj, float duration, float factor) {
 int MgrTool::RandomExcept(int min, int max, int excluded) {
   // No other value to draw: give the range's start rather than spin for ever or draw from nothing.
   if (max <= min || (max - min == 1 && min == excluded)) return min;
-  std::uniform_int_distribution<int> d(min, max - 1);
   for (;;) {
-    int v = d(Rng());
+    int v = eng::Random::Range(min, max - 1);
     if (v != excluded) return v;
   }
 }

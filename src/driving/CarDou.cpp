@@ -1,7 +1,6 @@
 #include "src/driving/CarDou.h"
 
-#include <random>
-
+#include "engine/core/Random.h"
 #include "src/core/App.h"
 #include "src/services/MgrAudio.h"
 
@@ -20,8 +19,7 @@ void CarDou::PlayJumpAudio() {
 }
 
 void CarDou::PlaySlowDownAudio() {
-  static std::mt19937 rng{std::random_device{}()};
-  const char* name = std::uniform_int_distribution<int>(0, 1)(rng) == 0 ? "cartoon_jump_1" : "cartoon_jump_2";
+  const char* name = eng::Random::Range(0, 1) == 0 ? "cartoon_jump_1" : "cartoon_jump_2";
   if (auto* audio = App::GetAudio()) audio->PlayMultAudio(name, 1, 1);
 }
 

@@ -1,7 +1,6 @@
 #include "src/driving/RandomCarUp.h"
 
-#include <random>
-
+#include "engine/core/Random.h"
 #include "src/core/App.h"
 #include "src/services/MgrAudio.h"
 
@@ -12,7 +11,6 @@ FT_REGISTER_COMPONENT(RandomCarUp)
 void RandomCarUp::Start() { StartRoutine(Hop()); }
 
 eng::Routine RandomCarUp::Hop() {
-  static std::mt19937 rng{std::random_device{}()};
   if (auto* audio = App::GetAudio()) audio->PlayAudio("loop5_retro-game", true, 1, 1);
   float threshold = 1.5f;
   int previous = -1;
@@ -24,16 +22,16 @@ eng::Routine RandomCarUp::Hop() {
     int count = int(rigibodys.size());
     int index;
     if (previous < 0 || count < 2) {
-      index = std::uniform_int_distribution<int>(0, count - 1)(rng);
+      index = eng::Random::Range(0, count - 1);
     } else {
       // Any index but the previous one, uniformly.
-      index = std::uniform_int_distribution<int>(0, count - 2)(rng);
+      index = eng::Random::Range(0, count - 2);
       if (index >= previous) ++index;
     }
     previous = index;
     if (auto* rb = rigibodys[index].get()) rb->AddForce({0, 25}, eng::ForceMode2D::Impulse);
     elapsed = 0;
-    threshold = std::uniform_real_distribution<float>(0.5f, 1.6f)(rng);
+    threshold = eng::Random::Range(0.5f, 1.6f);
   }
 }
 

@@ -1,9 +1,9 @@
 #include "src/firefighting/DinosaurCalls.h"
 
+#include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "src/core/App.h"
 #include "src/driving/CarMove.h"
-#include "src/firefighting/Chance.h"
 #include "src/services/MgrAudio.h"
 
 namespace ft {
@@ -43,7 +43,7 @@ void CallAndEyes::Describe(eng::TypeBuilder<CallAndEyes>& t) {
 
 void CallAndEyes::Start() {
   animator_ = GetComponent<eng::Animator>();
-  nextCallDelay = chance::Range(1.5f, 5);
+  nextCallDelay = eng::Random::Range(1.5f, 5.f);
   StartRoutine(CallOrBlink());
 }
 
@@ -52,9 +52,9 @@ eng::Routine CallAndEyes::CallOrBlink() {
     co_await eng::WaitFixedStep{};
     callTimer += eng::Time::deltaTime();
     if (callTimer < nextCallDelay) continue;
-    nextCallDelay = chance::Range(2, 7);
+    nextCallDelay = eng::Random::Range(2.f, 7.f);
     callTimer = 0;
-    if (animator_) animator_->SetTrigger(chance::Whole(0, 1) == 0 ? "Call" : "Eyes");
+    if (animator_) animator_->SetTrigger(eng::Random::Range(0, 1) == 0 ? "Call" : "Eyes");
   }
 }
 
@@ -73,8 +73,8 @@ void AllsoaurusAnimation::Describe(eng::TypeBuilder<AllsoaurusAnimation>& t) {
 void AllsoaurusAnimation::Start() {
   animator_ = GetComponent<eng::Animator>();
   sprite_ = GetComponentInChildren<eng::Renderer>();
-  PlayAnimationtime = chance::Whole(2, 3);
-  PlayCallTime = chance::Whole(8, 11);
+  PlayAnimationtime = eng::Random::Range(2, 3);
+  PlayCallTime = eng::Random::Range(8, 11);
 }
 
 void AllsoaurusAnimation::FixedUpdate() {
@@ -92,9 +92,9 @@ void AllsoaurusAnimation::FixedUpdate() {
 }
 
 void AllsoaurusAnimation::PlayRandomGesture(int cases) {
-  PlayAnimationtime = chance::Whole(2, 3);
+  PlayAnimationtime = eng::Random::Range(2, 3);
   if (!animator_) return;
-  switch (chance::Whole(0, cases - 1)) {
+  switch (eng::Random::Range(0, cases - 1)) {
     case 0: animator_->SetTrigger("Tail"); break;
     case 1: animator_->SetTrigger("OpenMouse"); break;
     case 2:
@@ -114,7 +114,7 @@ void AllsoaurusAnimation::OpenMouseMusic() {
 
 void AllsoaurusAnimation::HappyCallAudio() {
   static const char* const calls[] = {"m_aha_1", "m_aha_2", "m_aha_3"};
-  if (MgrAudio* audio = App::GetAudio()) audio->PlayMultAudio(calls[chance::Whole(0, 2)], 1, 1);
+  if (MgrAudio* audio = App::GetAudio()) audio->PlayMultAudio(calls[eng::Random::Range(0, 2)], 1, 1);
 }
 
 void AllsoaurusAnimation::VictoryAudio() { PlayOnce("milestone_1"); }
@@ -139,7 +139,7 @@ void Stegosaurus::Update() {
   }
   animator_->SetBool("Driving", false);
   if (delayDue_) {
-    idleDelay_ = chance::Whole(7, 9);
+    idleDelay_ = eng::Random::Range(7, 9);
     delayDue_ = false;
   }
   idleTimer_ += eng::Time::deltaTime();

@@ -1,7 +1,7 @@
 #include "src/firefighting/FireProps.h"
 
+#include "engine/core/Random.h"
 #include "engine/physics/Collider2D.h"
-#include "src/firefighting/Chance.h"
 #include "src/firefighting/WaterSpawner.h"
 
 namespace ft {
@@ -19,7 +19,7 @@ void AutoSpawnerWater::Start() {
 
 void AutoSpawnerWater::Update() {
   if (auto* spawner = GetComponent<WaterSpawner>())
-    spawner->initialVelocity = initSpeed + eng::Vec2{chance::Range(-0.5f, 0.5f), chance::Range(-0.5f, 1)};
+    spawner->initialVelocity = initSpeed + eng::Vec2{eng::Random::Range(-0.5f, 0.5f), eng::Random::Range(-0.5f, 1.f)};
 }
 
 }  // namespace ft

@@ -5,10 +5,10 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/input/FingerGestures.h"
 #include "src/core/App.h"
-#include "src/firefighting/Chance.h"
 #include "src/firefighting/WaterSpawner.h"
 #include "src/services/MgrAudio.h"
 
@@ -74,7 +74,7 @@ void WaterControl::OnFingerDown(int, eng::Vec2 screen) {
   if (spraying) return;
   spraying = true;
   dragTimer = 0;
-  cheerDelay = chance::Whole(2, 5);
+  cheerDelay = eng::Random::Range(2, 5);
   const auto& touches = eng::FingerGestures::Touches();
   float firstX = touches.empty() ? screen.x : touches.front().position.x;
   if (!(NozzleScreenX() < firstX)) return;
@@ -113,7 +113,7 @@ void WaterControl::OnDrag(int, eng::Vec2 screen) {
   dragTimer += eng::Time::deltaTime();
   if (dragTimer > float(cheerDelay)) {
     dragTimer = 0;
-    cheerDelay = chance::Whole(5, 10);
+    cheerDelay = eng::Random::Range(5, 10);
     Cue("WaterToFire");
   }
   const auto& touches = eng::FingerGestures::Touches();

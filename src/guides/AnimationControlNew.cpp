@@ -1,7 +1,7 @@
 #include "src/guides/AnimationControlNew.h"
 
+#include "engine/core/Random.h"
 #include "src/core/App.h"
-#include "src/firefighting/Chance.h"
 #include "src/services/MgrAudio.h"
 
 namespace ft {
@@ -14,7 +14,7 @@ void AnimationControlNew::Start() {
   StartRoutine([](AnimationControlNew* self, float wait) -> eng::Routine {
     co_await eng::WaitSeconds{wait};
     self->StartRoutine(self->IdleActions());
-  }(this, chance::Range(1.5f, 5)));
+  }(this, eng::Random::Range(1.5f, 5.f)));
 }
 
 void AnimationControlNew::Play(const std::string& animation) {
@@ -33,8 +33,8 @@ eng::Routine AnimationControlNew::CallAfter(float seconds) {
 
 eng::Routine AnimationControlNew::IdleActions() {
   for (;;) {
-    nextDelay_ = chance::Range(2, 7);
-    bool first = chance::Whole(0, 1) == 0;
+    nextDelay_ = eng::Random::Range(2.f, 7.f);
+    bool first = eng::Random::Range(0, 1) == 0;
     std::size_t pick = first ? 0 : 1;
     if (pick < animationNameList.size()) Play(animationNameList[pick]);
     StartRoutine(BreatheAfter(first ? 1.033f : 1.333f));

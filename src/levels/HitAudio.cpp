@@ -1,10 +1,10 @@
 #include "src/levels/HitAudio.h"
 
+#include "engine/core/Random.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "src/core/App.h"
 #include "src/core/MgrTool.h"
-#include "src/levels/LevelRandom.h"
 #include "src/levels/WaterContact.h"
 #include "src/services/MgrAudio.h"
 
@@ -28,7 +28,7 @@ void HitAudio::OnCollisionEnter2D(const eng::Collision2D& c) {
         if (self) self->canPlay = true;
       });
     if (!clips.empty())
-      if (MgrAudio* audio = App::GetAudio()) audio->PlayMultAudio(clips[levelrandom::Index(int(clips.size()))]);
+      if (MgrAudio* audio = App::GetAudio()) audio->PlayMultAudio(eng::Random::Pick(clips));
   }
   if (resetConstraints)
     if (auto* body = GetComponent<eng::Rigidbody2D>()) body->setConstraints(eng::RigidbodyConstraints2D::None);

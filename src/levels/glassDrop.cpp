@@ -1,7 +1,7 @@
 #include "src/levels/glassDrop.h"
 
+#include "engine/core/Random.h"
 #include "engine/physics/Rigidbody2D.h"
-#include "src/levels/LevelRandom.h"
 #include "src/levels/WaterContact.h"
 
 namespace ft {
@@ -13,7 +13,7 @@ void glassDrop::OnCollisionEnter2D(const eng::Collision2D& c) {
   broken = true;
   if (auto* own = GetComponent<eng::Collider2D>()) own->setEnabled(false);
   for (auto& piece : GlassBodys)
-    if (piece) piece->transform().Translate({levelrandom::Range(-0.03f, 0.03f), 0, 0});
+    if (piece) piece->transform().Translate({eng::Random::Range(-0.03f, 0.03f), 0, 0});
   StartRoutine(DropPieces());
 }
 

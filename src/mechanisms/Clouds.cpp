@@ -1,5 +1,6 @@
 #include "src/mechanisms/Clouds.h"
 
+#include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
@@ -26,8 +27,8 @@ void CloudMove::FixedUpdate() {
 }
 
 void CloudSmartMove::Start() {
-  speed = carry::RandomRange(_MinSpeed, _MaxSpeed);
-  heightOffset = carry::RandomRange(-6, 11);
+  speed = eng::Random::Range(_MinSpeed, _MaxSpeed);
+  heightOffset = eng::Random::Range(-6.f, 11.f);
   sprite = GetComponent<eng::SpriteRenderer>();
   eng::Camera* cam = eng::Camera::main();
   if (cam) cameraObject = cam->gameObject();
@@ -52,7 +53,7 @@ void CloudSmartMove::FixedUpdate() {
   else if (cx - x > _MoveWidth / 2) side = 1;   // fell behind on the left: in again at the right
   if (side == 0) return;
   PlaceAtEdge(side);
-  if (carry::RandomRange(0, 1) > 0.7f) {
+  if (eng::Random::Range(0.f, 1.f) > 0.7f) {
     if (sprite) sprite->setEnabled(false);
     hidden = true;
     eng::Ref<CloudSmartMove> self(this);
@@ -72,8 +73,8 @@ void CloudSmartMove::PlaceAtEdge(int side) {
 }
 
 void CloudSmartMove::Renew() {
-  speed = carry::RandomRange(_MinSpeed, _MaxSpeed);
-  float s = carry::RandomRange(0.8f, 1.2f);
+  speed = eng::Random::Range(_MinSpeed, _MaxSpeed);
+  float s = eng::Random::Range(0.8f, 1.2f);
   transform().setLocalScale({s, s, 1});
 }
 

@@ -1,6 +1,7 @@
 #include "src/mechanisms/RoadWater.h"
 
 #include "engine/anim/Animator.h"
+#include "engine/core/Random.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Collision2D.h"
 #include "engine/render/SpriteRenderer.h"
@@ -35,7 +36,7 @@ void SmallWater::OnTriggerEnter2D(eng::Collider2D& other) {
     eng::Vec3 at = transform().position();
     float turn = transform().rotation();
     for (;;) {
-      int wanted = carry::RandomInt(5, 7);
+      int wanted = eng::Random::Range(5, 7);
       if (made >= wanted) break;
       eng::Object* drop = eng::Instantiate(*water, at);
       if (!drop) break;
@@ -60,7 +61,7 @@ void waterRandomRun::Describe(eng::TypeBuilder<waterRandomRun>& t) {
 void waterRandomRun::Start() {
   if (Xcarmove) gold = Xcarmove->goldTexiao;
   eng::Vec3 p = transform().position();
-  eng::Vec3 hop{p.x + carry::RandomRange(3, 7), p.y + carry::RandomRange(-2, 3), 0};
+  eng::Vec3 hop{p.x + eng::Random::Range(3.f, 7.f), p.y + eng::Random::Range(-2.f, 3.f), 0};
   eng::Tween::MoveToAtSpeed(gameObject(), hop, 12, eng::Ease::OutQuad, "AnimationEnd", std::string("1"));
 }
 

@@ -1,5 +1,6 @@
 #include "src/mechanisms/RoadsideProps.h"
 
+#include "engine/core/Random.h"
 #include "engine/core/Template.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Collision2D.h"
@@ -54,7 +55,7 @@ void StopSnowOrStart::Start() {
 
 void StopSnowOrStart::OnTriggerEnter2D(eng::Collider2D& other) {
   if (!enabled() || !snow || !other.gameObject()->CompareTag(recognition::kCarTag)) return;
-  snow->rateOverTime = carry::RandomRange(minMax.x, minMax.y);
+  snow->rateOverTime = eng::Random::Range(minMax.x, minMax.y);
   if (!mainSky) return;
   if (isActSelf == 1) eng::Tween::Color(mainSky.get(), {0.843f, 0.855f, 0.992f, 1}, 2);
   else if (isActSelf == 0) eng::Tween::Color(mainSky.get(), {0.843f, 1, 0.973f, 1}, 2);

@@ -1,7 +1,6 @@
 #include "src/mechanisms/TruckCarry.h"
 
 #include <cmath>
-#include <random>
 
 #include "src/core/App.h"
 #include "src/driving/CarMove.h"
@@ -60,23 +59,6 @@ void PlayOneShot(const std::string& clip) {
 
 void StopSound(const std::string& clip) {
   if (auto* audio = App::GetAudio()) audio->StopAudio(clip);
-}
-
-namespace {
-std::mt19937& Generator() {
-  static std::mt19937 rng{std::random_device{}()};
-  return rng;
-}
-}  // namespace
-
-float RandomRange(float lo, float hi) {
-  if (!(hi > lo)) return lo;
-  return std::uniform_real_distribution<float>(lo, hi)(Generator());
-}
-
-int RandomInt(int lo, int hi) {
-  if (hi <= lo) return lo;
-  return std::uniform_int_distribution<int>(lo, hi)(Generator());
 }
 
 }  // namespace ft::carry

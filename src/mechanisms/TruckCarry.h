@@ -29,10 +29,5 @@ void PlaySound(const std::string& clip, bool loop = false);
 void PlayOneShot(const std::string& clip);
 void StopSound(const std::string& clip);
 
-/// Uniform in [lo, hi); one generator for every mechanism.
-float RandomRange(float lo, float hi);
-/// Uniform whole number in [lo, hi].
-int RandomInt(int lo, int hi);
-
 }  // namespace carry
 }  // namespace ft

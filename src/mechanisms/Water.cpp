@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Physics2D.h"
@@ -361,11 +362,11 @@ void Water::Splash(float x, eng::Vec2 velocity) {
   if (x < first || x > last) return;
   int i = int(std::lround((x - first) / (last - first) * float(nodeCount - 1)));
   _Velocities[std::size_t(i)] += 0.8f * vy + 0.2f * std::abs(vx);
-  if (!_Splash || carry::RandomRange(0, 1) >= _SplashRate) return;
+  if (!_Splash || !eng::Random::Chance(_SplashRate)) return;
   float strength = 2 * std::abs(vx) + 0.5f + 4 * std::abs(vy);
   double now = eng::Time::time();
   if (meshRenderer && meshRenderer->isVisible() && !_SplashAudio.empty() &&
-      now - lastSplashSoundTime > carry::RandomRange(0.15f, 0.3f)) {
+      now - lastSplashSoundTime > eng::Random::Range(0.15f, 0.3f)) {
     PlayClip(_SplashAudio, 0.5f * strength);
     lastSplashSoundTime = now;
   }

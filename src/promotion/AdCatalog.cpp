@@ -5,10 +5,9 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <random>
-
 #include <nlohmann/json.hpp>
 
+#include "engine/core/Random.h"
 #include "src/services/MgrLanguage.h"
 
 namespace ft {
@@ -169,12 +168,7 @@ void ReadUnit(Fields& f, AdUnitMessage& u) {
   f.Ints("AppleFixedAdList", u.AppleFixedAdList);
 }
 
-std::mt19937& Rng() {
-  static std::mt19937 rng{std::random_device{}()};
-  return rng;
-}
-
-int RandomIndex(std::size_t size) { return std::uniform_int_distribution<int>(0, int(size) - 1)(Rng()); }
+int RandomIndex(std::size_t size) { return eng::Random::Range(0, int(size) - 1); }
 
 }  // namespace
 

@@ -206,7 +206,7 @@ eng::Routine MgrData::LoadAdTextureComplete() {
   for (const std::string& name : ListMissingTextures(AdTextureKind::AD))
     co_await DownloadTexture(AdTextureKind::AD, prefix, folder, name);
 
-  double began = eng::Time::realtimeSinceStartup();
+  double began = eng::Time::unscaledTime();
   bool chinese = IsChineseLanguage();
   std::vector<std::string> downloads;
   auto onDisk = [&](const std::string& name) { return Exists(folder + "/" + SavedPictureName(name)); };
@@ -250,7 +250,7 @@ eng::Routine MgrData::LoadAdTextureComplete() {
     co_await DownloadTexture(AdTextureKind::AD, prefix, folder, downloads[i]);
   }
   eng::Log::Info("-------------------------------------------LoadAdTextureComplete耗时:" +
-                 std::to_string(eng::Time::realtimeSinceStartup() - began));
+                 std::to_string(eng::Time::unscaledTime() - began));
   if (!WriteFileAtomically(cachePath, serverBytes, error)) eng::Log::Warning(error);
 }
 
@@ -302,7 +302,7 @@ eng::Routine MgrData::LoadAiAdTextureComplete() {
   for (const std::string& name : ListMissingTextures(AdTextureKind::AIAD))
     co_await DownloadTexture(AdTextureKind::AIAD, prefix, folder, name);
 
-  double began = eng::Time::realtimeSinceStartup();
+  double began = eng::Time::unscaledTime();
   int appId = App::Instance()->_AppID;
   ChannelFamily family = CurrentFamily();
   std::vector<const AdUnitMessage*> serverUnits, localUnits;
@@ -342,7 +342,7 @@ eng::Routine MgrData::LoadAiAdTextureComplete() {
   eng::Log::Info("AIAD Download count : " + std::to_string(downloads.size()));
   for (const std::string& name : downloads) co_await DownloadTexture(AdTextureKind::AIAD, prefix, folder, name);
   eng::Log::Info("---------------------------------------------------LoadAiAdTextureComplete耗时:" +
-                 std::to_string(eng::Time::realtimeSinceStartup() - began));
+                 std::to_string(eng::Time::unscaledTime() - began));
   if (!WriteFileAtomically(cachePath, serverBytes, error)) eng::Log::Warning(error);
 }
 

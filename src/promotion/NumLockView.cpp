@@ -1,8 +1,7 @@
 #include "src/promotion/NumLockView.h"
 
-#include <random>
-
 #include "engine/anim/Animator.h"
+#include "engine/core/Random.h"
 #include "engine/input/UIEventListener.h"
 #include "engine/tween/UITweens.h"
 #include "engine/ui/UILabel.h"
@@ -24,12 +23,6 @@ void NumLockView::Describe(eng::TypeBuilder<NumLockView>& t) {
 
 namespace {
 
-std::mt19937& Rng() {
-  static std::mt19937 rng{std::random_device{}()};
-  return rng;
-}
-int Uniform(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(Rng()); }
-
 void SetText(const eng::Ref<eng::Object>& o, int value) {
   if (!o) return;
   if (auto* label = o->GetComponent<eng::UILabel>()) label->text = std::to_string(value);
@@ -43,17 +36,19 @@ void NumLockView::SetGateActions(std::function<void()> onSuccess, std::function<
 }
 
 void NumLockView::Draw() {
-  a_ = Uniform(1, 5);
-  b_ = Uniform(1, 4);
+  // The game's one random source: seeded from the device, so a child cannot learn the
+  // answers, while a test run started with a seed sees the same questions again.
+  a_ = eng::Random::Range(1, 5);
+  b_ = eng::Random::Range(1, 4);
   int sum = a_ + b_;
   int c, d;
-  do c = Uniform(1, 9);
+  do c = eng::Random::Range(1, 9);
   while (c == sum);
-  do d = Uniform(1, 9);
+  do d = eng::Random::Range(1, 9);
   while (d == sum || d == c);
-  correct_ = Uniform(0, 2);
+  correct_ = eng::Random::Range(0, 2);
   int other;
-  do other = Uniform(0, 2);
+  do other = eng::Random::Range(0, 2);
   while (other == correct_);
   answers_.assign(3, 0);
   answers_[correct_] = sum;

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 #include <exception>
-#include <random>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/storage/BundleName.h"
 #include "src/core/App.h"
@@ -27,16 +27,6 @@ constexpr const char* kKeyedPrefix = "Audio:";
 constexpr const char* kOneShotPrefix = "MultAudio:";
 constexpr const char* kBgmPrefix = "PayBGMAudio:";
 constexpr const char* kJointPrefix = "JointAudio:";
-
-std::mt19937& Random() {
-  static std::mt19937 rng{std::random_device{}()};
-  return rng;
-}
-
-const std::string& Pick(const std::vector<std::string>& names) {
-  std::uniform_int_distribution<std::size_t> d(0, names.size() - 1);
-  return names[d(Random())];
-}
 
 MgrAudio::Source* Alive(const MgrAudio::Registry& map, const std::string& name) {
   auto it = map.find(name);
@@ -107,8 +97,8 @@ void MgrAudio::Later(float seconds, std::function<void(MgrAudio&)> action, bool 
       realTime);
 }
 
-void MgrAudio::ForEachSource(Sets sets, const std::function<void(Source&)>& fn) {
-  if (sets.oneShot && MultAudioRoot) {
+void MgrAudio::ForEachSource(AudioSets also, const std::function<void(Source&)>& fn) {
+  if (MultAudioRoot) {
     // Walk a snapshot: a callback may create or destroy one-shots.
     std::vector<eng::Ref<eng::Object>> children;
     for (auto& c : MultAudioRoot->children()) children.emplace_back(c.get());
@@ -127,11 +117,11 @@ void MgrAudio::ForEachSource(Sets sets, const std::function<void(Source&)>& fn) 
     for (const auto& name : std::vector<std::string>(names))
       if (Source* s = Alive(map, name)) fn(*s);
   };
-  if (sets.keyed) walk(KeyedSources, KeyedNames);
-  if (sets.bundle) walk(ClipSources, ClipNames);
-  if (sets.persistent) walk(PersistentSources, PersistentNames);
-  if (sets.object) walk(ObjectSources, ObjectNames);
-  if (sets.joint) walk(JointSources, JointNames);
+  walk(KeyedSources, KeyedNames);
+  if (also.bundle) walk(ClipSources, ClipNames);
+  if (also.persistent) walk(PersistentSources, PersistentNames);
+  if (also.object) walk(ObjectSources, ObjectNames);
+  if (also.joint) walk(JointSources, JointNames);
 }
 
 // ---------------------------------------------------------------- volume ratio
@@ -146,9 +136,7 @@ void MgrAudio::ApplyVolumeRatio(bool on) {
   // A zero ratio cannot be undone by dividing; such volumes stay at 0.
   if (!on && VolumeRatio == 0) return;
   float ratio = VolumeRatio;
-  Sets sets;
-  sets.bundle = sets.persistent = sets.joint = true;
-  ForEachSource(sets, [on, ratio](Source& s) { s.volume = on ? s.volume * ratio : s.volume / ratio; });
+  ForEachSource({.bundle = true, .persistent = true, .joint = true}, [on, ratio](Source& s) { s.volume = on ? s.volume * ratio : s.volume / ratio; });
 }
 
 // ---------------------------------------------------------------- keyed
@@ -214,7 +202,7 @@ MgrAudio::Source* MgrAudio::PlayRandomAudio(const std::vector<std::string>& name
     eng::Log::Warning("PlayRandomAudio: no clip names to choose from");
     return nullptr;
   }
-  const std::string& pick = Pick(names);
+  const std::string& pick = eng::Random::Pick(names);
   return keyed ? PlayAudio(pick, true, 1.f, 1.f) : PlayMultAudio(pick, 1, 1, false);
 }
 
@@ -312,7 +300,7 @@ MgrAudio::Source* MgrAudio::PlayRandomObjectAudio(eng::Object* object, const std
     eng::Log::Warning("PlayRandomObjectAudio: no clip names to choose from");
     return nullptr;
   }
-  return PlayObjectAudio(object, Pick(names), loop, 1, 1);
+  return PlayObjectAudio(object, eng::Random::Pick(names), loop, 1, 1);
 }
 
 void MgrAudio::MuteObjectAudio(eng::Object* object, bool mute) {
@@ -407,7 +395,7 @@ void MgrAudio::PlayRandomBundleAudio(const std::vector<std::string>& names, OnRe
     eng::Log::Warning("PlayRandomBundleAudio: no clip names to choose from");
     return;
   }
-  PlayBundleAudio(Pick(names), std::move(onReady), loop, 1);
+  PlayBundleAudio(eng::Random::Pick(names), std::move(onReady), loop, 1);
 }
 
 MgrAudio::Source* MgrAudio::PlayClipAudio(const eng::AssetPtr& asset, OnReady onReady, const std::string& name,
@@ -506,26 +494,25 @@ void MgrAudio::RemoveNow(const std::string& name, bool persistent) {
 
 // ---------------------------------------------------------------- global operations
 
-void MgrAudio::PauseAllAudio(bool withBundle, bool withPersistent) {
-  ForEachSource({true, true, withBundle, withPersistent}, [](Source& s) { s.Pause(); });
+void MgrAudio::PauseAllAudio(AudioSets also) {
+  ForEachSource(also, [](Source& s) { s.Pause(); });
 }
 
-void MgrAudio::ResumeAllAudio(bool withBundle, bool withPersistent) {
-  ForEachSource({true, true, withBundle, withPersistent}, [](Source& s) { s.Play(); });
+void MgrAudio::ResumeAllAudio(AudioSets also) {
+  ForEachSource(also, [](Source& s) { s.Play(); });
 }
 
-void MgrAudio::StopAllAudio(bool withBundle, bool withPersistent) {
-  ForEachSource({true, true, withBundle, withPersistent}, [](Source& s) { s.Stop(); });
+void MgrAudio::StopAllAudio(AudioSets also) {
+  ForEachSource(also, [](Source& s) { s.Stop(); });
 }
 
-void MgrAudio::MuteAllAudio(bool mute, bool withBundle, bool withPersistent) {
-  ForEachSource({true, true, withBundle, withPersistent}, [mute](Source& s) { s.mute = mute; });
+void MgrAudio::MuteAllAudio(bool mute, AudioSets also) {
+  ForEachSource(also, [mute](Source& s) { s.mute = mute; });
 }
 
-void MgrAudio::SyncAudioPitch(bool normal, bool withBundle, bool withPersistent, bool withObject, bool withJoint) {
+void MgrAudio::SyncAudioPitch(bool normal, AudioSets also) {
   float pitch = normal ? 1.f : eng::Time::timeScale();
-  ForEachSource({true, true, withBundle, withPersistent, withObject, withJoint},
-                [pitch](Source& s) { s.pitch = pitch; });
+  ForEachSource(also, [pitch](Source& s) { s.pitch = pitch; });
 }
 
 void MgrAudio::ClearAudioRegistry() {

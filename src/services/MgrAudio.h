@@ -119,15 +119,37 @@ class MgrAudio : public eng::Component {
   /// `persistent` the persistent entry.
   void RemoveAudioLater(const std::string& name, float delay, bool persistent);
 
-  // ---- global operations over one-shot and keyed sources, plus the optional sets ----
-  void PauseAllAudio(bool withBundle = false, bool withPersistent = false);
+  // ---- global operations over every one-shot and keyed source, plus the sets asked for ----
+  /// The registries a global operation reaches besides the one-shot and keyed sources,
+  /// named at the call: SyncAudioPitch(true, {.object = true, .joint = true}).
+  struct AudioSets {
+    bool bundle = false, persistent = false, object = false, joint = false;
+  };
+  void PauseAllAudio(AudioSets also);
   /// Starts each source again; a paused one continues.
-  void ResumeAllAudio(bool withBundle = false, bool withPersistent = false);
-  void StopAllAudio(bool withBundle = false, bool withPersistent = false);
-  void MuteAllAudio(bool mute, bool withBundle = false, bool withPersistent = false);
+  void ResumeAllAudio(AudioSets also);
+  void StopAllAudio(AudioSets also);
+  void MuteAllAudio(bool mute, AudioSets also);
   /// Pitch 1 when `normal`, else the game's time scale.
+  void SyncAudioPitch(bool normal, AudioSets also);
+  // The same, flag by flag, as views and scripts call them.
+  void PauseAllAudio(bool withBundle = false, bool withPersistent = false) {
+    PauseAllAudio(AudioSets{.bundle = withBundle, .persistent = withPersistent});
+  }
+  void ResumeAllAudio(bool withBundle = false, bool withPersistent = false) {
+    ResumeAllAudio(AudioSets{.bundle = withBundle, .persistent = withPersistent});
+  }
+  void StopAllAudio(bool withBundle = false, bool withPersistent = false) {
+    StopAllAudio(AudioSets{.bundle = withBundle, .persistent = withPersistent});
+  }
+  void MuteAllAudio(bool mute, bool withBundle = false, bool withPersistent = false) {
+    MuteAllAudio(mute, AudioSets{.bundle = withBundle, .persistent = withPersistent});
+  }
   void SyncAudioPitch(bool normal, bool withBundle = false, bool withPersistent = false, bool withObject = false,
-                      bool withJoint = false);
+                      bool withJoint = false) {
+    SyncAudioPitch(normal, AudioSets{.bundle = withBundle, .persistent = withPersistent, .object = withObject,
+                                     .joint = withJoint});
+  }
 
   /// Forgets every scene-bound registration (scene changes); neither stops nor destroys.
   void ClearAudioRegistry();
@@ -135,10 +157,8 @@ class MgrAudio : public eng::Component {
   static void Describe(eng::TypeBuilder<MgrAudio>& t);
 
  private:
-  struct Sets {
-    bool oneShot = true, keyed = true, bundle = false, persistent = false, object = false, joint = false;
-  };
-  void ForEachSource(Sets sets, const std::function<void(Source&)>& fn);
+  /// Every one-shot and keyed source, then those of the sets in `also`.
+  void ForEachSource(AudioSets also, const std::function<void(Source&)>& fn);
   float Ratioed(float volume) const { return useVolumeRatio_ ? volume * VolumeRatio : volume; }
   eng::AudioClipPtr LoadClip(const std::string& name) const;
   Source* NewSource(const std::string& objectName, eng::Ref<eng::Object>& root, const char* rootName);

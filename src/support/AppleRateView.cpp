@@ -1,11 +1,11 @@
 #include "src/support/AppleRateView.h"
 
 #include <algorithm>
-#include <random>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Prefs.h"
+#include "engine/core/Random.h"
 #include "engine/input/UIEventListener.h"
 #include "src/core/App.h"
 #include "src/core/MgrTool.h"
@@ -25,10 +25,6 @@ void AppleRateView::Describe(eng::TypeBuilder<AppleRateView>& t) {
 }
 
 namespace {
-std::mt19937& Rng() {
-  static std::mt19937 rng{std::random_device{}()};
-  return rng;
-}
 bool OnGoogle(StoreChannel c) { return c == StoreChannel::GoogleFree || c == StoreChannel::GooglePaid; }
 }  // namespace
 
@@ -97,7 +93,7 @@ eng::Routine AppleRateView::Moods() {
     _SkeAni->SetAnimation(prefix_ + "start", false);
     co_await eng::WaitSeconds{Duration(prefix_ + "start")};
     _SkeAni->SetAnimation(prefix_ + "idle", true);
-    idleTime_ = std::uniform_real_distribution<float>(5, 10)(Rng());
+    idleTime_ = eng::Random::Range(5.f, 10.f);
     co_await eng::WaitSeconds{idleTime_};
     _SkeAni->SetAnimation(prefix_ + "end", false);
     co_await eng::WaitSeconds{Duration(prefix_ + "end")};
@@ -108,7 +104,7 @@ eng::Routine AppleRateView::Moods() {
 void AppleRateView::NextMood() {
   if (bag_.empty())
     for (int m = 0; m < moodCount_; ++m) bag_.push_back(m);
-  size_t pick = std::uniform_int_distribution<size_t>(0, bag_.size() - 1)(Rng());
+  size_t pick = size_t(eng::Random::Range(0, int(bag_.size()) - 1));
   RateMood mood = RateMood(bag_[pick]);
   bag_.erase(bag_.begin() + long(pick));
   prefix_ = PrefixOf(mood);

@@ -23,7 +23,8 @@ TEST(CommandLine, TakesEveryOptionTogether) {
   std::string err;
   ASSERT_TRUE(Parse({"--headless", "--scene", "title", "--frames", "10", "--seconds", "2.5", "--size", "1280x720",
                      "--set", "App._ExportType=HuaWeiFree", "--set", "Lock/NumLockView.x=1", "--lang", "French",
-                     "--data-dir", "/tmp/d", "--log", "L", "--trace", "T", "--screenshot", "s.png", "--autoplay", "--fullscreen", "--no-vsync"},
+                     "--data-dir", "/tmp/d", "--log", "L", "--trace", "T", "--screenshot", "s.png", "--autoplay", "--fullscreen",
+                     "--no-vsync", "--seed", "18446744073709551615"},
                     o, err))
       << err;
   EXPECT_TRUE(o.headless && o.autoplay && o.fullscreen);
@@ -34,6 +35,7 @@ TEST(CommandLine, TakesEveryOptionTogether) {
   EXPECT_EQ(o.width, 1280);
   EXPECT_EQ(o.sets[0], (std::pair<std::string, std::string>{"App._ExportType", "HuaWeiFree"}));
   EXPECT_EQ(o.sets[1].first, "Lock/NumLockView.x");
+  EXPECT_EQ(*o.seed, 18446744073709551615ull) << "every 64-bit seed a trace names can be given back";
 }
 
 TEST(CommandLine, RefusesMalformedValues) {
@@ -53,7 +55,12 @@ TEST(CommandLine, RefusesMalformedValues) {
                {{"--seconds", "0x10"}, "--seconds expects a number"},
                {{"--seconds", "-1"}, "--seconds expects a number"},
                {{"--lang", "Klingon"}, "--lang expects a language name such as English, French or ChineseTraditional, got \"Klingon\""},
-               {{"--lang", ""}, "--lang expects a language name"}};
+               {{"--lang", ""}, "--lang expects a language name"},
+               {{"--seed", "-1"}, "--seed expects a whole number from 0 to 18446744073709551615, got \"-1\""},
+               {{"--seed", "18446744073709551616"}, "--seed expects a whole number"},
+               {{"--seed", "12abc"}, "--seed expects a whole number"},
+               {{"--seed", ""}, "--seed expects a whole number"},
+               {{"--seed"}, "--seed needs a value"}};
   for (auto& c : cases) {
     RunOptions o;
     std::string err;

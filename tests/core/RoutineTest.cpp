@@ -72,7 +72,7 @@ TEST_F(Routines, TimeScaleZeroStopsGameWaitsButNotRealOnes) {
   eng::Time::setTimeScale(0);
   RunSeconds(1.0f);
   EXPECT_EQ(m.hits, (std::vector<std::string>{"real"}));
-  EXPECT_EQ(engine().time().fixedStepCount, 0u) << "no physics step at time scale 0";
+  EXPECT_EQ(eng::Time::fixedStepCount(), 0u) << "no physics step at time scale 0";
   eng::Time::setTimeScale(1);
   RunSeconds(0.6f);
   EXPECT_EQ(m.hits, (std::vector<std::string>{"real", "game"}));

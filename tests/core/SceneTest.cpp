@@ -255,7 +255,7 @@ TEST_F(MangledScenes, DamagedSceneTextIsRefusedOrLoadedButNeverCrashes) {
         default: mangled.insert(at, 1, alphabet[rng() % (sizeof alphabet - 1)]); break;
       }
     }
-    engine().scenes().AddSceneSource("mangled", mangled, "mangled.bundle");
+    engine().scenes().AddSceneSource("mangled", {.text = mangled, .file = "mangled.bundle"});
     if (!engine().scenes().LoadSceneNow("mangled")) {
       ++refused;
       EXPECT_FALSE(engine().scenes().lastError().empty());

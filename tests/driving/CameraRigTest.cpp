@@ -1,5 +1,6 @@
 // The camera rig on the test road and the general smooth follow.
 #include "engine/core/Template.h"
+#include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "src/driving/CameraFollow.h"
 #include "src/driving/FollowTarget.h"
@@ -67,10 +68,10 @@ TEST_F(DrivingTest, CameraFollowEasesEachAxisAtItsOwnRate) {
   follow->_Target = eng::Ref<eng::Object>(target);
   follow->_XSmooth = 4;    // there after a quarter second
   follow->_YSmooth = 0.5f;  // after two seconds
-  while (engine().time().time < 0.3) Frames(1);
+  while (eng::Time::time() < 0.3) Frames(1);
   EXPECT_FLOAT_EQ(camObj->transform().position().x, 30);
   EXPECT_LT(camObj->transform().position().y, 19.9f);
-  while (engine().time().time < 2.05) Frames(1);
+  while (eng::Time::time() < 2.05) Frames(1);
   EXPECT_FLOAT_EQ(camObj->transform().position().y, 20);
 }
 

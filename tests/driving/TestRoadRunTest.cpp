@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "engine/core/Application.h"
+#include "engine/core/Time.h"
 #include "src/driving/FinishLine.h"
 #include "tests/driving/DrivingFixture.h"
 
@@ -54,10 +55,10 @@ TEST_P(TestRoadRun, ReachesTheFinishUpright) {
   float finishX = finish->transform().position().x;
   std::size_t next = 0;
   float worstTilt = 0;
-  double start = engine().time().unscaledTime;
+  double start = eng::Time::unscaledTime();
   bool arrived = false;
   for (int frame = 0; frame < 60 * 40 && !arrived; ++frame) {
-    float t = float(engine().time().unscaledTime - start);
+    float t = float(eng::Time::unscaledTime() - start);
     for (; next < script.size() && script[next].time <= t; ++next) {
       if (script[next].kind == "down") Down(script[next].x, script[next].y);
       if (script[next].kind == "up") Up();

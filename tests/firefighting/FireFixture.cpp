@@ -22,6 +22,7 @@ eng::EngineConfig FireTest::Config() {
   eng::EngineConfig c;
   c.resourceRoots = {std::string(FT_CONTENT_DIR) + "/resources", std::string(FT_GENERATED_DIR) + "/resources"};
   c.scenesDir = std::string(FT_CONTENT_DIR) + "/scenes";
+  c.seed = 18;  // fire scenes draw splashes and flames by chance: one known sequence, so a failure replays
   c.app.streamingAssetsPath = std::string(FT_GENERATED_DIR) + "/StreamingAssets";
   return c;
 }

@@ -5,6 +5,7 @@
 
 #include <zip.h>
 
+#include "engine/core/Time.h"
 #include "engine/core/Trace.h"
 #include "engine/input/UIEventListener.h"
 #include "engine/tween/Tween.h"
@@ -147,11 +148,11 @@ class Levels : public GameTest {
     for (const FirstLoad& r : rows) {
       SCOPED_TRACE("kind " + std::to_string(int(r.kind)) + " delay " + std::to_string(r.delay));
       Start();
-      double requested = engine().time().time, loadedAfter = -1;
+      double requested = eng::Time::time(), loadedAfter = -1;
       float cover = -1;
       int id = engine().scenes().OnSceneLoaded([&](const std::string&) {
         if (loadedAfter >= 0) return;
-        loadedAfter = engine().time().time - requested;
+        loadedAfter = eng::Time::time() - requested;
         cover = Alpha();
       });
       level->LoadLevel("b", r.delay, 0, r.kind);
@@ -174,7 +175,7 @@ class Levels : public GameTest {
       Start();
       double loadingAt = -1, targetAt = -1;
       int id = engine().scenes().OnSceneLoaded([&](const std::string& scene) {
-        (scene == "Loading" ? loadingAt : targetAt) = engine().time().time;
+        (scene == "Loading" ? loadingAt : targetAt) = eng::Time::time();
       });
       level->LoadLevel("b", 0, int(r.kind), r.loadingTime, true, true);
       RunUntilIdle();

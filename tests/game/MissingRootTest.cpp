@@ -27,7 +27,7 @@ class MissingRoot : public GameTest {
     std::filesystem::remove_all(broken_);
   }
   void Play(const std::string& sceneText, int frames) {
-    engine().scenes().AddSceneSource("broken_root", sceneText, "broken_root.scene.json");
+    engine().scenes().AddSceneSource("broken_root", {.text = sceneText, .file = "broken_root.scene.json"});
     ASSERT_TRUE(engine().scenes().LoadSceneNow("broken_root")) << engine().scenes().lastError();
     Frames(frames);
   }

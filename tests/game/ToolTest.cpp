@@ -72,7 +72,7 @@ TEST_F(Tool, EachPopTurnsAtItsTableOfFactorsAndTakesItsTime) {
     r.pop(*tool, o);
     std::vector<float> turns;
     float last = 2, direction = 0;
-    double start = engine().time().time, took = -1;
+    double start = eng::Time::time(), took = -1;
     for (int i = 0; i < 600 && took < 0; ++i) {
       Frames(1, 1.f / 240);
       float now = ScaleX(o);
@@ -80,7 +80,7 @@ TEST_F(Tool, EachPopTurnsAtItsTableOfFactorsAndTakesItsTime) {
       if (direction != 0 && d != direction) turns.push_back(last / 2);
       direction = d;
       last = now;
-      if (tool->_ShakeLists.empty()) took = engine().time().time - start;
+      if (tool->_ShakeLists.empty()) took = eng::Time::time() - start;
     }
     turns.push_back(ScaleX(o) / 2);
     ASSERT_EQ(turns.size(), r.turns.size());

@@ -13,6 +13,7 @@
 #include <tuple>
 
 #include "engine/core/Object.h"
+#include "engine/core/Time.h"
 #include "src/autoplay/AutoPlayer.h"
 #include "engine/core/Template.h"
 #include "src/core/App.h"
@@ -74,7 +75,7 @@ TEST_P(LevelPlay, PlaysToTheNextLevel) {
     ASSERT_LT(t - bestAt, 60) << "stuck on the road: " << Where();
   }
   EXPECT_EQ(TraceCount("audio.play level-complete_01"), 1) << Where();
-  RecordProperty("play_seconds", std::to_string(engine().time().time));
+  RecordProperty("play_seconds", std::to_string(eng::Time::time()));
 }
 
 std::string Floor() {

@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 
+#include "engine/core/Time.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/Camera.h"
 #include "tests/render/RenderFixture.h"
@@ -175,9 +176,9 @@ TEST_F(PlatformTest, TheBackgroundPausesTheGameAndTheForegroundResumesItAsItWas)
     Deliver(Window(c.away));
     EXPECT_FALSE(engine().focused());
     EXPECT_EQ(eng::Time::timeScale(), 0.f);
-    double before = engine().time().time;
+    double before = eng::Time::time();
     Frames(30);
-    EXPECT_EQ(engine().time().time, before) << "no game time passes in the background";
+    EXPECT_EQ(eng::Time::time(), before) << "no game time passes in the background";
     Deliver(Window(c.away));  // a second loss must not forget the scale
     Deliver(Window(c.back));
     EXPECT_TRUE(engine().focused());

@@ -7,6 +7,7 @@
 #include <fstream>
 
 #include "engine/core/Application.h"
+#include "engine/core/Time.h"
 #include "src/core/App.h"
 #include "src/promotion/AdServers.h"
 #include "src/services/MgrData.h"
@@ -128,10 +129,10 @@ TEST_F(AdCache, AFaultyServerLeavesTheCacheAsItWas) {
     SCOPED_TRACE(fault);
     App::Instance()->GetComponent<AdServers>()->_AdServerIntl1 = Site().host(fault);
     log_->lines.clear();
-    auto frame = engine().time().frameCount;
+    auto frame = eng::Time::frameCount();
     Refresh();
     EXPECT_FALSE(Logged("需要下载的文件数量")) << "the routine ends before the pictures";
-    EXPECT_LT(engine().time().frameCount - frame, 400u) << "a time-out of 1.5 s ends a slow server";
+    EXPECT_LT(eng::Time::frameCount() - frame, 400u) << "a time-out of 1.5 s ends a slow server";
     EXPECT_EQ(Tree(), before);
     EXPECT_EQ(ReadFile(Cache("AD/AdConfig.json")), catalogue);
     EXPECT_EQ(ReadFile(Cache("AIAD/AdTopConfig.json")), topCatalogue);

@@ -4,6 +4,8 @@
 #include <set>
 
 #include "engine/anim/Animator.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
 #include "engine/input/UIEventListener.h"
 #include "engine/ui/UILabel.h"
 #include "src/core/App.h"
@@ -52,11 +54,31 @@ TEST_F(Gate, ThreeDifferentAnswersOneOfThemTheSum) {
   EXPECT_EQ(sums.size(), 8u) << "every sum from 2 to 9 turns up";
 }
 
+TEST_F(Gate, ASeededRunAsksTheSameQuestionsAgainAnotherSeedOthers) {
+  // What the gate shows, over several openings, from the game's one random source.
+  auto questions = [&](std::uint64_t seed) {
+    eng::Random::Seed(seed);
+    std::vector<int> shown;
+    for (int i = 0; i < 8; ++i) {
+      NumLockView* g = Open(nullptr);
+      shown.insert(shown.end(), {g->addend1(), g->addend2(), g->correctIndex()});
+      shown.insert(shown.end(), g->answers().begin(), g->answers().end());
+      eng::Object::DestroyImmediate(g->gameObject());
+    }
+    return shown;
+  };
+  auto first = questions(2024);
+  auto again = questions(2024);
+  auto other = questions(2025);
+  EXPECT_EQ(first, again);
+  EXPECT_NE(first, other);
+}
+
 TEST_F(Gate, AWrongAnswerShakesAndTheRightOneStillPasses) {
   int passed = 0;
   NumLockView* g = Open([&] { ++passed; });
   eng::Ref<eng::Object> view(g->gameObject());
-  engine().time().timeScale = 0;  // as over a paused game: everything runs in real time
+  eng::Time::setTimeScale(0);  // as over a paused game: everything runs in real time
   Press(g->_Anses[WrongIndex(g)].get());
   Frames(2);
   EXPECT_TRUE(g->GetComponent<eng::Animator>()->IsInState("Shake"));
@@ -69,7 +91,7 @@ TEST_F(Gate, AWrongAnswerShakesAndTheRightOneStillPasses) {
   RunSeconds(0.3f);
   EXPECT_EQ(passed, 1);
   EXPECT_FALSE(view);
-  engine().time().timeScale = 1;
+  eng::Time::setTimeScale(1);
 }
 
 TEST_F(Gate, ClosingNeverRunsTheSuccess) {

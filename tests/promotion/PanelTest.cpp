@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Application.h"
+#include "engine/core/Time.h"
 #include "engine/input/UIEventListener.h"
 #include "engine/net/WebClient.h"
 #include "engine/input/FingerGestures.h"
@@ -172,9 +173,9 @@ TEST_F(Panel, ClosingRestoresTheGesturesAndLetsTheButtonCycle) {
   EXPECT_FALSE(button->isShow) << "the button waits while the panel is open";
   EXPECT_FALSE(gestures->enabled()) << "the game under the panel takes no touches";
   Click(view->_Close.get());
-  engine().time().timeScale = 0;  // the wait is in real time
+  eng::Time::setTimeScale(0);  // the wait is in real time
   RunSeconds(0.6f);
-  engine().time().timeScale = 1;
+  eng::Time::setTimeScale(1);
   EXPECT_FALSE(panel);
   EXPECT_TRUE(button->isShow);
   EXPECT_TRUE(gestures->enabled());

@@ -197,5 +197,13 @@ TEST_F(ParticleTest, TheDropletListHoldsExactlyTheLiveDropletsThroughAnySwitchin
   EXPECT_EQ(live(), (std::vector<std::string>{"Drop 0", "Drop 1"}));
 }
 
+TEST_F(ParticleTest, DropletsFreedWithTheirWholeSceneLeaveTheWaterList) {
+  for (int i = 0; i < 3; ++i) eng::Object::Create("drop")->AddComponent<eng::WaterParticle>();
+  Frames(1);
+  ASSERT_EQ(eng::WaterParticle::All().size(), 3u);
+  engine_.reset();  // the whole world goes at once, without disable callbacks
+  EXPECT_TRUE(eng::WaterParticle::All().empty()) << "the next scene's water would draw freed droplets";
+}
+
 }  // namespace
 }  // namespace ft::test

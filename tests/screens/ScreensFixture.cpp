@@ -43,7 +43,7 @@ void ScreensTest::Load(const std::string& scene) {
 }
 
 void ScreensTest::AddScene(const std::string& name, const std::string& json) {
-  engine().scenes().AddSceneSource(name, json, name + " (test)");
+  engine().scenes().AddSceneSource(name, {.text = json, .file = name + " (test)"});
 }
 
 void ScreensTest::Down(eng::Vec2 s, int finger) { engine().PostInput({eng::InputEvent::FingerDown, finger, s.x, s.y, {}}); }

@@ -448,20 +448,21 @@ TEST_F(Audio, GlobalOperationsWalkOneShotsAndKeyedAndTheChosenSets) {
   EXPECT_NEAR(keyed->time(), before, 1e-3) << "a paused source continues";
   EXPECT_TRUE(persistent->isPlaying());
 
-  audio_->MuteAllAudio(true, false, true);
+  audio_->MuteAllAudio(true, {.persistent = true});
   EXPECT_TRUE(oneShot->mute);
   EXPECT_TRUE(keyed->mute);
   EXPECT_FALSE(bundle->mute);
   EXPECT_TRUE(persistent->mute);
 
   eng::Time::setTimeScale(0.5f);
-  audio_->SyncAudioPitch(false, false, false, true, false);
+  audio_->SyncAudioPitch(false, {.object = true});
   EXPECT_FLOAT_EQ(oneShot->pitch, 0.5f);
   EXPECT_FLOAT_EQ(keyed->pitch, 0.5f);
   EXPECT_FLOAT_EQ(bound->pitch, 0.5f);
   EXPECT_FLOAT_EQ(bundle->pitch, 1.f);
-  audio_->SyncAudioPitch(true, true, true, true, true);
+  audio_->SyncAudioPitch(true, true, true, true, true);  // the flag-by-flag form reaches the same sets
   EXPECT_FLOAT_EQ(keyed->pitch, 1.f);
+  EXPECT_FLOAT_EQ(bound->pitch, 1.f);
   eng::Time::setTimeScale(1);
 
   audio_->StopAllAudio(true, false);

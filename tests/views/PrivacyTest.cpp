@@ -48,9 +48,9 @@ TEST_F(Consent, InChineseTheGameStandsStillUntilTheFamilyAgreesOnce) {
   RunSeconds(0.2f);
   ASSERT_TRUE(Notice()->activeSelf());
   EXPECT_EQ(eng::Time::timeScale(), 0.f);
-  double stood = engine().time().time;
+  double stood = eng::Time::time();
   RunSeconds(2);
-  EXPECT_EQ(engine().time().time, stood) << "no game time passes behind the notice";
+  EXPECT_EQ(eng::Time::time(), stood) << "no game time passes behind the notice";
   EXPECT_EQ(OnlineServicesStarts(), 0) << "nothing goes online before consent";
 
   Tap(notice_.get(), "View/Panel/Agree");
