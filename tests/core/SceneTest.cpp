@@ -151,11 +151,11 @@ INSTANTIATE_TEST_SUITE_P(
         CommandLineSet{"Prefabs/Garage:Probe.count", "\"many\"", "garage", "door", false, "expected a whole number"}));
 
 TEST_F(Scenes, CommandLineSetsWinOverTheSceneFilesOwnOverridesOfTheTemplatesItPlaces) {
-  engine().scenes().AddSceneSource("placed", R"({"objects": [
+  engine().scenes().AddSceneSource("placed", {R"({"objects": [
       {"template": "Prefabs/Garage", "name": "Placed",
        "overrides": {":Probe.label": "from-scene", "Bay/Door:Probe.label": "scene-door"}},
       {"name": "Holder", "children": [{"template": "Prefabs/Garage", "name": "Inner"}]}]})",
-                                    "placed.scene.json");
+                                    "placed.scene.json"});
   struct Case {
     const char* key;
     const char* placedLabel;

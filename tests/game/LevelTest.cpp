@@ -399,7 +399,7 @@ TEST_F(Levels, ABrokenLoadingSceneIsSkippedWithAWarningAndTheTargetStillComes) {
   for (Kind kind : {Kind::LoadingFadeAsync, Kind::LoadingCacheStreamFadeAsync}) {
     SCOPED_TRACE(TransitionKindName(kind));
     Start("a");
-    engine().scenes().AddSceneSource("Loading", R"({"objects": [{"name": 5}]})", "Loading.scene.json");
+    engine().scenes().AddSceneSource("Loading", {R"({"objects": [{"name": 5}]})", "Loading.scene.json"});
     double startedAt = engine().time().time;
     ASSERT_TRUE(level->LoadLevel("b", 0, int(kind), 0, true, true));
     while (Active() != "b" && engine().time().time < startedAt + 5) Frames(1);
