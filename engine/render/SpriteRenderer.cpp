@@ -60,8 +60,14 @@ void SpriteRenderer::Draw(const View& view) {
     int nx = int(std::ceil(areaW / tw - 1e-3f)), ny = int(std::ceil(areaH / th - 1e-3f));
     if (nx * ny > 4096) return;
     bool turned = std::fabs(std::remainder(rot, 360.f)) >= 0.01f;
-    for (int j = 0; j < ny; ++j)
-      for (int i = 0; i < nx; ++i) {
+    // A long strip of ground is mostly off screen: an upright area only visits the tiles in sight.
+    int i0 = 0, i1 = nx, j0 = 0, j1 = ny;
+    if (!turned) {
+      i0 = std::max(0, int(std::floor(-left / tw)) - 1), i1 = std::min(nx, int(std::ceil((view.screenW - left) / tw)) + 1);
+      j0 = std::max(0, int(std::floor(-top / th)) - 1), j1 = std::min(ny, int(std::ceil((view.screenH - top) / th)) + 1);
+    }
+    for (int j = j0; j < j1; ++j)
+      for (int i = i0; i < i1; ++i) {
         float w = std::min(tw, areaW - i * tw), h = std::min(th, areaH - j * th);
         SDL_Rect src{0, 0, std::max(1, int(texW * w / tw + 0.5f)), std::max(1, int(texH * h / th + 0.5f))};
         // Overlap by a pixel so no seams show between tiles.
