@@ -77,6 +77,43 @@ TEST_P(LevelPlay, PlaysToTheNextLevel) {
   RecordProperty("play_seconds", std::to_string(engine().time().time));
 }
 
+// A level's victory leads to the next level, which spawns that level's own truck (its arms are
+// tuned to that building), not the truck of the level the child first chose.
+TEST_F(DrivingTest, AVictoryChoosesTheNextLevelSoItSpawnsItsOwnTruck) {
+  struct Case {
+    const char* scene;
+    SceneNumber number;
+    const char* next;
+    SceneNumber chosenAfter;
+    const char* truckAfter;  // null: no level, no truck
+  };
+  const Case cases[] = {{"ex02hospital", SceneNumber::Scene2, "ex03hotel", SceneNumber::Scene3, "RedFireCar03"},
+                        {"ex06snowland", SceneNumber::Scene6, "title", SceneNumber::Scene6, nullptr}};
+  ASSERT_NE(App::GetData(), nullptr);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.scene);
+    App::GetData()->SelectCarType = TruckColor::RedCar;
+    App::GetData()->SelecrScene = c.number;
+    ASSERT_TRUE(engine().scenes().LoadSceneNow(c.scene)) << engine().scenes().lastError();
+    Frames(2);
+    auto* stage = engine().world().FindObjectOfType<NextHomeDestoryFire>();
+    ASSERT_NE(stage, nullptr);
+    TraceLines().clear();
+    stage->_OpenSucceessfulView = true;
+    const std::string arrived = std::string("scene.loaded ") + c.next;
+    for (float t = 0; TraceCount(arrived) == 0; t += 1.f / 60) {
+      Frames(1);
+      ASSERT_LT(t, 60) << c.next << " never loaded";
+    }
+    Frames(2);
+    EXPECT_EQ(App::GetData()->SelecrScene, c.chosenAfter);
+    if (c.truckAfter) {
+      EXPECT_EQ(TraceCount(std::string("object.created ") + c.truckAfter), 1) << "the next level's own truck";
+      EXPECT_EQ(TraceCount("object.created RedFireCar02"), 0);
+    }
+  }
+}
+
 std::string Floor() {
   auto* stage = eng::Engine::Get().world().FindObjectOfType<NextHomeDestoryFire>();
   return stage ? ", floor " + std::to_string(int(stage->NowFloor)) : "";
