@@ -5,12 +5,16 @@
 // truck, the level, where the truck was and what the bot was doing.
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
 #include <tuple>
+#include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "engine/core/Object.h"
 #include "src/autoplay/AutoPlayer.h"
@@ -19,6 +23,7 @@
 #include "src/core/MgrLevel.h"
 #include "src/driving/CarParrentBody.h"
 #include "src/firefighting/NextHomeDestoryFire.h"
+#include "src/screens/SpriteChange.h"
 #include "src/services/MgrData.h"
 #include "tests/driving/DrivingFixture.h"
 
@@ -112,6 +117,24 @@ TEST_F(DrivingTest, AVictoryChoosesTheNextLevelSoItSpawnsItsOwnTruck) {
       EXPECT_EQ(TraceCount("object.created RedFireCar02"), 0);
     }
   }
+}
+
+// The build's list names every scene the game can reach, the first one starting it: each listed
+// scene loads, and each level's victory and each scene choice lead to a listed scene.
+TEST_F(DrivingTest, TheBuildListsEverySceneTheGameReaches) {
+  std::ifstream file(std::string(FT_CONTENT_DIR) + "/build.json");
+  const auto listed = nlohmann::json::parse(file).at("scenes").get<std::vector<std::string>>();
+  ASSERT_FALSE(listed.empty());
+  EXPECT_EQ(listed.front(), "splash");
+  auto isListed = [&](const std::string& scene) { return std::find(listed.begin(), listed.end(), scene) != listed.end(); };
+  for (const std::string& scene : listed) {
+    SCOPED_TRACE(scene);
+    ASSERT_TRUE(engine().scenes().LoadSceneNow(scene)) << engine().scenes().lastError();
+    Frames(1);
+    if (auto* stage = engine().world().FindObjectOfType<NextHomeDestoryFire>())
+      EXPECT_TRUE(isListed(stage->LevelName)) << "the victory leads to \"" << stage->LevelName << "\"";
+  }
+  for (int n = 1; n <= 6; ++n) EXPECT_TRUE(isListed(SpriteChange::LevelFor(SceneNumber(n)).scene)) << n;
 }
 
 std::string Floor() {
