@@ -33,8 +33,10 @@ Bounds2D SpriteRenderer::bounds() const {
   Vec2 sz = DrawnSize();
   Vec2 piv = sprite->pivot();
   Vec2 lo{-piv.x * sz.x, -piv.y * sz.y}, hi{(1 - piv.x) * sz.x, (1 - piv.y) * sz.y};
-  const Transform& t = transform();
-  for (Vec2 c : {lo, hi, Vec2{lo.x, hi.y}, Vec2{hi.x, lo.y}}) b.Add(t.TransformPoint(Vec3(c)).xy());
+  const Vec2 corners[4] = {lo, hi, {lo.x, hi.y}, {hi.x, lo.y}};
+  Vec2 world[4];
+  transform().TransformPoints(corners, world, 4);
+  for (Vec2 c : world) b.Add(c);
   return b;
 }
 

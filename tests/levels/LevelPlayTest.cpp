@@ -160,6 +160,7 @@ TEST_F(DrivingTest, SixLevelsTwiceEndWithTheMemoryOfTheFirstPass) {
   engine().Service<AutoPlayer>();
   long afterPass[2] = {0, 0};
   int wonByBot = 0;
+  std::string notWon;
   for (int pass = 0; pass < 2; ++pass) {
     App::GetData()->SelecrScene = kLevels[0].number;
     ASSERT_TRUE(engine().scenes().LoadSceneNow(kLevels[0].scene)) << engine().scenes().lastError();
@@ -176,12 +177,16 @@ TEST_F(DrivingTest, SixLevelsTwiceEndWithTheMemoryOfTheFirstPass) {
         }
         ASSERT_LT(t, 400) << level.scene << " did not lead to the next level on pass " << pass + 1;
       }
-      if (!ended) ++wonByBot;
+      if (!ended)
+        ++wonByBot;
+      else
+        notWon += std::string(notWon.empty() ? "" : ", ") + level.scene + " on pass " + std::to_string(pass + 1);
     }
     Frames(10);
     afterPass[pass] = ResidentKb();
   }
   RecordProperty("levels_won_by_the_bot", std::to_string(wonByBot) + " of 12");
+  RecordProperty("levels_ended_by_the_switch", notWon);
   RecordProperty("resident_kb_after_pass_1", std::to_string(afterPass[0]));
   RecordProperty("resident_kb_after_pass_2", std::to_string(afterPass[1]));
   EXPECT_LE(afterPass[1], afterPass[0] * 1.05) << afterPass[0] << " kB after the first pass, " << afterPass[1]
