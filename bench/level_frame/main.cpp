@@ -12,7 +12,9 @@
 // by its pivot, turned and flipped as it is, a tiled area as its tiles; every visible particle
 // with its system's picture, size, colour and turn; the droplets as dots.
 //
-// Prints per-frame medians and, last, "level_overhead_ratio: X" (engine / bare).
+// Prints per-frame medians and, last, "level_overhead_ratio: X" (engine / bare). An optional
+// argument sets the rounds of 20 frames a side (15 by default); under callgrind the inclusive
+// costs of the two frame lambdas, engineFrame and bareFrame, compare the same frames.
 #include <SDL.h>
 #include <box2d/box2d.h>
 
@@ -20,6 +22,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <random>
 #include <vector>
@@ -161,7 +164,9 @@ void SpriteQuads(SpriteRenderer& sr, const View& view, int screenW, int screenH,
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+  // Rounds of 20 frames a side; fewer make a run under an instruction counter affordable.
+  const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 15;
   Log::SetTerminal(false);
   EngineConfig cfg;
   cfg.resourceRoots = {std::string(FT_CONTENT_DIR) + "/resources", std::string(FT_GENERATED_DIR) + "/resources"};
@@ -314,14 +319,18 @@ int main() {
     SDL_RenderFlush(sdl);
   };
 
+  auto engineFrame = [&] {
+    recycleEngine();
+    engine.Frame(kFrame);
+    SDL_RenderFlush(sdl);
+  };
+
   std::vector<double> engineMs, bareMs;
-  const int rounds = 15, perRound = 20;
+  const int perRound = 20;
   for (int r = 0; r < rounds; ++r) {
     for (int i = 0; i < perRound; ++i) {
       auto t0 = Clock::now();
-      recycleEngine();
-      engine.Frame(kFrame);
-      SDL_RenderFlush(sdl);
+      engineFrame();
       engineMs.push_back(std::chrono::duration<double, std::milli>(Clock::now() - t0).count());
     }
     for (int i = 0; i < perRound; ++i) {

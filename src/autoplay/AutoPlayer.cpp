@@ -32,8 +32,6 @@ bool HeldByMechanism(const CarMove& car) {
 }
 // A hold that lasts this long may be over: the truck waits for a touch to drive on.
 constexpr float kTouchAgainSeconds = 1.5f;
-// Headway that counts as progress: a truck creeping against a ledge is not getting anywhere.
-constexpr float kHeadway = 1.0f;
 }  // namespace
 
 void AutoPlayer::Say(const std::string& what) {
@@ -120,7 +118,7 @@ void AutoPlayer::Drive(CarMove& car) {
   }
   held_ = 0;
   float x = car.transform().position().x;
-  if (x > bestX_ + kHeadway) {
+  if (x > bestX_ + 0.2f) {
     bestX_ = x;
     sinceProgress_ = 0;
   } else {

@@ -20,9 +20,8 @@ class WaterControl;
 /// into the input of the frame that begins.
 class AutoPlayer : public eng::Service {
  public:
-  /// Seconds without progress before the truck backs up: long enough for a bridge to lay
-  /// itself down in front of the waiting truck (backing out of its trigger starts it again).
-  float stuckSeconds = 7;
+  /// Seconds without progress before the truck backs up.
+  float stuckSeconds = 3;
   /// Seconds of driving left when backing up.
   float backUpSeconds = 0.8f;
 
