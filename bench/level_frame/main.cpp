@@ -294,7 +294,7 @@ int main(int argc, char** argv) {
     }
   }
   SDL_Renderer* sdl = rs.sdl();
-  auto bareFrame = [&] {
+  auto bareFrame = [&]() __attribute__((noinline)) {  // kept out of line: callgrind counts it apart
     bareStep();
     SDL_SetRenderDrawColor(sdl, 190, 228, 255, 255);
     SDL_RenderClear(sdl);
@@ -319,7 +319,7 @@ int main(int argc, char** argv) {
     SDL_RenderFlush(sdl);
   };
 
-  auto engineFrame = [&] {
+  auto engineFrame = [&]() __attribute__((noinline)) {
     recycleEngine();
     engine.Frame(kFrame);
     SDL_RenderFlush(sdl);
