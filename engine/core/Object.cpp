@@ -99,6 +99,15 @@ Vec3 Transform::TransformPoint(Vec3 local) const {
   return {w.position.x + r.x, w.position.y + r.y, w.position.z + s.z};
 }
 
+void Transform::TransformPoints(const Vec2* local, Vec2* world, int n) const {
+  const WorldPose& w = Pose();
+  float r = w.rotation * kDeg2Rad, c = std::cos(r), s = std::sin(r);
+  for (int i = 0; i < n; ++i) {
+    Vec2 p{local[i].x * w.scale.x, local[i].y * w.scale.y};
+    world[i] = {w.position.x + p.x * c - p.y * s, w.position.y + p.x * s + p.y * c};
+  }
+}
+
 Vec3 Transform::InverseTransformPoint(Vec3 world) const {
   const WorldPose& w = Pose();
   Vec3 d = world - w.position;

@@ -39,6 +39,8 @@ class Transform {
   Vec3 lossyScale() const;
 
   Vec3 TransformPoint(Vec3 local) const;
+  /// `n` local points into the world plane at once: one look at the world pose, one sine and cosine.
+  void TransformPoints(const Vec2* local, Vec2* world, int n) const;
   Vec3 InverseTransformPoint(Vec3 world) const;
   Vec2 TransformDirection(Vec2 local) const;
   Vec2 InverseTransformDirection(Vec2 world) const;

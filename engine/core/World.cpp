@@ -123,7 +123,10 @@ void World::DisableTree(Object& o) {
 void World::Unregister(Component* c) {
   Engine::Get().scheduler().StopAll(c);
   c->life_->alive = false;
-  if (c->registryIndex_ < components_.size() && components_[c->registryIndex_] == c) components_[c->registryIndex_] = nullptr;
+  if (c->registryIndex_ < components_.size() && components_[c->registryIndex_] == c) {
+    components_[c->registryIndex_] = nullptr;
+    registryHoles_ = true;
+  }
   std::erase(pendingStart_, c);
 }
 
@@ -207,7 +210,8 @@ void World::FlushDestroyed() {
     for (auto& o : objs)
       if (o) DestroyImmediate(o.get());
   }
-  if (phaseDepth_ == 0) {
+  if (phaseDepth_ == 0 && registryHoles_) {  // most frames destroy nothing: no walk over every component
+    registryHoles_ = false;
     std::erase(components_, nullptr);
     for (size_t i = 0; i < components_.size(); ++i) components_[i]->registryIndex_ = i;
     std::erase_if(pendingStart_, [this](Component* c) {

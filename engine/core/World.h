@@ -77,6 +77,7 @@ class World {
   std::vector<std::unique_ptr<Object>> staged_;
   std::vector<Component*> components_;  // live components in creation order; null = gone
   std::vector<Component*> pendingStart_;
+  bool registryHoles_ = false;  // a component left components_ since it was last compacted
   std::vector<Ref<Object>> destroyQueue_;
   std::vector<Ref<Component>> destroyComponentQueue_;
   struct Delayed { Ref<Object> obj; double due; };

@@ -116,8 +116,9 @@ std::optional<Vec2> UICamera::ScreenToWorld(Vec2 screen) {
   return h.screenToWorld(screen);
 }
 
-Object* UICamera::Raycast(Vec2 screen) {
-  UICamera* cam = current();
+Object* UICamera::Raycast(Vec2 screen) { return RaycastFrom(current(), screen); }
+
+Object* UICamera::RaycastFrom(UICamera* cam, Vec2 screen) {
   if (!cam) return nullptr;
   auto world = ScreenToWorld(screen);
   if (world) State().lastWorld = Vec3(*world, 0);
@@ -142,7 +143,7 @@ void UICamera::HandleTouch(const TouchEvent& e) {
   s.lastTouch = e.position;
   t.id = e.finger;
 
-  Object* hit = Raycast(e.position);
+  Object* hit = RaycastFrom(cam, e.position);  // the camera just found: no second search of the scene
   if (!hit) hit = s.fallThrough.get();
   t.current = Ref<Object>(hit);
   s.hovered = Ref<Object>(hit);

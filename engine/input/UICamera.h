@@ -86,6 +86,9 @@ class UICamera : public Component {
 
  protected:
   void OnEnable() override;
+
+ private:
+  static Object* RaycastFrom(UICamera* cam, Vec2 screen);
 };
 
 }  // namespace eng

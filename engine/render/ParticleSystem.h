@@ -80,6 +80,8 @@ class ParticleSystem : public Renderer {
   bool isEmitting() const { return playing_ && !stopped_; }
   int particleCount() const { return int(particles_.size()); }
   const std::vector<Particle>& particles() const { return particles_; }
+  /// A particle's colour at its age: its start colour through `colorOverLifetime`.
+  Color ColorAt(const Particle& p) const;
   /// Advances the simulation (Update calls it with the frame's game time).
   void Simulate(float dt);
 
@@ -123,7 +125,6 @@ class ParticleSystem : public Renderer {
  private:
   float Range(Vec2 r);
   void Spawn();
-  Color ColorAt(const Particle& p) const;
 
   std::vector<Particle> particles_;
   draw::QuadBatch batch_;

@@ -33,8 +33,10 @@ Bounds2D SpriteRenderer::bounds() const {
   Vec2 sz = DrawnSize();
   Vec2 piv = sprite->pivot();
   Vec2 lo{-piv.x * sz.x, -piv.y * sz.y}, hi{(1 - piv.x) * sz.x, (1 - piv.y) * sz.y};
-  const Transform& t = transform();
-  for (Vec2 c : {lo, hi, Vec2{lo.x, hi.y}, Vec2{hi.x, lo.y}}) b.Add(t.TransformPoint(Vec3(c)).xy());
+  const Vec2 corners[4] = {lo, hi, {lo.x, hi.y}, {hi.x, lo.y}};
+  Vec2 world[4];
+  transform().TransformPoints(corners, world, 4);
+  for (Vec2 c : world) b.Add(c);
   return b;
 }
 
@@ -60,8 +62,14 @@ void SpriteRenderer::Draw(const View& view) {
     int nx = int(std::ceil(areaW / tw - 1e-3f)), ny = int(std::ceil(areaH / th - 1e-3f));
     if (nx * ny > 4096) return;
     bool turned = std::fabs(std::remainder(rot, 360.f)) >= 0.01f;
-    for (int j = 0; j < ny; ++j)
-      for (int i = 0; i < nx; ++i) {
+    // A long strip of ground is mostly off screen: an upright area only visits the tiles in sight.
+    int i0 = 0, i1 = nx, j0 = 0, j1 = ny;
+    if (!turned) {
+      i0 = std::max(0, int(std::floor(-left / tw)) - 1), i1 = std::min(nx, int(std::ceil((view.screenW - left) / tw)) + 1);
+      j0 = std::max(0, int(std::floor(-top / th)) - 1), j1 = std::min(ny, int(std::ceil((view.screenH - top) / th)) + 1);
+    }
+    for (int j = j0; j < j1; ++j)
+      for (int i = i0; i < i1; ++i) {
         float w = std::min(tw, areaW - i * tw), h = std::min(th, areaH - j * th);
         SDL_Rect src{0, 0, std::max(1, int(texW * w / tw + 0.5f)), std::max(1, int(texH * h / th + 0.5f))};
         // Overlap by a pixel so no seams show between tiles.

@@ -62,8 +62,19 @@ void AutoPlayer::Release() {
   eng::Engine::Get().PostInput({eng::InputEvent::FingerUp, 0, x_, y_, {}});
 }
 
+WaterControl* AutoPlayer::Cannon() {
+  // The cannon comes with the arrival at the fire: a look every few frames notices it soon
+  // enough, without searching the whole scene every frame of the drive.
+  if (cannon_ && !cannon_->isActiveAndEnabled()) cannon_ = {};
+  if (!cannon_ && --framesToCannonLook_ <= 0) {
+    framesToCannonLook_ = 6;
+    cannon_ = eng::Ref<WaterControl>(eng::Engine::Get().world().FindObjectOfType<WaterControl>());
+  }
+  return cannon_.get();
+}
+
 void AutoPlayer::FrameBegin(float) {
-  if (auto* cannon = eng::Engine::Get().world().FindObjectOfType<WaterControl>(); cannon && cannon->isActiveAndEnabled()) {
+  if (auto* cannon = Cannon()) {
     Spray(*cannon);
     return;
   }
@@ -81,6 +92,9 @@ void AutoPlayer::SceneUnloading() {
   bestX_ = -1e9f;
   sinceProgress_ = backing_ = held_ = sweep_ = 0;
   target_ = {};
+  cannon_ = {};
+  stage_ = {};
+  framesToCannonLook_ = 0;
 }
 
 void AutoPlayer::Drive(CarMove& car) {
@@ -130,10 +144,11 @@ void AutoPlayer::Drive(CarMove& car) {
   if (!down_) Press(w * 0.9f, h * 0.6f);
 }
 
-eng::Object* AutoPlayer::NextFire() const {
+eng::Object* AutoPlayer::NextFire() {
   eng::World& world = eng::Engine::Get().world();
   auto burning = [](const eng::Ref<eng::Object>& fire) { return fire && fire->activeInHierarchy(); };
-  if (auto* stage = world.FindObjectOfType<NextHomeDestoryFire>()) {
+  if (!stage_) stage_ = eng::Ref<NextHomeDestoryFire>(world.FindObjectOfType<NextHomeDestoryFire>());
+  if (auto* stage = stage_.get()) {
     const NextHomeDestoryFire::FireList* floors[] = {&stage->House1Fires, &stage->House2Fires, &stage->House3Fires,
                                                      &stage->House4Fires, &stage->House5Fires, &stage->House6Fires};
     for (auto& fire : *floors[int(stage->NowFloor)])

@@ -13,6 +13,7 @@
 namespace ft {
 
 class CarMove;
+class NextHomeDestoryFire;
 class WaterControl;
 
 /// An engine service: it looks at the game as the last frame left it and puts its touches
@@ -33,7 +34,8 @@ class AutoPlayer : public eng::Service {
  private:
   void Drive(CarMove& car);
   void Spray(WaterControl& cannon);
-  eng::Object* NextFire() const;
+  WaterControl* Cannon();
+  eng::Object* NextFire();
   void Press(float x, float y);
   void MoveTo(float x, float y);
   void Release();
@@ -45,6 +47,9 @@ class AutoPlayer : public eng::Service {
   float bestX_ = -1e9f, sinceProgress_ = 0, backing_ = 0, held_ = 0;
   float sweep_ = 0;
   eng::Ref<eng::Object> target_;
+  eng::Ref<WaterControl> cannon_;
+  int framesToCannonLook_ = 0;
+  eng::Ref<NextHomeDestoryFire> stage_;
 };
 
 }  // namespace ft

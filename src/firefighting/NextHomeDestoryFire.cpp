@@ -20,6 +20,7 @@
 #include "src/firefighting/YellowSipportMovenew.h"
 #include "src/firefighting/orangeCarSupportMove.h"
 #include "src/guides/dragonAnimationSpine.h"
+#include "src/screens/SpriteChange.h"
 #include "src/services/MgrAudio.h"
 #include "src/services/MgrData.h"
 
@@ -353,6 +354,8 @@ eng::Routine NextHomeDestoryFire::PlayVictory() {
     if (auto* animator = display->GetComponentInChildren<eng::Animator>(true)) animator->setEnabled(true);
   co_await eng::WaitSeconds{2};
   AnalyticsHook::SendEvent(endDebugPrint);
+  // The next level spawns its truck by the scene choice, as if the child had picked it.
+  if (auto next = SpriteChange::SceneNumberOf(LevelName); next && App::GetData()) App::GetData()->SelecrScene = *next;
   if (MgrLevel* level = App::GetLevel())
     level->LoadLevel(LevelName, 0, int(TransitionKind::LoadingStreamFadeAsync), 0, true, true);
 }

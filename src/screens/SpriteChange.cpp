@@ -40,6 +40,12 @@ SpriteChange::LevelChoice SpriteChange::LevelFor(SceneNumber scene) {
   return {"ex01apartment", TransitionKind::LoadingStreamFadeAsync};
 }
 
+std::optional<SceneNumber> SpriteChange::SceneNumberOf(const std::string& scene) {
+  for (int n = 1; n <= 6; ++n)
+    if (scene == LevelFor(SceneNumber(n)).scene) return SceneNumber(n);
+  return std::nullopt;
+}
+
 void SpriteChange::Start() {
   if (logoCharacterAnimator) logoCharacterAnimator->speed = kAnimatorSpeed;
   if (auto* own = gameObject()->GetComponent<eng::Animator>()) own->speed = kAnimatorSpeed;

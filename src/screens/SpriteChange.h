@@ -3,6 +3,7 @@
 // truck should roll out; a touch on the truck sets off at once. Either way the horn
 // sounds and, `time` seconds later, the chosen level loads (once: the transition service
 // refuses a second request).
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,8 @@ class SpriteChange : public eng::Component {
   };
   /// The level a scene number leads to; anything outside 1..6 is the first level.
   static LevelChoice LevelFor(SceneNumber scene);
+  /// The scene number whose level is `scene`, or none for a scene that is no level.
+  static std::optional<SceneNumber> SceneNumberOf(const std::string& scene);
 
   void Start() override;
   void OrderChange();

@@ -36,6 +36,14 @@ TEST_F(Transforms, AChildFollowsEveryChangeAboveItEvenRightAfterBeingAsked) {
   ExpectNear(leaf->transform().lossyScale(), {2, 2, 1}, "scale is inherited");
   ExpectNear(leaf->transform().TransformPoint({1, 0, 0}), {0, 10, 0}, "a point of the leaf");
   ExpectNear(leaf->transform().InverseTransformPoint({0, 10, 0}), {1, 0, 0}, "and back");
+  // Several points at once land where each would one by one (a turned, unevenly scaled leaf).
+  leaf->transform().setLocalScale({1, 3, 1});
+  leaf->transform().setLocalEulerAngles({0, 0, 30});
+  const eng::Vec2 local[] = {{1, 0}, {0, 1}, {-2, 0.5f}};
+  eng::Vec2 world[3];
+  leaf->transform().TransformPoints(local, world, 3);
+  for (int i = 0; i < 3; ++i)
+    ExpectNear(Vec3(world[i]), Vec3(leaf->transform().TransformPoint(Vec3(local[i])).xy()), "points at once");
 }
 
 TEST_F(Transforms, AReparentedChildTakesItsNewParentsPoseEvenWhenThatParentIsOlder) {

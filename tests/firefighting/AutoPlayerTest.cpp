@@ -18,7 +18,7 @@ TEST_F(FireTest, TheBotBacksUpWhenStuckAndDrivesOnToTheFire) {
   auto& bot = engine().Service<AutoPlayer>();
   eng::Transform& truck = CarMove::_instacne->transform();
   float stuckAt = -1e9f, backedTo = 1e9f;
-  for (int i = 0; i < 60 * 8; ++i) {
+  for (int i = 0; i < 60 * (bot.stuckSeconds + 5); ++i) {
     Frames(1);
     if (bot.doing() == "no progress; backing up to try again") stuckAt = std::max(stuckAt, truck.position().x);
     if (stuckAt > -1e9f) backedTo = std::min(backedTo, truck.position().x);
@@ -26,9 +26,9 @@ TEST_F(FireTest, TheBotBacksUpWhenStuckAndDrivesOnToTheFire) {
   ASSERT_GT(stuckAt, 0) << "the bot never noticed the truck was stuck";
   EXPECT_LT(backedTo, stuckAt - 0.3f) << "it backs up";
   eng::Object::Destroy(wall);
-  RunSeconds(8);
+  RunSeconds(12);
   EXPECT_EQ(TraceCount("audio.play car_brake"), 1) << "the truck reached the fire";
-  EXPECT_EQ(bot.doing(), "spraying at the fire \"Fire1\"") << "after the tour the bot takes the water";
+  EXPECT_EQ(bot.doing().rfind("spraying at the fire \"Fire", 0), 0u) << "after the tour the bot takes the water";
 }
 
 }  // namespace

@@ -5,12 +5,16 @@
 // truck, the level, where the truck was and what the bot was doing.
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
 #include <tuple>
+#include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "engine/core/Object.h"
 #include "engine/core/Time.h"
@@ -20,6 +24,7 @@
 #include "src/core/MgrLevel.h"
 #include "src/driving/CarParrentBody.h"
 #include "src/firefighting/NextHomeDestoryFire.h"
+#include "src/screens/SpriteChange.h"
 #include "src/services/MgrData.h"
 #include "tests/driving/DrivingFixture.h"
 
@@ -78,6 +83,61 @@ TEST_P(LevelPlay, PlaysToTheNextLevel) {
   RecordProperty("play_seconds", std::to_string(eng::Time::time()));
 }
 
+// A level's victory leads to the next level, which spawns that level's own truck (its arms are
+// tuned to that building), not the truck of the level the child first chose.
+TEST_F(DrivingTest, AVictoryChoosesTheNextLevelSoItSpawnsItsOwnTruck) {
+  struct Case {
+    const char* scene;
+    SceneNumber number;
+    const char* next;
+    SceneNumber chosenAfter;
+    const char* truckAfter;  // null: no level, no truck
+  };
+  const Case cases[] = {{"ex02hospital", SceneNumber::Scene2, "ex03hotel", SceneNumber::Scene3, "RedFireCar03"},
+                        {"ex06snowland", SceneNumber::Scene6, "title", SceneNumber::Scene6, nullptr}};
+  ASSERT_NE(App::GetData(), nullptr);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.scene);
+    App::GetData()->SelectCarType = TruckColor::RedCar;
+    App::GetData()->SelecrScene = c.number;
+    ASSERT_TRUE(engine().scenes().LoadSceneNow(c.scene)) << engine().scenes().lastError();
+    Frames(2);
+    auto* stage = engine().world().FindObjectOfType<NextHomeDestoryFire>();
+    ASSERT_NE(stage, nullptr);
+    TraceLines().clear();
+    stage->_OpenSucceessfulView = true;
+    const std::string arrived = std::string("scene.loaded ") + c.next;
+    for (float t = 0; TraceCount(arrived) == 0; t += 1.f / 60) {
+      Frames(1);
+      ASSERT_LT(t, 60) << c.next << " never loaded";
+    }
+    Frames(2);
+    EXPECT_EQ(App::GetData()->SelecrScene, c.chosenAfter);
+    if (c.truckAfter) {
+      EXPECT_EQ(TraceCount(std::string("object.created ") + c.truckAfter), 1) << "the next level's own truck";
+      EXPECT_EQ(TraceCount("object.created RedFireCar02"), 0);
+    }
+  }
+}
+
+// The build's list names every scene the game can reach, the first one starting it: each listed
+// scene loads, and each level's victory and each scene choice lead to a listed scene.
+TEST_F(DrivingTest, TheBuildListsEverySceneTheGameReaches) {
+  std::ifstream file(std::string(FT_CONTENT_DIR) + "/build.json");
+  const auto listed = nlohmann::json::parse(file).at("scenes").get<std::vector<std::string>>();
+  ASSERT_FALSE(listed.empty());
+  EXPECT_EQ(listed.front(), "splash");
+  auto isListed = [&](const std::string& scene) { return std::find(listed.begin(), listed.end(), scene) != listed.end(); };
+  for (const std::string& scene : listed) {
+    SCOPED_TRACE(scene);
+    ASSERT_TRUE(engine().scenes().LoadSceneNow(scene)) << engine().scenes().lastError();
+    Frames(1);
+    if (auto* stage = engine().world().FindObjectOfType<NextHomeDestoryFire>())
+      EXPECT_TRUE(isListed(stage->LevelName)) << "the victory leads to \"" << stage->LevelName << "\"";
+  }
+  for (int n = 1; n <= 6; ++n) EXPECT_TRUE(isListed(SpriteChange::LevelFor(SceneNumber(n)).scene)) << n;
+}
+
 std::string Floor() {
   auto* stage = eng::Engine::Get().world().FindObjectOfType<NextHomeDestoryFire>();
   return stage ? ", floor " + std::to_string(int(stage->NowFloor)) : "";
@@ -101,6 +161,7 @@ TEST_F(DrivingTest, SixLevelsTwiceEndWithTheMemoryOfTheFirstPass) {
   engine().Service<AutoPlayer>();
   long afterPass[2] = {0, 0};
   int wonByBot = 0;
+  std::string notWon;
   for (int pass = 0; pass < 2; ++pass) {
     App::GetData()->SelecrScene = kLevels[0].number;
     ASSERT_TRUE(engine().scenes().LoadSceneNow(kLevels[0].scene)) << engine().scenes().lastError();
@@ -117,12 +178,16 @@ TEST_F(DrivingTest, SixLevelsTwiceEndWithTheMemoryOfTheFirstPass) {
         }
         ASSERT_LT(t, 400) << level.scene << " did not lead to the next level on pass " << pass + 1;
       }
-      if (!ended) ++wonByBot;
+      if (!ended)
+        ++wonByBot;
+      else
+        notWon += std::string(notWon.empty() ? "" : ", ") + level.scene + " on pass " + std::to_string(pass + 1);
     }
     Frames(10);
     afterPass[pass] = ResidentKb();
   }
   RecordProperty("levels_won_by_the_bot", std::to_string(wonByBot) + " of 12");
+  RecordProperty("levels_ended_by_the_switch", notWon);
   RecordProperty("resident_kb_after_pass_1", std::to_string(afterPass[0]));
   RecordProperty("resident_kb_after_pass_2", std::to_string(afterPass[1]));
   EXPECT_LE(afterPass[1], afterPass[0] * 1.05) << afterPass[0] << " kB after the first pass, " << afterPass[1]

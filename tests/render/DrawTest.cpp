@@ -117,6 +117,30 @@ TEST_F(DrawTest, TiledSpriteCoversItsWholeArea) {
   EXPECT_PRED2(Near, Pixel(60, 40), kBlue);    // right of it
 }
 
+TEST_F(DrawTest, TiledStripFarWiderThanTheScreenCoversAllOfItInSight) {
+  // The ground of a level: hundreds of tiles, only a few on screen, starting far to the left and below.
+  struct Case {
+    const char* what;
+    eng::Vec2 corner, size;
+  };
+  const Case cases[] = {
+      {"starts far left, ends far right", {-401.3f, -1.5f}, {800, 1.5f}},
+      {"starts far below", {-3, -300.7f}, {6, 300.7f}},
+      {"ends exactly at the right edge", {-500, -1.5f}, {502.6667f, 1.5f}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto* ground = MakeSprite("corner", c.corner);
+    ground->drawMode = eng::SpriteDrawMode::Tiled;
+    ground->size = c.size;
+    Frames(1);
+    EXPECT_PRED2(Near, Pixel(1, 23 + 2), kYellow);   // left edge of the screen
+    EXPECT_PRED2(Near, Pixel(62, 23 + 2), kYellow);  // right edge, several tiles on
+    EXPECT_PRED2(Near, Pixel(32, 20), kBlue);        // above the area
+    eng::Object::DestroyImmediate(ground->gameObject());
+  }
+}
+
 TEST_F(DrawTest, TiledSpriteTurnsWithItsObjectAsOnePiece) {
   auto* strip = MakeSprite("corner", {0, 0});
   strip->drawMode = eng::SpriteDrawMode::Tiled;
