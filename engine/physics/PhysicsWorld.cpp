@@ -174,6 +174,7 @@ void PhysicsWorld::AddBody(Rigidbody2D* rb) {
 
 void PhysicsWorld::RemoveBody(Rigidbody2D* rb) {
   std::erase(bodies_, rb);
+  std::erase(nested_, rb);
   std::replace(massQueue_.begin(), massQueue_.end(), rb, static_cast<Rigidbody2D*>(nullptr));
   std::replace(movers_.begin(), movers_.end(), rb, static_cast<Rigidbody2D*>(nullptr));
 }
@@ -273,6 +274,9 @@ void PhysicsWorld::SortBodies() {
   }
   std::stable_sort(bodies_.begin(), bodies_.end(),
                    [](const Rigidbody2D* a, const Rigidbody2D* b) { return a->depth_ < b->depth_; });
+  nested_.clear();
+  for (Rigidbody2D* rb : bodies_)
+    if (rb->hasBodyAncestor_) nested_.push_back(rb);
   bodiesUnsorted_ = false;
 }
 
@@ -380,6 +384,8 @@ void PhysicsWorld::FixedStep(float dt) {
   lastDt_ = dt;
   SyncTransforms();
   StartMoves(dt);
+  for (Rigidbody2D* rb : nested_)
+    if (rb->carried()) rb->MarkStepStart();
   ++steps_;
   stepping_ = true;
   world_.Step(dt, settings_.velocityIterations, settings_.positionIterations);

@@ -172,6 +172,7 @@ class PhysicsWorld : public Service, private b2ContactListener, private b2Contac
   b2Body* ground_ = nullptr;
 
   std::vector<Rigidbody2D*> bodies_;  // parents before children
+  std::vector<Rigidbody2D*> nested_;  // bodies with a body above them, in the same order
   bool bodiesUnsorted_ = false;
   std::vector<Collider2D*> statics_;  // colliders on their own static body
   std::vector<Collider2D*> colliderQueue_;

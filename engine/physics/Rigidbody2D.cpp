@@ -10,6 +10,45 @@
 
 namespace eng {
 
+// Constraints are flags: content names one, or gives their sum as a number, as
+// "FreezePositionX|FreezeRotation", or as a list of names or numbers.
+template <>
+struct FieldCodec<RigidbodyConstraints2D> {
+  static void Read(const Json& j, RigidbodyConstraints2D& out, ReadContext& ctx) {
+    int flags = 0;
+    if (j.is_array()) {
+      for (const Json& item : j) flags |= Flags(item, ctx);
+    } else if (j.is_string()) {
+      std::string s = j.get<std::string>();
+      for (size_t start = 0; start <= s.size();) {
+        size_t bar = std::min(s.find('|', start), s.size());
+        flags |= Flags(Json(Trim(s.substr(start, bar - start))), ctx);
+        start = bar + 1;
+      }
+    } else {
+      flags = Flags(j, ctx);
+    }
+    out = RigidbodyConstraints2D(flags);
+  }
+
+ private:
+  static int Flags(const Json& j, ReadContext& ctx) {
+    constexpr int kAll = int(RigidbodyConstraints2D::FreezeAll);
+    if (j.is_number_integer() && j.get<long long>() >= 0 && j.get<long long>() <= kAll) return int(j.get<long long>());
+    if (j.is_string())
+      for (auto& e : EnumTraits<RigidbodyConstraints2D>::Entries())
+        if (j.get<std::string>() == e.name) return e.value;
+    std::string names;
+    for (auto& e : EnumTraits<RigidbodyConstraints2D>::Entries()) names += (names.empty() ? "" : ", ") + std::string(e.name);
+    ctx.Fail("expected one of " + names + ", a sum of them from 0 to 7, names joined by \"|\" or a list of them, got " +
+             Excerpt(j));
+  }
+  static std::string Trim(const std::string& s) {
+    size_t a = s.find_first_not_of(' '), b = s.find_last_not_of(' ');
+    return a == std::string::npos ? std::string() : s.substr(a, b - a + 1);
+  }
+};
+
 FT_REGISTER_COMPONENT(Rigidbody2D)
 
 namespace {
@@ -565,7 +604,47 @@ void Rigidbody2D::PullFromTransform() {
     if (c) c->UpdateShapes();
 }
 
+bool Rigidbody2D::carried() const {
+  return hasBodyAncestor_ && body_ && body_->GetType() != b2_dynamicBody;
+}
+
+void Rigidbody2D::MarkStepStart() {
+  stepStart_ = V(body_->GetPosition());
+  stepStartAngle_ = body_->GetAngle();
+}
+
+// A kinematic or static body under another body rides on it: its own motion in the step
+// changes its local pose, and the parent (written back first) takes it along.
+void Rigidbody2D::WriteCarriedPose() {
+  Transform& t = transform();
+  const Transform& parent = *t.parent();
+  Vec2 p1 = V(body_->GetPosition());
+  float a1 = body_->GetAngle();
+  if (p1 != stepStart_) {
+    Vec3 moved = parent.InverseTransformPoint({p1.x, p1.y, 0}) - parent.InverseTransformPoint({stepStart_.x, stepStart_.y, 0});
+    Vec3 lp = t.localPosition();
+    t.setLocalPosition({lp.x + moved.x, lp.y + moved.y, lp.z});
+  }
+  if (a1 != stepStartAngle_) {
+    Vec3 e = t.localEulerAngles();
+    t.setLocalEulerAngles({e.x, e.y, e.z + (a1 - stepStartAngle_) * kRad2Deg});
+  }
+  Vec3 w = t.position();
+  float a = t.rotation() * kDeg2Rad;
+  if (w.x != p1.x || w.y != p1.y || a != a1) {
+    body_->SetTransform(b2Vec2(w.x, w.y), a);
+    body_->SetAwake(true);
+  }
+  stamp_ = t.stamp();
+  if (childColliders_)
+    for (Collider2D* c : colliders_) c->stamp_ = c->transform().stamp();
+}
+
 void Rigidbody2D::WritePose() {
+  if (carried()) {
+    WriteCarriedPose();
+    return;
+  }
   const b2Vec2& p = body_->GetPosition();
   float deg = body_->GetAngle() * kRad2Deg;
   Transform& t = transform();

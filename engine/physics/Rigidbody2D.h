@@ -136,6 +136,10 @@ class Rigidbody2D : public Component {
   void DropConstraintJoints();
   void PullFromTransform();
   void WritePose();
+  /// Kinematic or static under another body: follows it (see WriteCarriedPose).
+  bool carried() const;
+  void MarkStepStart();
+  void WriteCarriedPose();
   void ApplyType();
   void SetBodyEnabled(bool on);
 
@@ -166,6 +170,8 @@ class Rigidbody2D : public Component {
   std::uint64_t stamp_ = ~0ull; // transform stamp last synced
   int depth_ = 0;
   bool hasBodyAncestor_ = false;
+  Vec2 stepStart_;  // pose before the step, for bodies carried by a parent body
+  float stepStartAngle_ = 0;
   bool registered_ = false;
   bool parked_ = false;  // inactive object: body kept, out of the simulation
   bool massDirty_ = false;

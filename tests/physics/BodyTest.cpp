@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/core/Time.h"
+#include "engine/core/TypeRegistry.h"
 #include "engine/physics/HingeJoint2D.h"
 #include "engine/physics/Physics2D.h"
 #include "tests/physics/PhysicsFixture.h"
@@ -158,6 +159,46 @@ TEST_F(Bodies, FrozenAxesHoldAtRunTime) {
   rb->AddTorque(5, eng::ForceMode2D::Impulse);
   Steps(1);
   EXPECT_GT(std::fabs(rb->angularVelocity()), 1);
+}
+
+TEST_F(Bodies, ConstraintsAreReadFromContentAsANameASumOrAList) {
+  const eng::FieldInfo<eng::Component>* field = Rigidbody2D::StaticType().FindField("constraints");
+  ASSERT_NE(field, nullptr);
+  using C = RigidbodyConstraints2D;
+  struct Case {
+    const char* json;
+    C expected;
+  } cases[] = {
+      {R"("FreezeRotation")", C::FreezeRotation},
+      {R"("None")", C::None},
+      {"5", C::FreezePositionX | C::FreezeRotation},
+      {"6", C::FreezePositionY | C::FreezeRotation},
+      {"7", C::FreezeAll},
+      {R"("FreezePositionX|FreezeRotation")", C::FreezePositionX | C::FreezeRotation},
+      {R"("FreezePositionY | FreezeRotation")", C::FreezePositionY | C::FreezeRotation},
+      {R"(["FreezePositionX", "FreezeRotation"])", C::FreezePositionX | C::FreezeRotation},
+      {R"(["FreezePosition", 4])", C::FreezeAll},
+      {"[]", C::None},
+  };
+  Object* o = Body("Cage", {0, 0});
+  auto* rb = o->GetComponent<Rigidbody2D>();
+  for (const auto& c : cases) {
+    eng::ReadContext ctx;
+    field->read(*rb, nlohmann::json::parse(c.json), ctx);
+    EXPECT_EQ(int(rb->constraints()), int(c.expected)) << c.json;
+  }
+  for (const char* bad : {"8", "-1", "1.5", R"("FreezeRotaton")", R"("FreezePositionX|")", R"(["FreezeRotation", true])",
+                          "true"}) {
+    eng::ReadContext ctx;
+    ctx.field = "constraints";
+    try {
+      field->read(*rb, nlohmann::json::parse(bad), ctx);
+      ADD_FAILURE() << bad << " was accepted";
+    } catch (const std::exception& e) {
+      EXPECT_NE(std::string(e.what()).find("FreezePositionX"), std::string::npos) << e.what();
+      EXPECT_NE(std::string(e.what()).find("list"), std::string::npos) << e.what();
+    }
+  }
 }
 
 TEST_F(Bodies, DragSlowsAndGravityScaleScales) {
