@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <utility>
 
 #include "engine/core/Log.h"
 #include "engine/physics/BoxCollider2D.h"
@@ -206,22 +207,17 @@ void PhysicsWorld::RemoveStatic(Collider2D* c) {
 }
 
 void PhysicsWorld::QueueJoint(Joint2D* j) {
-  if (j->queued_) return;
-  j->queued_ = true;
-  jointQueue_.push_back(j);
+  // Few joints wait at a time: a look through the queue is cheaper than a set.
+  if (std::find(jointQueue_.begin(), jointQueue_.end(), j) == jointQueue_.end()) jointQueue_.push_back(j);
 }
 
 void PhysicsWorld::AddJoint(Joint2D* j) {
-  if (j->registered_) return;
-  j->registered_ = true;
-  joints_.push_back(j);
+  if (std::find(joints_.begin(), joints_.end(), j) == joints_.end()) joints_.push_back(j);
 }
 
 void PhysicsWorld::RemoveJoint(Joint2D* j) {
   std::erase(joints_, j);
   std::replace(jointQueue_.begin(), jointQueue_.end(), j, static_cast<Joint2D*>(nullptr));
-  j->registered_ = false;
-  j->queued_ = false;
 }
 
 void PhysicsWorld::QueueMass(Rigidbody2D* rb) {
@@ -235,26 +231,13 @@ void PhysicsWorld::QueueMove(Rigidbody2D* rb) {
 }
 
 void PhysicsWorld::BodyGoing(Rigidbody2D& rb, bool destroyed) {
-  b2Body* body = rb.body_;
-  for (Joint2D* j : joints_) {
-    bool connected = j->connectedBody_.raw() == &rb;
-    bool touches = connected || j->gameObject() == rb.gameObject();
-    if (j->joint_ && body && (j->joint_->GetBodyA() == body || j->joint_->GetBodyB() == body)) touches = true;
-    if (!touches) continue;
-    if (destroyed && connected) j->ConnectedBodyLost(rb);
-    j->Release();
-    QueueJoint(j);
-  }
+  for (Joint2D* j : joints_)
+    if (j->LetGoOf(rb, destroyed)) QueueJoint(j);
 }
 
 void PhysicsWorld::BodyChanged(Rigidbody2D& rb, bool rebuild) {
-  for (Joint2D* j : joints_) {
-    if (j->connectedBody_.raw() != &rb && j->gameObject() != rb.gameObject()) continue;
-    if (rebuild || !j->joint_)
-      QueueJoint(j);
-    else
-      j->Refresh();
-  }
+  for (Joint2D* j : joints_)
+    if (j->NeedsRebuildFor(rb, rebuild)) QueueJoint(j);
 }
 
 void PhysicsWorld::DestroyBody(b2Body* body) {
@@ -301,10 +284,8 @@ void PhysicsWorld::Flush() {
   }
   massQueue_.clear();
   for (size_t i = 0; i < jointQueue_.size(); ++i) {
-    Joint2D* j = jointQueue_[i];
-    if (!j) continue;
-    j->queued_ = false;
-    j->Rebuild();
+    Joint2D* j = std::exchange(jointQueue_[i], nullptr);  // building may queue it again
+    if (j) j->Rebuild();
   }
   jointQueue_.clear();
   flushing_ = false;
