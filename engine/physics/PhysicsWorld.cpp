@@ -121,7 +121,7 @@ void PhysicsWorld::IgnoreLayerCollision(int a, int b, bool ignore) {
   settings_.SetIgnore(a, b, ignore);
   for (b2Body* body = world_.GetBodyList(); body; body = body->GetNext())
     for (b2Fixture* f = body->GetFixtureList(); f; f = f->GetNext())
-      if (Collider2D* c = Owner(f); c && (c->layer_ == a || c->layer_ == b)) {
+      if (Collider2D* c = Owner(f); c && (c->layer() == a || c->layer() == b)) {
         f->Refilter();
         WakeAround(body, f);
       }
@@ -135,10 +135,7 @@ void PhysicsWorld::IgnoreCollision(Collider2D& a, Collider2D& b, bool ignore) {
     ignoredPairs_.push_back(key);
   else
     ignoredPairs_.erase(it);
-  for (b2Fixture* f : a.fixtures_) {
-    f->Refilter();
-    WakeAround(f->GetBody(), f);
-  }
+  a.Refilter(false);
 }
 
 bool PhysicsWorld::GetIgnoreCollision(const Collider2D& a, const Collider2D& b) const {
@@ -148,12 +145,7 @@ bool PhysicsWorld::GetIgnoreCollision(const Collider2D& a, const Collider2D& b) 
 void PhysicsWorld::LayerChanged(Object& o) {
   for (auto& comp : o.components()) {
     auto* c = dynamic_cast<Collider2D*>(comp.get());
-    if (!c || c->destroyed()) continue;
-    c->layer_ = o.layer();
-    for (b2Fixture* f : c->fixtures_) {
-      f->Refilter();
-      WakeAround(f->GetBody(), f);
-    }
+    if (c && !c->destroyed()) c->Refilter(true);
   }
 }
 
@@ -181,30 +173,18 @@ void PhysicsWorld::RemoveBody(Rigidbody2D* rb) {
 }
 
 void PhysicsWorld::QueueCollider(Collider2D* c) {
-  if (c->queued_) return;
-  c->queued_ = true;
-  colliderQueue_.push_back(c);
+  if (c->MarkQueued()) colliderQueue_.push_back(c);
 }
 
 void PhysicsWorld::ForgetCollider(Collider2D* c) {
   std::replace(colliderQueue_.begin(), colliderQueue_.end(), c, static_cast<Collider2D*>(nullptr));
-  c->queued_ = false;
-  RemoveStatic(c);
   Neutralize(c);
   std::erase_if(ignoredPairs_, [c](const detail::PointerPair& p) { return p.a == c || p.b == c; });
 }
 
-void PhysicsWorld::AddStatic(Collider2D* c) {
-  if (c->staticListed_) return;
-  c->staticListed_ = true;
-  statics_.push_back(c);
-}
+void PhysicsWorld::AddStatic(Collider2D* c) { statics_.push_back(c); }
 
-void PhysicsWorld::RemoveStatic(Collider2D* c) {
-  if (!c->staticListed_) return;
-  c->staticListed_ = false;
-  std::erase(statics_, c);
-}
+void PhysicsWorld::RemoveStatic(Collider2D* c) { std::erase(statics_, c); }
 
 void PhysicsWorld::QueueJoint(Joint2D* j) {
   // Few joints wait at a time: a look through the queue is cheaper than a set.
@@ -270,10 +250,7 @@ void PhysicsWorld::Flush() {
   if (colliderQueue_.empty() && massQueue_.empty() && jointQueue_.empty()) return;
   flushing_ = true;
   for (size_t i = 0; i < colliderQueue_.size(); ++i) {
-    Collider2D* c = colliderQueue_[i];
-    if (!c) continue;
-    c->queued_ = false;
-    c->Rebuild();
+    if (Collider2D* c = colliderQueue_[i]) c->RebuildQueued();
   }
   colliderQueue_.clear();
   for (size_t i = 0; i < massQueue_.size(); ++i) {
@@ -302,31 +279,9 @@ void PhysicsWorld::SyncTransforms() {
       rb->PullFromTransform();
       continue;
     }
-    if (rb->childColliders_ == 0) continue;
-    // A child collider moved against its body: reshape it (or move it to another body).
-    std::vector<Ref<Collider2D>> reshape;  // rarely filled: reshaping may change the list
-    for (Collider2D* c : rb->colliders_) {
-      if (c->gameObject() == rb->gameObject()) continue;
-      std::uint64_t cs = c->transform().stamp();
-      if (cs == c->stamp_) continue;
-      c->stamp_ = cs;
-      if (c->GetComponentInParent<Rigidbody2D>() != rb)
-        QueueCollider(c);
-      else if (!c->ComputeFrame().Near(c->frame_))
-        reshape.emplace_back(c);
-    }
-    for (auto& c : reshape)
-    if (c) c->UpdateShapes();
+    if (rb->childColliders_ > 0) rb->SyncChildColliders();
   }
-  for (size_t i = 0; i < statics_.size(); ++i) {
-    Collider2D* c = statics_[i];
-    std::uint64_t s = c->transform().stamp();
-    if (s == c->stamp_) continue;
-    if (c->GetComponentInParent<Rigidbody2D>())
-      QueueCollider(c);
-    else
-      c->PullStaticPose();
-  }
+  for (size_t i = 0; i < statics_.size(); ++i) statics_[i]->SyncStatic();
   Flush();
 }
 
@@ -396,7 +351,7 @@ bool PhysicsWorld::ShouldCollide(b2Fixture* a, b2Fixture* b) {
   Collider2D* ca = Owner(a);
   Collider2D* cb = Owner(b);
   if (!ca || !cb) return false;
-  if (!settings_.Collide(ca->layer_, cb->layer_)) return false;
+  if (!settings_.Collide(ca->layer(), cb->layer())) return false;
   return ignoredPairs_.empty() || !GetIgnoreCollision(*ca, *cb);
 }
 
@@ -433,8 +388,8 @@ void PhysicsWorld::BeginContact(b2Contact* contact) {
     b2Vec2 rel = fb->GetBody()->GetLinearVelocity() - fa->GetBody()->GetLinearVelocity();
     p.impact = {rel.x, rel.y};
     colliderPair_.Set(key, index);
-    ca->pairs_.push_back(index);
-    cb->pairs_.push_back(index);
+    ca->pairSlots().push_back(index);
+    cb->pairSlots().push_back(index);
     begun_.push_back(index);
     ++livePairs_;
   }
@@ -471,7 +426,7 @@ void PhysicsWorld::EndContact(b2Contact* contact) {
 }
 
 void PhysicsWorld::ForEachContact(const Pair& p, const std::function<void(b2Contact*)>& fn) const {
-  for (b2Fixture* f : p.a->fixtures_) {
+  for (b2Fixture* f : p.a->fixtures()) {
     for (b2ContactEdge* e = f->GetBody()->GetContactList(); e; e = e->next) {
       b2Contact* k = e->contact;
       b2Fixture* other = k->GetFixtureA() == f ? k->GetFixtureB() : (k->GetFixtureB() == f ? k->GetFixtureA() : nullptr);
@@ -505,19 +460,21 @@ void PhysicsWorld::KillPair(int index, bool sendExit) {
 
 void PhysicsWorld::Unlink(const Pair& p, int index) {
   for (Collider2D* c : {p.a, p.b}) {
-    auto it = std::find(c->pairs_.begin(), c->pairs_.end(), index);
-    if (it == c->pairs_.end()) continue;
-    *it = c->pairs_.back();
-    c->pairs_.pop_back();
+    std::vector<int>& slots = c->pairSlots();
+    auto it = std::find(slots.begin(), slots.end(), index);
+    if (it == slots.end()) continue;
+    *it = slots.back();
+    slots.pop_back();
   }
 }
 
 void PhysicsWorld::EndPairsOf(Collider2D& c) {
   // Every pair naming the collider, whatever contacts Box2D still links to it.
-  while (!c.pairs_.empty()) {
-    int i = c.pairs_.back();
+  std::vector<int>& slots = c.pairSlots();
+  while (!slots.empty()) {
+    int i = slots.back();
     KillPair(i, true);
-    if (!c.pairs_.empty() && c.pairs_.back() == i) c.pairs_.pop_back();  // never loop on one
+    if (!slots.empty() && slots.back() == i) slots.pop_back();  // never loop on one
   }
 }
 
@@ -559,14 +516,14 @@ static bool ObjectListens(const Object* o) {
 
 bool PhysicsWorld::Listens(const Collider2D& c) {
   Object* own = c.gameObject();
-  Rigidbody2D* rb = c.rb_;
+  Rigidbody2D* rb = c.hostRigidbody();
   return ObjectListens(own) || (rb && rb->gameObject() != own && ObjectListens(rb->gameObject()));
 }
 
 template <class Alive, class Call>
 void PhysicsWorld::SendTo(Collider2D& self, Alive&& alive, Call&& call) {
   Object* own = self.gameObject();
-  Object* bodyObject = self.rb_ ? self.rb_->gameObject() : nullptr;
+  Object* bodyObject = self.hostRigidbody() ? self.hostRigidbody()->gameObject() : nullptr;
   for (int pass = 0; pass < 2; ++pass) {
     Object* o = pass == 0 ? own : bodyObject;
     if (!o || (pass == 1 && o == own) || !o->activeInHierarchy()) continue;
@@ -587,8 +544,8 @@ void PhysicsWorld::BuildRecord(const Pair& p, bool sideA, bool entering, Collisi
   Collider2D* other = sideA ? p.b : p.a;
   out.collider = other;
   out.otherCollider = self;
-  out.rigidbody = other->rb_;
-  out.otherRigidbody = self->rb_;
+  out.rigidbody = other->hostRigidbody();
+  out.otherRigidbody = self->hostRigidbody();
   // Entering, the speed of the impact (before the solver stopped it); later, the present one.
   if (entering)
     out.relativeVelocity = sideA ? p.impact : -p.impact;
@@ -669,15 +626,15 @@ void PhysicsWorld::SendExit(Collider2D* a, Collider2D* b, bool trigger, const Ex
   Collision2D rec;
   rec.collider = b;
   rec.otherCollider = a;
-  rec.rigidbody = b->rb_;
-  rec.otherRigidbody = a->rb_;
+  rec.rigidbody = b->hostRigidbody();
+  rec.otherRigidbody = a->hostRigidbody();
   rec.relativeVelocity = BodyVelocity(b) - BodyVelocity(a);
   SendTo(*a, alive, [&rec](Component& c) { c.OnCollisionExit2D(rec); });
   if (!alive()) return;
   rec.collider = a;
   rec.otherCollider = b;
-  rec.rigidbody = a->rb_;
-  rec.otherRigidbody = b->rb_;
+  rec.rigidbody = a->hostRigidbody();
+  rec.otherRigidbody = b->hostRigidbody();
   rec.relativeVelocity = -rec.relativeVelocity;
   SendTo(*b, alive, [&rec](Component& c) { c.OnCollisionExit2D(rec); });
 }

@@ -604,6 +604,23 @@ void Rigidbody2D::PullFromTransform() {
     if (c) c->UpdateShapes();
 }
 
+void Rigidbody2D::SyncChildColliders() {
+  // A child collider moved against its body: reshape it (or move it to another body).
+  std::vector<Ref<Collider2D>> reshape;  // rarely filled: reshaping may change the list
+  for (Collider2D* c : colliders_) {
+    if (c->gameObject() == gameObject()) continue;
+    std::uint64_t cs = c->transform().stamp();
+    if (cs == c->stamp_) continue;
+    c->stamp_ = cs;
+    if (c->GetComponentInParent<Rigidbody2D>() != this)
+      world_->QueueCollider(c);
+    else if (!c->ComputeFrame().Near(c->frame_))
+      reshape.emplace_back(c);
+  }
+  for (auto& c : reshape)
+    if (c) c->UpdateShapes();
+}
+
 bool Rigidbody2D::carried() const {
   return hasBodyAncestor_ && body_ && body_->GetType() != b2_dynamicBody;
 }

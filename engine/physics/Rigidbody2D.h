@@ -136,6 +136,7 @@ class Rigidbody2D : public Component {
   void DropConstraintJoints();
   void PullFromTransform();
   void WritePose();
+  void SyncChildColliders();
   /// Kinematic or static under another body: follows it (see WriteCarriedPose).
   bool carried() const;
   void MarkStepStart();
