@@ -25,12 +25,6 @@ detail::PointerPair Key(const Collider2D* a, const Collider2D* b) {
   return a < b ? detail::PointerPair{a, b} : detail::PointerPair{b, a};
 }
 
-int Depth(const Object& o) {
-  int d = 0;
-  for (const Object* p = o.parent(); p; p = p->parent()) ++d;
-  return d;
-}
-
 Vec2 BodyVelocity(const Collider2D* c) {
   if (!c || c->fixtures().empty()) return {};
   b2Vec2 v = c->fixtures().front()->GetBody()->GetLinearVelocity();
@@ -201,9 +195,7 @@ void PhysicsWorld::RemoveJoint(Joint2D* j) {
 }
 
 void PhysicsWorld::QueueMass(Rigidbody2D* rb) {
-  if (rb->massDirty_) return;
-  rb->massDirty_ = true;
-  massQueue_.push_back(rb);
+  if (rb->MarkMassQueued()) massQueue_.push_back(rb);
 }
 
 void PhysicsWorld::QueueMove(Rigidbody2D* rb) {
@@ -229,17 +221,12 @@ void PhysicsWorld::DestroyBody(b2Body* body) {
 }
 
 void PhysicsWorld::SortBodies() {
-  for (Rigidbody2D* rb : bodies_) {
-    rb->depth_ = Depth(rb->object());
-    rb->hasBodyAncestor_ = false;
-    for (Object* p = rb->object().parent(); p && !rb->hasBodyAncestor_; p = p->parent())
-      if (auto* other = p->GetComponent<Rigidbody2D>(); other && other->bodyIfAny()) rb->hasBodyAncestor_ = true;
-  }
+  for (Rigidbody2D* rb : bodies_) rb->UpdateNesting();
   std::stable_sort(bodies_.begin(), bodies_.end(),
-                   [](const Rigidbody2D* a, const Rigidbody2D* b) { return a->depth_ < b->depth_; });
+                   [](const Rigidbody2D* a, const Rigidbody2D* b) { return a->depth() < b->depth(); });
   nested_.clear();
   for (Rigidbody2D* rb : bodies_)
-    if (rb->hasBodyAncestor_) nested_.push_back(rb);
+    if (rb->nested()) nested_.push_back(rb);
   bodiesUnsorted_ = false;
 }
 
@@ -254,10 +241,7 @@ void PhysicsWorld::Flush() {
   }
   colliderQueue_.clear();
   for (size_t i = 0; i < massQueue_.size(); ++i) {
-    Rigidbody2D* rb = massQueue_[i];
-    if (!rb) continue;
-    rb->massDirty_ = false;
-    rb->ApplyMass();
+    if (Rigidbody2D* rb = massQueue_[i]) rb->ApplyQueuedMass();
   }
   massQueue_.clear();
   for (size_t i = 0; i < jointQueue_.size(); ++i) {
@@ -272,56 +256,26 @@ void PhysicsWorld::SyncTransforms() {
   Flush();
   if (bodiesUnsorted_) SortBodies();
   for (size_t i = 0; i < bodies_.size(); ++i) {
-    Rigidbody2D* rb = bodies_[i];
-    if (!rb->body_) continue;
-    std::uint64_t s = rb->transform().stamp();
-    if (s != rb->stamp_) {
-      rb->PullFromTransform();
-      continue;
-    }
-    if (rb->childColliders_ > 0) rb->SyncChildColliders();
+    bodies_[i]->SyncWithTransform();
   }
   for (size_t i = 0; i < statics_.size(); ++i) statics_[i]->SyncStatic();
   Flush();
 }
 
 void PhysicsWorld::StartMoves(float dt) {
-  float inv = dt > 0 ? 1.f / dt : 0.f;
-  for (Rigidbody2D* rb : movers_) {
-    if (!rb || !rb->body_ || !rb->moving_) continue;
-    b2Body* b = rb->body_;
-    if (!rb->restoreVelocity_) {
-      rb->savedVelocity_ = {b->GetLinearVelocity().x, b->GetLinearVelocity().y};
-      rb->savedAngular_ = b->GetAngularVelocity();
-    }
-    if (rb->movePos_) {
-      b2Vec2 d = b2Vec2(rb->moveTarget_.x, rb->moveTarget_.y) - b->GetPosition();
-      b->SetLinearVelocity(inv * d);
-    }
-    if (rb->moveRot_) b->SetAngularVelocity((rb->moveAngle_ * kDeg2Rad - b->GetAngle()) * inv);
-    b->SetAwake(true);
-    rb->restoreVelocity_ = true;
-    rb->moving_ = rb->movePos_ = rb->moveRot_ = false;
-  }
+  for (Rigidbody2D* rb : movers_)
+    if (rb) rb->BeginMove(dt);
 }
 
 void PhysicsWorld::EndMoves() {
-  for (Rigidbody2D* rb : movers_) {
-    if (!rb || !rb->body_ || !rb->restoreVelocity_) continue;
-    if (rb->moving_) continue;  // moved again inside the step? keep going
-    rb->body_->SetLinearVelocity(b2Vec2(rb->savedVelocity_.x, rb->savedVelocity_.y));
-    rb->body_->SetAngularVelocity(rb->savedAngular_);
-    rb->restoreVelocity_ = false;
-  }
-  std::erase_if(movers_, [](Rigidbody2D* rb) { return !rb || (!rb->moving_ && !rb->restoreVelocity_); });
+  std::erase_if(movers_, [](Rigidbody2D* rb) { return !rb || !rb->EndMove(); });
 }
 
 void PhysicsWorld::FixedStep(float dt) {
   lastDt_ = dt;
   SyncTransforms();
   StartMoves(dt);
-  for (Rigidbody2D* rb : nested_)
-    if (rb->carried()) rb->MarkStepStart();
+  for (Rigidbody2D* rb : nested_) rb->MarkStepStart();
   ++steps_;
   stepping_ = true;
   world_.Step(dt, settings_.velocityIterations, settings_.positionIterations);
@@ -332,13 +286,7 @@ void PhysicsWorld::FixedStep(float dt) {
 }
 
 void PhysicsWorld::WriteBack() {
-  for (Rigidbody2D* rb : bodies_) {
-    b2Body* b = rb->body_;
-    if (!b) continue;
-    if (!rb->hasBodyAncestor_ && (!b->IsAwake() || b->GetType() == b2_staticBody)) continue;
-    if (!b->IsEnabled()) continue;
-    rb->WritePose();
-  }
+  for (Rigidbody2D* rb : bodies_) rb->WriteBack();
 }
 
 void PhysicsWorld::FrameBegin(float) { unloading_ = false; }
@@ -479,7 +427,7 @@ void PhysicsWorld::EndPairsOf(Collider2D& c) {
 }
 
 void PhysicsWorld::EndPairsOf(Rigidbody2D& rb) {
-  for (Collider2D* c : rb.colliders_) EndPairsOf(*c);
+  for (Collider2D* c : rb.attachedColliders()) EndPairsOf(*c);
 }
 
 void PhysicsWorld::Neutralize(Collider2D* c) {

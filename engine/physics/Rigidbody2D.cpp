@@ -604,6 +604,64 @@ void Rigidbody2D::PullFromTransform() {
     if (c) c->UpdateShapes();
 }
 
+bool Rigidbody2D::MarkMassQueued() {
+  if (massDirty_) return false;
+  massDirty_ = true;
+  return true;
+}
+
+void Rigidbody2D::ApplyQueuedMass() {
+  massDirty_ = false;
+  ApplyMass();
+}
+
+void Rigidbody2D::SyncWithTransform() {
+  if (!body_) return;
+  if (transform().stamp() != stamp_)
+    PullFromTransform();
+  else if (childColliders_ > 0)
+    SyncChildColliders();
+}
+
+void Rigidbody2D::UpdateNesting() {
+  depth_ = 0;
+  hasBodyAncestor_ = false;
+  for (Object* p = object().parent(); p; p = p->parent()) {
+    ++depth_;
+    if (auto* other = p->GetComponent<Rigidbody2D>(); other && other->bodyIfAny()) hasBodyAncestor_ = true;
+  }
+}
+
+void Rigidbody2D::BeginMove(float dt) {
+  if (!body_ || !moving_) return;
+  float inv = dt > 0 ? 1.f / dt : 0.f;
+  if (!restoreVelocity_) {
+    savedVelocity_ = V(body_->GetLinearVelocity());
+    savedAngular_ = body_->GetAngularVelocity();
+  }
+  if (movePos_) body_->SetLinearVelocity(inv * (B(moveTarget_) - body_->GetPosition()));
+  if (moveRot_) body_->SetAngularVelocity((moveAngle_ * kDeg2Rad - body_->GetAngle()) * inv);
+  body_->SetAwake(true);
+  restoreVelocity_ = true;
+  moving_ = movePos_ = moveRot_ = false;
+}
+
+bool Rigidbody2D::EndMove() {
+  // Moved again inside the step? Keep going.
+  if (body_ && restoreVelocity_ && !moving_) {
+    body_->SetLinearVelocity(B(savedVelocity_));
+    body_->SetAngularVelocity(savedAngular_);
+    restoreVelocity_ = false;
+  }
+  return moving_ || restoreVelocity_;
+}
+
+void Rigidbody2D::WriteBack() {
+  if (!body_ || !body_->IsEnabled()) return;
+  if (!hasBodyAncestor_ && (!body_->IsAwake() || body_->GetType() == b2_staticBody)) return;
+  WritePose();
+}
+
 void Rigidbody2D::SyncChildColliders() {
   // A child collider moved against its body: reshape it (or move it to another body).
   std::vector<Ref<Collider2D>> reshape;  // rarely filled: reshaping may change the list
@@ -626,6 +684,7 @@ bool Rigidbody2D::carried() const {
 }
 
 void Rigidbody2D::MarkStepStart() {
+  if (!carried()) return;
   stepStart_ = V(body_->GetPosition());
   stepStartAngle_ = body_->GetAngle();
 }

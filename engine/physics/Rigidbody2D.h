@@ -117,6 +117,26 @@ class Rigidbody2D : public Component {
   b2Body* body();
   b2Body* bodyIfAny() const { return body_; }
 
+  // ---- for the physics world ----
+  /// Marks the mass as waiting to be worked out again; false when it already waits.
+  bool MarkMassQueued();
+  void ApplyQueuedMass();
+  /// Before a step: a transform moved by code teleports the body; child colliders moved
+  /// against the body are reshaped.
+  void SyncWithTransform();
+  /// Works out the depth below the root and whether a body sits above this one.
+  void UpdateNesting();
+  int depth() const { return depth_; }
+  bool nested() const { return hasBodyAncestor_; }
+  /// A queued MovePosition/MoveRotation becomes this step's velocity, the body's own kept aside.
+  void BeginMove(float dt);
+  /// After the step the velocity kept aside comes back; false once nothing is left to do.
+  bool EndMove();
+  /// Notes the pose before the step of a body carried by the one above it.
+  void MarkStepStart();
+  /// After the step: the body's pose goes to its object.
+  void WriteBack();
+
   void Awake() override;
   void OnEnable() override;
   void OnDisable() override;
@@ -125,7 +145,6 @@ class Rigidbody2D : public Component {
   static void Describe(TypeBuilder<Rigidbody2D>& t);
 
  private:
-  friend class PhysicsWorld;
   friend class Collider2D;
   void EnsureBody();
   void DestroyBody();
@@ -139,7 +158,6 @@ class Rigidbody2D : public Component {
   void SyncChildColliders();
   /// Kinematic or static under another body: follows it (see WriteCarriedPose).
   bool carried() const;
-  void MarkStepStart();
   void WriteCarriedPose();
   void ApplyType();
   void SetBodyEnabled(bool on);
