@@ -123,7 +123,10 @@ void World::DisableTree(Object& o) {
 void World::Unregister(Component* c) {
   Engine::Get().scheduler().StopAll(c);
   c->life_->alive = false;
-  if (c->registryIndex_ < components_.size() && components_[c->registryIndex_] == c) components_[c->registryIndex_] = nullptr;
+  if (c->registryIndex_ < components_.size() && components_[c->registryIndex_] == c) {
+    components_[c->registryIndex_] = nullptr;
+    holes_ = true;
+  }
   std::erase(pendingStart_, c);
 }
 
@@ -207,7 +210,8 @@ void World::FlushDestroyed() {
     for (auto& o : objs)
       if (o) DestroyImmediate(o.get());
   }
-  if (phaseDepth_ == 0) {
+  if (phaseDepth_ == 0 && holes_) {
+    holes_ = false;
     std::erase(components_, nullptr);
     for (size_t i = 0; i < components_.size(); ++i) components_[i]->registryIndex_ = i;
     std::erase_if(pendingStart_, [this](Component* c) {
@@ -227,12 +231,12 @@ void World::DestroyNonPersistent() {
 }
 
 template <class F>
-void World::ForEachLive(F&& fn) {
+void World::ForEachLive(std::uint8_t callback, F&& fn) {
   ++phaseDepth_;
   size_t n = components_.size();
   for (size_t i = 0; i < n; ++i) {
     Component* c = components_[i];
-    if (c && c->started_ && c->enabled_ && c->object_->activeInHierarchy_) fn(*c);
+    if (c && !(c->empty_ & callback) && c->started_ && c->enabled_ && c->object_->activeInHierarchy_) fn(*c);
   }
   --phaseDepth_;
 }
@@ -259,17 +263,17 @@ void World::RunStarts() {
 
 void World::FixedUpdate() {
   RunStarts();
-  ForEachLive([](Component& c) { c.FixedUpdate(); });
+  ForEachLive(Component::kFixedUpdate, [](Component& c) { c.FixedUpdate(); });
 }
 void World::Update() {
   RunStarts();
-  ForEachLive([](Component& c) { c.Update(); });
+  ForEachLive(Component::kUpdate, [](Component& c) { c.Update(); });
 }
 void World::LateUpdate() {
-  ForEachLive([](Component& c) { c.LateUpdate(); });
+  ForEachLive(Component::kLateUpdate, [](Component& c) { c.LateUpdate(); });
 }
 void World::OnGUI() {
-  ForEachLive([](Component& c) { c.OnGUI(); });
+  ForEachLive(Component::kOnGUI, [](Component& c) { c.OnGUI(); });
 }
 
 namespace {

@@ -1,6 +1,7 @@
 #pragma once
 // The running scene tree: root objects, component registry for the frame phases,
 // deferred destruction and scene-wide searches.
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -70,7 +71,7 @@ class World {
   void RemoveFromParent(Object* obj, std::unique_ptr<Object>& holder);
   void DestroyTree(Object& o);
   void DisableTree(Object& o);
-  template <class F> void ForEachLive(F&& fn);
+  template <class F> void ForEachLive(std::uint8_t callback, F&& fn);
   void NotifyLayer(Object& o);
 
   std::vector<std::unique_ptr<Object>> roots_;
@@ -84,6 +85,7 @@ class World {
   std::vector<std::pair<int, LayerListener>> layerListeners_;
   int nextListener_ = 1;
   int phaseDepth_ = 0;
+  bool holes_ = false;  // components_ has null slots to close
 };
 
 template <class T>

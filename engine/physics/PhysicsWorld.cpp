@@ -6,12 +6,7 @@
 #include <utility>
 
 #include "engine/core/Log.h"
-#include "engine/physics/BoxCollider2D.h"
-#include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Collider2D.h"
-#include "engine/physics/EdgeCollider2D.h"
-#include "engine/physics/HingeJoint2D.h"
-#include "engine/physics/PolygonCollider2D.h"
 #include "engine/physics/Collision2D.h"
 #include "engine/physics/Joint2D.h"
 #include "engine/physics/Rigidbody2D.h"
@@ -286,7 +281,8 @@ void PhysicsWorld::FixedStep(float dt) {
 }
 
 void PhysicsWorld::WriteBack() {
-  for (Rigidbody2D* rb : bodies_) rb->WriteBack();
+  ParentFrame frames;
+  for (Rigidbody2D* rb : bodies_) rb->WriteBack(frames);
 }
 
 void PhysicsWorld::FrameBegin(float) { unloading_ = false; }
@@ -446,30 +442,23 @@ void PhysicsWorld::FreeDeadPairs() {
   deadPairs_.clear();
 }
 
-// Components of the physics itself never handle contact messages; an object with nothing
-// else needs no collision record built for it (water droplets, floors).
-static bool ObjectListens(const Object* o) {
+// A component that left a stay message empty once is not offered it again; a pair whose
+// objects have nobody else to tell needs no collision record (water droplets, floors).
+static bool ObjectWants(const Object* o, Component::Callback stay) {
   if (!o || !o->activeInHierarchy()) return false;
-  static const TypeInfo* const common[] = {&Rigidbody2D::StaticType(), &CircleCollider2D::StaticType(),
-                                           &BoxCollider2D::StaticType(), &PolygonCollider2D::StaticType(),
-                                           &EdgeCollider2D::StaticType(), &HingeJoint2D::StaticType()};
-  for (auto& c : o->components()) {
-    const TypeInfo* t = &c->typeInfo();
-    if (std::find(std::begin(common), std::end(common), t) != std::end(common)) continue;
-    if (!t->IsA(Collider2D::StaticType()) && !t->IsA(Rigidbody2D::StaticType()) && !t->IsA(Joint2D::StaticType()))
-      return true;
-  }
+  for (auto& c : o->components())
+    if (!c->leavesEmpty(stay) && c->enabled() && !c->destroyed()) return true;
   return false;
 }
 
-bool PhysicsWorld::Listens(const Collider2D& c) {
+bool PhysicsWorld::Wants(const Collider2D& c, Component::Callback stay) {
   Object* own = c.gameObject();
   Rigidbody2D* rb = c.hostRigidbody();
-  return ObjectListens(own) || (rb && rb->gameObject() != own && ObjectListens(rb->gameObject()));
+  return ObjectWants(own, stay) || (rb && rb->gameObject() != own && ObjectWants(rb->gameObject(), stay));
 }
 
 template <class Alive, class Call>
-void PhysicsWorld::SendTo(Collider2D& self, Alive&& alive, Call&& call) {
+void PhysicsWorld::SendTo(Collider2D& self, Alive&& alive, Call&& call, Component::Callback skip) {
   Object* own = self.gameObject();
   Object* bodyObject = self.hostRigidbody() ? self.hostRigidbody()->gameObject() : nullptr;
   for (int pass = 0; pass < 2; ++pass) {
@@ -480,7 +469,7 @@ void PhysicsWorld::SendTo(Collider2D& self, Alive&& alive, Call&& call) {
     size_t n = comps.size();
     for (size_t i = 0; i < n && i < comps.size(); ++i) {
       Component* c = comps[i].get();
-      if (!c->enabled() || c->destroyed()) continue;
+      if (c->leavesEmpty(skip) || !c->enabled() || c->destroyed()) continue;
       call(*c);
       if (!alive()) return;
     }
@@ -547,19 +536,21 @@ void PhysicsWorld::SendStay(int index) {
   Pair& p = pairs_[index];
   auto alive = [&p] { return p.state == PairState::Live; };
   if (p.trigger) {
+    constexpr auto kStay = Component::kTriggerStay;
     Collider2D* a = p.a;
     Collider2D* b = p.b;
-    SendTo(*a, alive, [b](Component& c) { c.OnTriggerStay2D(*b); });
-    if (alive()) SendTo(*b, alive, [a](Component& c) { c.OnTriggerStay2D(*a); });
+    if (Wants(*a, kStay)) SendTo(*a, alive, [b](Component& c) { c.OnTriggerStay2D(*b); }, kStay);
+    if (alive() && Wants(*b, kStay)) SendTo(*b, alive, [a](Component& c) { c.OnTriggerStay2D(*a); }, kStay);
   } else {
+    constexpr auto kStay = Component::kCollisionStay;
     Collision2D rec;
-    if (Listens(*p.a)) {
+    if (Wants(*p.a, kStay)) {
       BuildRecord(p, true, false, rec);
-      SendTo(*p.a, alive, [&rec](Component& c) { c.OnCollisionStay2D(rec); });
+      SendTo(*p.a, alive, [&rec](Component& c) { c.OnCollisionStay2D(rec); }, kStay);
     }
-    if (alive() && Listens(*p.b)) {
+    if (alive() && Wants(*p.b, kStay)) {
       BuildRecord(p, false, false, rec);
-      SendTo(*p.b, alive, [&rec](Component& c) { c.OnCollisionStay2D(rec); });
+      SendTo(*p.b, alive, [&rec](Component& c) { c.OnCollisionStay2D(rec); }, kStay);
     }
   }
 }

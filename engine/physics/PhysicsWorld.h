@@ -157,7 +157,8 @@ class PhysicsWorld : public Service, private b2ContactListener, private b2Contac
   void SendEnter(int index);
   void SendStay(int index);
   void SendExit(Collider2D* a, Collider2D* b, bool trigger, const Exit* guard);
-  static bool Listens(const Collider2D& c);
+  /// Someone on the collider's object or its body's object may handle the stay message.
+  static bool Wants(const Collider2D& c, Component::Callback stay);
   void BuildRecord(const Pair& p, bool sideA, bool entering, Collision2D& out) const;
   void WriteBack();
   void StartMoves(float dt);
@@ -165,7 +166,7 @@ class PhysicsWorld : public Service, private b2ContactListener, private b2Contac
   void SortBodies();
 
   template <class Alive, class Call>
-  void SendTo(Collider2D& self, Alive&& alive, Call&& call);
+  void SendTo(Collider2D& self, Alive&& alive, Call&& call, Component::Callback skip = {});
 
   PhysicsSettings settings_;
   b2World world_;

@@ -656,10 +656,32 @@ bool Rigidbody2D::EndMove() {
   return moving_ || restoreVelocity_;
 }
 
-void Rigidbody2D::WriteBack() {
+void Rigidbody2D::WriteBack(ParentFrame& frames) {
   if (!body_ || !body_->IsEnabled()) return;
   if (!hasBodyAncestor_ && (!body_->IsAwake() || body_->GetType() == b2_staticBody)) return;
-  WritePose();
+  WritePose(frames);
+}
+
+void ParentFrame::Take(const Transform& parent) {
+  std::uint64_t s = parent.stamp();
+  if (&parent == parent_ && s == stamp_) return;
+  parent_ = &parent;
+  stamp_ = s;
+  position_ = parent.position().xy();
+  Vec3 scale = parent.lossyScale();
+  scale_ = {scale.x, scale.y};
+  rotation_ = parent.rotation();
+  float r = -rotation_ * kDeg2Rad;
+  cos_ = std::cos(r);
+  sin_ = std::sin(r);
+}
+
+Vec2 ParentFrame::ToLocal(Vec2 world) const {
+  // As Transform::InverseTransformPoint: unrotate, then unscale (a zero scale gives 0).
+  Vec2 d = world - position_;
+  Vec2 r{d.x * cos_ - d.y * sin_, d.x * sin_ + d.y * cos_};
+  auto divide = [](float a, float b) { return std::fabs(b) < 1e-12f ? 0.f : a / b; };
+  return {divide(r.x, scale_.x), divide(r.y, scale_.y)};
 }
 
 void Rigidbody2D::SyncChildColliders() {
@@ -716,7 +738,7 @@ void Rigidbody2D::WriteCarriedPose() {
     for (Collider2D* c : colliders_) c->stamp_ = c->transform().stamp();
 }
 
-void Rigidbody2D::WritePose() {
+void Rigidbody2D::WritePose(ParentFrame& frames) {
   if (carried()) {
     WriteCarriedPose();
     return;
@@ -731,12 +753,12 @@ void Rigidbody2D::WritePose() {
     if (e.z != deg) t.setLocalEulerAngles({e.x, e.y, deg});
   } else {
     // In the parent's frame directly: each world read walks the parents again.
-    const Transform& parent = *t.parent();
+    frames.Take(*t.parent());
     Vec3 lp = t.localPosition();
-    Vec3 local = parent.InverseTransformPoint({p.x, p.y, 0});
+    Vec2 local = frames.ToLocal({p.x, p.y});
     if (local.x != lp.x || local.y != lp.y) t.setLocalPosition({local.x, local.y, lp.z});
     Vec3 e = t.localEulerAngles();
-    float z = deg - parent.rotation();
+    float z = deg - frames.rotation();
     if (e.z != z) t.setLocalEulerAngles({e.x, e.y, z});
   }
   stamp_ = t.stamp();

@@ -30,6 +30,23 @@ namespace eng {
 class Collider2D;
 class PhysicsWorld;
 
+/// The world frame of one parent transform, worked out once for all the bodies below it
+/// that write their poses back in a row (droplets under one spray).
+class ParentFrame {
+ public:
+  /// Takes `parent`'s frame unless it already holds it unchanged.
+  void Take(const Transform& parent);
+  Vec2 ToLocal(Vec2 world) const;
+  float rotation() const { return rotation_; }
+
+ private:
+  const Transform* parent_ = nullptr;
+  std::uint64_t stamp_ = 0;
+  Vec2 position_;
+  Vec2 scale_{1, 1};
+  float rotation_ = 0, cos_ = 1, sin_ = 0;
+};
+
 class Rigidbody2D : public Component {
   FT_COMPONENT(Rigidbody2D, Component)
  public:
@@ -134,8 +151,8 @@ class Rigidbody2D : public Component {
   bool EndMove();
   /// Notes the pose before the step of a body carried by the one above it.
   void MarkStepStart();
-  /// After the step: the body's pose goes to its object.
-  void WriteBack();
+  /// After the step: the body's pose goes to its object (`frames` keeps its parent's frame).
+  void WriteBack(ParentFrame& frames);
 
   void Awake() override;
   void OnEnable() override;
@@ -154,7 +171,7 @@ class Rigidbody2D : public Component {
   void ApplyConstraints();
   void DropConstraintJoints();
   void PullFromTransform();
-  void WritePose();
+  void WritePose(ParentFrame& frames);
   void SyncChildColliders();
   /// Kinematic or static under another body: follows it (see WriteCarriedPose).
   bool carried() const;
