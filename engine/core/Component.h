@@ -115,6 +115,7 @@ class Component {
   bool pendingDestroy_ = false;
   bool destroying_ = false;  // DestroyImmediate is running its callbacks
   std::uint8_t empty_ = 0;  // Callback bits
+  std::uint32_t phaseSlot_[4] = {};  // slots in the world's per-callback lists
   std::size_t registryIndex_ = SIZE_MAX;  // slot in the world's component list
   std::shared_ptr<Lifetime> life_ = std::make_shared<Lifetime>();
 };

@@ -71,7 +71,7 @@ class World {
   void RemoveFromParent(Object* obj, std::unique_ptr<Object>& holder);
   void DestroyTree(Object& o);
   void DisableTree(Object& o);
-  template <class F> void ForEachLive(std::uint8_t callback, F&& fn);
+  template <class F> void ForEachLive(int phase, std::uint8_t callback, F&& fn);
   void NotifyLayer(Object& o);
 
   std::vector<std::unique_ptr<Object>> roots_;
@@ -86,6 +86,11 @@ class World {
   int nextListener_ = 1;
   int phaseDepth_ = 0;
   bool holes_ = false;  // components_ has null slots to close
+  // Per repeated callback (fixed update, update, late update, GUI): the components that may
+  // handle it, in creation order. One that showed it leaves the callback empty drops out.
+  static constexpr int kPhases = 4;
+  std::vector<Component*> phases_[kPhases];  // null = gone
+  bool phaseHoles_ = false;
 };
 
 template <class T>

@@ -157,6 +157,7 @@ void PhysicsWorld::AddBody(Rigidbody2D* rb) {
 void PhysicsWorld::RemoveBody(Rigidbody2D* rb) {
   std::erase(bodies_, rb);
   std::erase(nested_, rb);
+  std::erase(interpolated_, rb);
   std::replace(massQueue_.begin(), massQueue_.end(), rb, static_cast<Rigidbody2D*>(nullptr));
   std::replace(movers_.begin(), movers_.end(), rb, static_cast<Rigidbody2D*>(nullptr));
 }
@@ -220,8 +221,11 @@ void PhysicsWorld::SortBodies() {
   std::stable_sort(bodies_.begin(), bodies_.end(),
                    [](const Rigidbody2D* a, const Rigidbody2D* b) { return a->depth() < b->depth(); });
   nested_.clear();
-  for (Rigidbody2D* rb : bodies_)
+  interpolated_.clear();
+  for (Rigidbody2D* rb : bodies_) {
     if (rb->nested()) nested_.push_back(rb);
+    if (rb->interpolation() != RigidbodyInterpolation2D::None) interpolated_.push_back(rb);
+  }
   bodiesUnsorted_ = false;
 }
 
@@ -283,6 +287,20 @@ void PhysicsWorld::FixedStep(float dt) {
 void PhysicsWorld::WriteBack() {
   ParentFrame frames;
   for (Rigidbody2D* rb : bodies_) rb->WriteBack(frames);
+}
+
+void PhysicsWorld::FixedStepsDone(float ahead) {
+  if (ahead <= 0) return;
+  if (bodiesUnsorted_) SortBodies();
+  if (interpolated_.empty()) return;
+  // Showing a parent moves its children's objects: code moves are told apart first.
+  for (Rigidbody2D* rb : interpolated_) rb->NoteMovesSinceStep();
+  for (Rigidbody2D* rb : nested_) rb->NoteMovesSinceStep();
+  for (Rigidbody2D* rb : nested_) rb->HoldBodiesAboveIfMoved();
+  ParentFrame frames;
+  for (Rigidbody2D* rb : interpolated_) rb->ShowAhead(ahead, frames);
+  for (Rigidbody2D* rb : nested_)
+    if (rb->interpolation() == RigidbodyInterpolation2D::None) rb->KeepOnParent();
 }
 
 void PhysicsWorld::FrameBegin(float) { unloading_ = false; }

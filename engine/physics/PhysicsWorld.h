@@ -49,6 +49,8 @@ class PhysicsWorld : public Service, private b2ContactListener, private b2Contac
 
   int order() const override { return -100; }
   void FixedStep(float dt) override;
+  /// Interpolated bodies show their objects where they will be `ahead` seconds after the step.
+  void FixedStepsDone(float ahead) override;
   void FrameBegin(float realDt) override;
   void SceneUnloading() override;
 
@@ -174,6 +176,7 @@ class PhysicsWorld : public Service, private b2ContactListener, private b2Contac
 
   std::vector<Rigidbody2D*> bodies_;  // parents before children
   std::vector<Rigidbody2D*> nested_;  // bodies with a body above them, in the same order
+  std::vector<Rigidbody2D*> interpolated_;  // bodies with interpolation, in the same order
   bool bodiesUnsorted_ = false;
   std::vector<Collider2D*> statics_;  // colliders on their own static body
   std::vector<Collider2D*> colliderQueue_;

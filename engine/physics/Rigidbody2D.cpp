@@ -74,6 +74,7 @@ void Rigidbody2D::Describe(TypeBuilder<Rigidbody2D>& t) {
   t.field("constraints", &Rigidbody2D::constraints_);
   t.field("sleepMode", &Rigidbody2D::sleepMode_);
   t.field("collisionDetectionMode", &Rigidbody2D::detection_);
+  t.field("interpolation", &Rigidbody2D::interpolation_);
   t.method("WakeUp", &Rigidbody2D::WakeUp);
   t.method("Sleep", &Rigidbody2D::Sleep);
 }
@@ -122,6 +123,7 @@ void Rigidbody2D::Park() {
   // A deactivated object keeps its body and shapes out of the simulation: pooled objects
   // come back without Box2D rebuilding them. Joints let go as if the body had gone.
   if (!body_) return;
+  shown_ = false;
   Ref<Rigidbody2D> self(this);
   world_->BodyGoing(*this, false);
   SetBodyEnabled(false);
@@ -406,6 +408,11 @@ void Rigidbody2D::setCollisionDetectionMode(CollisionDetectionMode2D m) {
   if (body_) body_->SetBullet(m == CollisionDetectionMode2D::Continuous);
 }
 
+void Rigidbody2D::setInterpolation(RigidbodyInterpolation2D i) {
+  interpolation_ = i;
+  if (world_) world_->BodiesChanged();
+}
+
 void Rigidbody2D::DropConstraintJoints() {
   if (lockX_) world_->box2d().DestroyJoint(lockX_);
   lockX_ = nullptr;
@@ -443,12 +450,14 @@ Vec2 Rigidbody2D::position() const { return body_ ? V(body_->GetPosition()) : tr
 float Rigidbody2D::rotation() const { return body_ ? body_->GetAngle() * kRad2Deg : transform().rotation(); }
 
 void Rigidbody2D::setPosition(Vec2 p) {
+  shown_ = false;  // exactly there, whatever was shown
   Vec3 now = transform().position();
   transform().setPosition({p.x, p.y, now.z});
   if (body_) PullFromTransform();
 }
 
 void Rigidbody2D::setRotation(float degrees) {
+  shown_ = false;
   transform().setRotation(degrees);
   if (body_) PullFromTransform();
 }
@@ -578,6 +587,13 @@ void Rigidbody2D::PullFromTransform() {
     stamp_ = t.stamp();
     return;
   }
+  if (shown_) {
+    // Code moved the pose it saw, which was ahead of the body: the body moves by as much.
+    shown_ = false;
+    p.x = body_->GetPosition().x + (p.x - shownPos_.x);
+    p.y = body_->GetPosition().y + (p.y - shownPos_.y);
+    a = body_->GetAngle() + (a - shownAngle_);
+  }
   const b2Vec2& now = body_->GetPosition();
   if (now.x != p.x || now.y != p.y || body_->GetAngle() != a) {
     PhysicsWorld::WakeAround(body_);
@@ -658,7 +674,7 @@ bool Rigidbody2D::EndMove() {
 
 void Rigidbody2D::WriteBack(ParentFrame& frames) {
   if (!body_ || !body_->IsEnabled()) return;
-  if (!hasBodyAncestor_ && (!body_->IsAwake() || body_->GetType() == b2_staticBody)) return;
+  if (!hasBodyAncestor_ && !shown_ && (!body_->IsAwake() || body_->GetType() == b2_staticBody)) return;
   WritePose(frames);
 }
 
@@ -739,12 +755,44 @@ void Rigidbody2D::WriteCarriedPose() {
 }
 
 void Rigidbody2D::WritePose(ParentFrame& frames) {
+  shown_ = false;
   if (carried()) {
     WriteCarriedPose();
     return;
   }
-  const b2Vec2& p = body_->GetPosition();
-  float deg = body_->GetAngle() * kRad2Deg;
+  WritePoseAt(V(body_->GetPosition()), body_->GetAngle() * kRad2Deg, frames);
+}
+
+void Rigidbody2D::ShowAhead(float ahead, ParentFrame& frames) {
+  if (!body_ || !body_->IsEnabled() || !body_->IsAwake() || body_->GetType() == b2_staticBody || carried()) return;
+  if (movedSinceStep_) return;  // moved by code since the step: the move stands
+  Vec2 p = V(body_->GetPosition() + ahead * body_->GetLinearVelocity());
+  float a = body_->GetAngle() + ahead * body_->GetAngularVelocity();
+  WritePoseAt(p, a * kRad2Deg, frames);
+  shown_ = true;
+  shownPos_ = p;
+  shownAngle_ = a;
+}
+
+void Rigidbody2D::NoteMovesSinceStep() { movedSinceStep_ = body_ && transform().stamp() != stamp_; }
+
+void Rigidbody2D::HoldBodiesAboveIfMoved() {
+  if (!movedSinceStep_) return;
+  for (Object* p = object().parent(); p; p = p->parent())
+    if (auto* above = p->GetComponent<Rigidbody2D>()) above->movedSinceStep_ = true;
+}
+
+void Rigidbody2D::KeepOnParent() {
+  if (!body_ || movedSinceStep_ || transform().stamp() == stamp_) return;
+  Object* up = object().parent();
+  Rigidbody2D* above = up ? up->GetComponentInParent<Rigidbody2D>() : nullptr;
+  if (!above || !above->shown_) return;
+  stamp_ = transform().stamp();
+  if (childColliders_)
+    for (Collider2D* c : colliders_) c->stamp_ = c->transform().stamp();
+}
+
+void Rigidbody2D::WritePoseAt(Vec2 p, float deg, ParentFrame& frames) {
   Transform& t = transform();
   if (!t.parent()) {
     Vec3 lp = t.localPosition();

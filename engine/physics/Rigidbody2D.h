@@ -12,7 +12,13 @@
 // mass, drag, angularDrag, gravityScale, constraints ("None", "FreezePositionX",
 // "FreezePositionY", "FreezePosition", "FreezeRotation", "FreezeAll" or the flag sum),
 // sleepMode ("NeverSleep", "StartAwake", "StartAsleep"), collisionDetectionMode
-// ("Discrete", "Continuous").
+// ("Discrete", "Continuous"), interpolation ("None", "Interpolate").
+//
+// Interpolation: physics steps at its fixed rate, frames come at their own; with
+// "Interpolate" each frame shows the object where the body's velocity carries it in the
+// time the frame is past the last step (the body's own pose at step boundaries), so it
+// moves every frame. Only the object's transform shows it: position(), velocity() and
+// the simulation are the body's. Code moving the transform moves the body by as much.
 //
 // With useAutoMass off (the default) the body has `mass` and an inertia that follows the
 // shape of its solid colliders; triggers add no mass. A body without solid colliders gets
@@ -108,6 +114,8 @@ class Rigidbody2D : public Component {
   void setSleepMode(RigidbodySleepMode2D m);
   CollisionDetectionMode2D collisionDetectionMode() const { return detection_; }
   void setCollisionDetectionMode(CollisionDetectionMode2D m);
+  RigidbodyInterpolation2D interpolation() const { return interpolation_; }
+  void setInterpolation(RigidbodyInterpolation2D i);
 
   // Forces
   void AddForce(Vec2 force, ForceMode2D mode = ForceMode2D::Force);
@@ -153,6 +161,14 @@ class Rigidbody2D : public Component {
   void MarkStepStart();
   /// After the step: the body's pose goes to its object (`frames` keeps its parent's frame).
   void WriteBack(ParentFrame& frames);
+  /// Before any body shows itself ahead: notes whether code moved this one since the step.
+  void NoteMovesSinceStep();
+  /// Moved by code: the bodies above do not show themselves ahead (they would carry it off).
+  void HoldBodiesAboveIfMoved();
+  /// After the frame's steps, an interpolated body shows its object `ahead` seconds on.
+  void ShowAhead(float ahead, ParentFrame& frames);
+  /// A body below one that showed itself ahead keeps its place on it (no pull next step).
+  void KeepOnParent();
 
   void Awake() override;
   void OnEnable() override;
@@ -172,6 +188,7 @@ class Rigidbody2D : public Component {
   void DropConstraintJoints();
   void PullFromTransform();
   void WritePose(ParentFrame& frames);
+  void WritePoseAt(Vec2 p, float degrees, ParentFrame& frames);
   void SyncChildColliders();
   /// Kinematic or static under another body: follows it (see WriteCarriedPose).
   bool carried() const;
@@ -189,6 +206,11 @@ class Rigidbody2D : public Component {
   RigidbodyConstraints2D constraints_ = RigidbodyConstraints2D::None;
   RigidbodySleepMode2D sleepMode_ = RigidbodySleepMode2D::StartAwake;
   CollisionDetectionMode2D detection_ = CollisionDetectionMode2D::Discrete;
+  RigidbodyInterpolation2D interpolation_ = RigidbodyInterpolation2D::None;
+  bool shown_ = false;  // the object shows a pose ahead of the body (ShowAhead)
+  bool movedSinceStep_ = false;
+  Vec2 shownPos_;
+  float shownAngle_ = 0;  // radians
 
   bool customCenter_ = false;
   Vec2 center_;
