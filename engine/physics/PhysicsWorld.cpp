@@ -303,7 +303,18 @@ void PhysicsWorld::FixedStepsDone(float ahead) {
     if (rb->interpolation() == RigidbodyInterpolation2D::None) rb->KeepOnParent();
 }
 
-void PhysicsWorld::FrameBegin(float) { unloading_ = false; }
+void PhysicsWorld::FrameBegin(float) {
+  unloading_ = false;
+  if (interpolated_.empty() || bodiesUnsorted_) return;
+  bool any = false;
+  for (Rigidbody2D* rb : interpolated_) any = any || rb->ShowsAhead();
+  if (!any) return;
+  for (Rigidbody2D* rb : interpolated_) rb->NoteMovesSinceStep();
+  for (Rigidbody2D* rb : nested_) rb->NoteMovesSinceStep();
+  for (Rigidbody2D* rb : nested_) rb->HoldBodiesAboveIfMoved();
+  ParentFrame frames;
+  for (Rigidbody2D* rb : interpolated_) rb->ReturnToBody(frames);
+}
 
 void PhysicsWorld::SceneUnloading() { unloading_ = true; }
 

@@ -6,6 +6,11 @@
 //   3. writes the bodies' poses back to their objects (parents before children),
 //   4. sends the contact messages: exits, then enters, then stays,
 //   5. destroys the Box2D bodies that callbacks let go of.
+// After the frame's steps, bodies with interpolation show their objects where their
+// velocity carries them in the time the frame is past the last step; before the next
+// frame's steps the objects go back to the bodies' poses.
+// Components reach the world through their queue and registry calls below; the world
+// reaches them through the calls each one keeps "for the physics world".
 // Settings come from content/physics.json next to the scenes folder (PhysicsSettings.h).
 //
 // Conventions the game relies on:
@@ -20,6 +25,8 @@
 //   hinge angles and motor speeds are the joint body's relative to its connected body,
 //     counter-clockwise positive
 //   poses are written back before the messages, so handlers see where bodies are now;
+//   a kinematic or static body on a child object of another body rides on it, adding its
+//   own motion;
 //   Box2D bodies let go of inside a handler are destroyed after the messages
 #include <box2d/box2d.h>
 

@@ -776,6 +776,14 @@ void Rigidbody2D::ShowAhead(float ahead, ParentFrame& frames) {
 
 void Rigidbody2D::NoteMovesSinceStep() { movedSinceStep_ = body_ && transform().stamp() != stamp_; }
 
+bool Rigidbody2D::ShowsAhead() const { return shown_; }
+
+void Rigidbody2D::ReturnToBody(ParentFrame& frames) {
+  if (!shown_ || movedSinceStep_ || !body_) return;
+  WritePoseAt(V(body_->GetPosition()), body_->GetAngle() * kRad2Deg, frames);
+  shown_ = false;
+}
+
 void Rigidbody2D::HoldBodiesAboveIfMoved() {
   if (!movedSinceStep_) return;
   for (Object* p = object().parent(); p; p = p->parent())

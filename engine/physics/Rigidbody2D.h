@@ -169,6 +169,10 @@ class Rigidbody2D : public Component {
   void ShowAhead(float ahead, ParentFrame& frames);
   /// A body below one that showed itself ahead keeps its place on it (no pull next step).
   void KeepOnParent();
+  /// Before the frame's steps: the object goes back to the body's pose, so that the steps'
+  /// callbacks read where the body is (unless code moved it: then the move stands).
+  void ReturnToBody(ParentFrame& frames);
+  bool ShowsAhead() const;
 
   void Awake() override;
   void OnEnable() override;

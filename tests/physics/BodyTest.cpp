@@ -201,6 +201,17 @@ TEST_F(Bodies, ConstraintsAreReadFromContentAsANameASumOrAList) {
   }
 }
 
+// What a step's own code reads of its object: the largest gap to its body seen there.
+class StepReader : public eng::Component {
+  FT_COMPONENT(StepReader, eng::Component)
+ public:
+  float gap = 0;
+  void FixedUpdate() override {
+    gap = std::max(gap, std::fabs(transform().position().x - GetComponent<Rigidbody2D>()->position().x));
+  }
+};
+FT_REGISTER_COMPONENT(StepReader)
+
 // Physics steps at 50 Hz under 60 Hz frames: an interpolated body's object moves every
 // frame, sits on the body at step boundaries, and the simulation is the same as without.
 TEST_F(Bodies, AnInterpolatedBodyIsShownMovingEveryFrameAndTheSimulationStaysTheSame) {
@@ -223,6 +234,7 @@ TEST_F(Bodies, AnInterpolatedBodyIsShownMovingEveryFrameAndTheSimulationStaysThe
     rb->setAngularDrag(0);
     rb->setAngularVelocity(90);
   }
+  auto* reader = smooth->AddComponent<StepReader>();
   Steps(1);
   constexpr float kFrame = 1.f / 60;
   float lastShown = smooth->transform().position().x;
@@ -251,6 +263,7 @@ TEST_F(Bodies, AnInterpolatedBodyIsShownMovingEveryFrameAndTheSimulationStaysThe
     }
   }
   EXPECT_EQ(plainRepeats, 6) << "without interpolation one frame in six repeats the pose";
+  EXPECT_LT(reader->gap, 1e-5f) << "the steps' own code reads the body's pose";
 
   // A body below one that shows itself ahead, moved by code in a frame without a step,
   // keeps that move: the one above waits to show itself until the step.
