@@ -37,6 +37,8 @@ std::string UsageText() {
          "  --input FILE          scripted input: 'TIME down X Y', 'TIME move X Y', 'TIME up', 'TIME key escape',\n"
          "                        'TIME focus out', 'TIME focus in', 'TIME resize W H'\n"
          "  --size WxH            window or headless screen size (default 1024x768)\n"
+         "  --fullscreen          start full screen (F11 or Alt+Enter toggles it in the window)\n"
+         "  --no-vsync            present frames as soon as they are drawn (benchmarks)\n"
          "  --set T.field=value   override a field of every instance of template T, e.g. --set App._ExportType=HuaWeiFree\n"
          "  --set T/path:C.field=value\n"
          "                        the same for component C of the object at path inside T,\n"
@@ -69,6 +71,8 @@ bool ParseOptions(int argc, char** argv, RunOptions& o, std::string& error) {
     if (a == "--headless") o.headless = true;
     else if (a == "--autoplay") o.autoplay = true;
     else if (a == "--offline") o.offline = true;
+    else if (a == "--fullscreen") o.fullscreen = true;
+    else if (a == "--no-vsync") o.vsync = false;
     else if (a == "--help" || a == "-h") o.help = true;
     else if (a == "--scene") { if (!value(o.scene)) return false; }
     else if (a == "--input") { if (!value(o.inputFile)) return false; }

@@ -19,6 +19,8 @@ struct RunOptions {
   std::string inputFile;
   int width = 1024, height = 768;
   bool sizeGiven = false;  // else the window opens at the remembered or a fitting size
+  bool fullscreen = false;
+  bool vsync = true;  // where the display offers it
   std::vector<std::pair<std::string, std::string>> sets;  // "App._ExportType", "HuaWeiFree"
   std::string lang;
   std::string platform;  // "Android", "IPhonePlayer" ... (tests pose as a phone)

@@ -25,7 +25,7 @@ class Backend {
   virtual bool realTime() const { return false; }
 };
 
-/// Makes the backend for the options (set by the render module; null = headless only).
+/// Makes the backend for the options (set by the platform module; null = headless only).
 using BackendFactory = std::function<std::unique_ptr<Backend>(Engine&, const RunOptions&, std::string& error)>;
 void SetBackendFactory(BackendFactory f);
 

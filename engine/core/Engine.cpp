@@ -101,6 +101,13 @@ void Engine::Frame(float realDt) {
   input_.clear();
 }
 
+void Engine::setScreenSize(int w, int h) {
+  if (w == screenW_ && h == screenH_) return;
+  screenW_ = w;
+  screenH_ = h;
+  for (auto* s : ordered_) s->ScreenResized(w, h);
+}
+
 void Engine::SetApplicationFocus(bool focused) {
   if (focused == focused_) return;
   focused_ = focused;

@@ -44,6 +44,8 @@ class Service {
   virtual void SceneUnloading() {}
   /// The window gained or lost the player's attention (focus, minimising).
   virtual void FocusChanged(bool focused) {}
+  /// The drawing size changed (a resized window, full screen, a new off-screen size).
+  virtual void ScreenResized(int width, int height) {}
 };
 
 /// Raw input as the platform delivers it (window, SDL touch, or a script).
@@ -114,7 +116,9 @@ class Engine {
 
   int screenWidth() const { return screenW_; }
   int screenHeight() const { return screenH_; }
-  void setScreenSize(int w, int h) { screenW_ = w; screenH_ = h; }
+  /// Tells the services when the size really changes, so placement that depends on the
+  /// screen's shape can follow a live resize.
+  void setScreenSize(int w, int h);
 
   int targetFrameRate = -1;
   std::vector<std::string> openedUrls;

@@ -4,7 +4,6 @@
 #include <SDL_image.h>
 
 #include <algorithm>
-#include <cctype>
 
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
@@ -19,42 +18,28 @@ namespace eng {
 RenderSystem::RenderSystem() = default;
 RenderSystem::~RenderSystem() { Close(); }
 
-namespace {
-bool InitVideo(bool needDisplay) {
-  Uint32 want = needDisplay ? SDL_INIT_VIDEO : 0;
-  if (want && !SDL_WasInit(SDL_INIT_VIDEO)) {
-    SDL_SetHint(SDL_HINT_VIDEO_HIGHDPI_DISABLED, "0");
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
-  }
-  return true;
-}
-}  // namespace
-
-bool RenderSystem::OpenWindow(int width, int height, const std::string& title) {
+bool RenderSystem::DrawInto(SDL_Window* window, WindowTarget target) {
   Close();
-  if (!InitVideo(true)) {
-    Log::Warning(std::string("no display for a window: ") + SDL_GetError());
-    return false;
-  }
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
-  window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
-                             SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-  if (!window_) {
-    Log::Warning(std::string("the window could not be opened: ") + SDL_GetError());
-    return false;
-  }
-  SDL_SetWindowMinimumSize(window_, 320, 240);
-  sdl_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
-  if (!sdl_) sdl_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+  Uint32 flags = SDL_RENDERER_TARGETTEXTURE | (target.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
+  sdl_ = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | flags);
+  if (!sdl_) sdl_ = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE | flags);
   if (!sdl_) {
     Log::Warning(std::string("no renderer for the window: ") + SDL_GetError());
-    SDL_DestroyWindow(window_);
-    window_ = nullptr;
     return false;
   }
+  windowed_ = true;
+  // Some drivers take vsync only once the renderer exists; without it the runner's clock paces.
+  if (target.vsync != vsync() && SDL_RenderSetVSync(sdl_, target.vsync ? 1 : 0) != 0 && target.vsync)
+    Log::Info("the display offers no vsync; frames are paced by the clock");
   gpu::SetCurrent(sdl_);
   HandleResize();
   return true;
+}
+
+bool RenderSystem::vsync() const {
+  SDL_RendererInfo info;
+  return windowed_ && SDL_GetRendererInfo(sdl_, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC);
 }
 
 bool RenderSystem::OpenHeadless(int width, int height) {
@@ -85,8 +70,7 @@ void RenderSystem::Close() {
   }
   if (surface_) SDL_FreeSurface(surface_);
   surface_ = nullptr;
-  if (window_) SDL_DestroyWindow(window_);
-  window_ = nullptr;
+  windowed_ = false;
   framesDrawn_ = 0;
 }
 
@@ -97,7 +81,7 @@ void RenderSystem::ApplySize(int w, int h) {
 }
 
 void RenderSystem::HandleResize() {
-  if (!sdl_ || !window_) return;
+  if (!windowed_) return;
   int w = 0, h = 0;
   SDL_GetRendererOutputSize(sdl_, &w, &h);
   w = std::max(1, w);
@@ -110,109 +94,11 @@ void RenderSystem::HandleResize() {
   ApplySize(w, h);
 }
 
-void RenderSystem::Resize(int width, int height) {
-  if (window_) {
-    SDL_SetWindowSize(window_, width, height);
-    SDL_PumpEvents();  // lets the renderer see the new size before we ask for it
-    HandleResize();
-  } else if (surface_) {
+void RenderSystem::ResizeOffscreen(int width, int height) {
+  if (surface_)
     OpenHeadless(width, height);
-  } else {
+  else if (!windowed_)
     ApplySize(width, height);
-  }
-}
-
-void RenderSystem::ToggleFullscreen() {
-  if (!window_) return;
-  fullscreen_ = !fullscreen_;
-  SDL_SetWindowFullscreen(window_, fullscreen_ ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-  HandleResize();
-}
-
-namespace {
-std::string KeyName(SDL_Keycode k) {
-  if (k == SDLK_ESCAPE || k == SDLK_AC_BACK) return "escape";
-  std::string n = SDL_GetKeyName(k);
-  for (auto& c : n) c = char(std::tolower((unsigned char)c));
-  return n;
-}
-}  // namespace
-
-bool RenderSystem::PumpEvents() {
-  if (!window_) return true;
-  Engine& eng = Engine::Get();
-  int ww = 1, wh = 1;
-  SDL_GetWindowSize(window_, &ww, &wh);
-  float sx = float(width_) / std::max(1, ww), sy = float(height_) / std::max(1, wh);
-  bool open = true;
-  SDL_Event e;
-  while (SDL_PollEvent(&e)) {
-    switch (e.type) {
-      case SDL_QUIT:
-        eng.RequestQuit();
-        open = false;
-        break;
-      case SDL_WINDOWEVENT:
-        if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_RESIZED) {
-          HandleResize();
-          SDL_GetWindowSize(window_, &ww, &wh);
-          sx = float(width_) / std::max(1, ww);
-          sy = float(height_) / std::max(1, wh);
-        } else if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST || e.window.event == SDL_WINDOWEVENT_MINIMIZED) {
-          eng.SetApplicationFocus(false);
-        } else if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED || e.window.event == SDL_WINDOWEVENT_RESTORED) {
-          eng.SetApplicationFocus(true);
-        }
-        break;
-      case SDL_MOUSEBUTTONDOWN:
-      case SDL_MOUSEBUTTONUP:
-        if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
-        eng.PostInput({e.type == SDL_MOUSEBUTTONDOWN ? InputEvent::FingerDown : InputEvent::FingerUp, 0,
-                       e.button.x * sx, e.button.y * sy, ""});
-        break;
-      case SDL_MOUSEMOTION:
-        if (e.motion.which == SDL_TOUCH_MOUSEID || !(e.motion.state & SDL_BUTTON_LMASK)) break;
-        eng.PostInput({InputEvent::FingerMove, 0, e.motion.x * sx, e.motion.y * sy, ""});
-        break;
-      case SDL_FINGERDOWN:
-      case SDL_FINGERMOTION:
-      case SDL_FINGERUP: {
-        long long id = (long long)e.tfinger.fingerId;
-        int index = -1;
-        for (size_t i = 0; i < touchIds_.size(); ++i)
-          if (touchIds_[i] == id) index = int(i);
-        if (index < 0) {
-          if (e.type != SDL_FINGERDOWN) break;
-          for (size_t i = 0; i < touchIds_.size() && index < 0; ++i)
-            if (touchIds_[i] == -1) index = int(i);
-          if (index < 0) {
-            index = int(touchIds_.size());
-            touchIds_.push_back(-1);
-          }
-          touchIds_[index] = id;
-        }
-        InputEvent::Kind k = e.type == SDL_FINGERDOWN   ? InputEvent::FingerDown
-                             : e.type == SDL_FINGERUP ? InputEvent::FingerUp
-                                                      : InputEvent::FingerMove;
-        if (k == InputEvent::FingerUp) touchIds_[index] = -1;
-        eng.PostInput({k, index, e.tfinger.x * width_, e.tfinger.y * height_, ""});
-        break;
-      }
-      case SDL_KEYDOWN:
-      case SDL_KEYUP: {
-        if (e.key.repeat) break;
-        std::string name = KeyName(e.key.keysym.sym);
-        bool altEnter = (e.key.keysym.sym == SDLK_RETURN || e.key.keysym.sym == SDLK_KP_ENTER) &&
-                        (e.key.keysym.mod & KMOD_ALT);
-        if (e.type == SDL_KEYDOWN && (e.key.keysym.sym == SDLK_F11 || altEnter)) ToggleFullscreen();
-        eng.PostInput({e.type == SDL_KEYDOWN ? InputEvent::KeyDown : InputEvent::KeyUp, 0, 0, 0, name});
-        break;
-      }
-      default:
-        break;
-    }
-  }
-  return open;
 }
 
 // ---- registries ----
@@ -391,7 +277,7 @@ void RenderSystem::Render() {
   stats_ = {};
   Engine& eng = Engine::Get();
   int w = sdl_ ? width_ : eng.screenWidth(), h = sdl_ ? height_ : eng.screenHeight();
-  bool draw = sdl_ && (drawEveryFrame_ || window_);
+  bool draw = sdl_ && (drawEveryFrame_ || windowed_);
   if (draw) BeginTarget();
   gui::SetDrawing(draw);
   DrawScene(w, h, draw);
@@ -429,7 +315,7 @@ void RenderSystem::Present() {
   if (!sdl_ || presented_) return;
   presented_ = true;
   SDL_RenderSetClipRect(sdl_, nullptr);
-  if (window_) {
+  if (windowed_) {
     if (frame_) {
       SDL_SetRenderTarget(sdl_, nullptr);
       SDL_SetTextureBlendMode(frame_, SDL_BLENDMODE_NONE);

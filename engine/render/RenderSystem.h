@@ -1,16 +1,14 @@
 #pragma once
-// The rendering server on SDL2's renderer. The game program's runner uses it as its backend:
+// The rendering server on SDL2's renderer. It draws into the window the platform layer
+// gives it (engine/platform owns the window and its events), or off-screen:
 //
 //   auto& rs = eng::Engine::Get().Service<eng::RenderSystem>();
-//   rs.OpenWindow(1024, 768, "Fire Truck Rescue");   // or rs.OpenHeadless(w, h)
-//   while (rs.PumpEvents()) { engine.Frame(dt); }     // the frame presents itself in EndFrame
-//   rs.SaveScreenshot("shot.png");                    // the last frame, window or headless
+//   rs.DrawInto(window, {.vsync = true});   // or rs.OpenHeadless(w, h)
+//   engine.Frame(dt);                        // the frame presents itself in EndFrame
+//   rs.SaveScreenshot("shot.png");           // the last frame, window or headless
 //
-// PumpEvents turns SDL events into Engine::PostInput events: the mouse is finger 0, SDL
-// touch fingers get the lowest free index (from 0), Escape and the Android back key are
-// the key "escape", F11 toggles full screen (and is posted as "f11"), closing the window
-// asks the engine to quit. Positions are in drawing pixels (high-DPI aware), origin
-// top-left. Engine::screenWidth/screenHeight always hold the drawing size.
+// Engine::screenWidth/screenHeight always hold the drawing size (high-DPI aware); the
+// platform calls HandleResize when the window changed, and the new size reaches the engine.
 //
 // Headless mode draws the same way with SDL's software renderer into a surface; it needs
 // no video driver. Without either, the frame still works out visibility (tests).
@@ -54,24 +52,28 @@ class RenderSystem : public Service {
   ~RenderSystem() override;
   int order() const override { return 100; }
 
-  /// A resizable, high-DPI aware window. False (logged) when no display is available.
-  bool OpenWindow(int width, int height, const std::string& title);
+  struct WindowTarget {
+    /// Presents in step with the display's refresh where the driver offers it.
+    bool vsync = true;
+  };
+  /// Draws into `window` (owned by the caller, who calls Close before destroying it): the
+  /// GPU renderer, or SDL's software one where there is none. False (logged) without either.
+  bool DrawInto(SDL_Window* window, WindowTarget target);
   /// An off-screen w x h surface drawn by the software renderer.
   bool OpenHeadless(int width, int height);
+  /// Lets go of the renderer, its frame and the window it drew into.
   void Close();
   bool isOpen() const { return sdl_ != nullptr; }
   bool headless() const { return surface_ != nullptr; }
+  bool windowed() const { return windowed_; }
+  /// Whether presenting waits for the display's refresh (false off-screen).
+  bool vsync() const;
   SDL_Renderer* sdl() const { return sdl_; }
-  SDL_Window* window() const { return window_; }
 
-  /// Re-reads the window's drawing size after a resize (PumpEvents calls it).
+  /// Re-reads the window's drawing size after the window changed (the platform calls it).
   void HandleResize();
-  /// Resizes the off-screen surface (headless) or the window.
-  void Resize(int width, int height);
-  void ToggleFullscreen();
-  bool fullscreen() const { return fullscreen_; }
-  /// Posts pending SDL events to the engine; false once the window was closed.
-  bool PumpEvents();
+  /// A new off-screen size (headless), or just the engine's screen size with no target.
+  void ResizeOffscreen(int width, int height);
   /// Shows the frame (EndFrame does it; harmless to call again).
   void Present();
   /// Off-screen only: with false, frames are not drawn as they run (the game plays at full
@@ -116,12 +118,11 @@ class RenderSystem : public Service {
   void DrawScene(int w, int h, bool notify);
   void DrawNow();
 
-  SDL_Window* window_ = nullptr;
+  bool windowed_ = false;
   SDL_Renderer* sdl_ = nullptr;
   SDL_Surface* surface_ = nullptr;  // headless target
   SDL_Texture* frame_ = nullptr;    // window mode: the frame is kept for screenshots
   int width_ = 0, height_ = 0;
-  bool fullscreen_ = false;
   bool presented_ = true;
   std::uint64_t framesDrawn_ = 0;
   std::uint64_t framesRun_ = 0, lastDrawnRun_ = 0;
@@ -134,8 +135,7 @@ class RenderSystem : public Service {
   std::vector<Renderer*> drawList_;
   std::vector<OverlayPass*> overlays_;
   std::uint64_t nextSequence_ = 1;
-  std::vector<long long> touchIds_;
-  std::vector<InputEvent> unread_;  // events nobody took in the last input phase  // SDL finger id per finger index (-1 = free)
+  std::vector<InputEvent> unread_;  // events nobody took in the last input phase
 };
 
 }  // namespace eng

@@ -4,6 +4,7 @@
 
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
+#include "src/screens/ScreenShape.h"
 
 namespace ft {
 
@@ -12,12 +13,19 @@ FT_REGISTER_COMPONENT(CameraFollow)
 void CameraFollow::Awake() {
   clampEnabled = _MaxXAndY != eng::Vec2{} || _MinXAndY != eng::Vec2{};
   if (!clampEnabled) return;
+  FitBoxToScreen();
+  ScreenShape::Get().changed.Add(this, [this] { FitBoxToScreen(); });
+}
+
+void CameraFollow::FitBoxToScreen() {
   auto* cam = GetComponent<eng::Camera>();
   if (!cam) cam = eng::Camera::main();
   if (!cam || _DefaultResolution.y == 0) return;
   float widen = (cam->aspect() - _DefaultResolution.x / _DefaultResolution.y) * cam->orthographicSize;
-  _MaxXAndY.x -= widen;
-  _MinXAndY.x += widen;
+  // Only the change since the last fit: the box's own edges stay as the designer set them.
+  _MaxXAndY.x -= widen - widened_;
+  _MinXAndY.x += widen - widened_;
+  widened_ = widen;
 }
 
 void CameraFollow::LateUpdate() {

@@ -1,6 +1,6 @@
 #pragma once
 // A general smooth follow for a camera, optionally held inside a box whose x limits are
-// widened for screens wider than the reference resolution.
+// widened for screens wider than the reference resolution (again after a live resize).
 #include "engine/core/Component.h"
 
 namespace ft {
@@ -29,7 +29,10 @@ class CameraFollow : public eng::Component {
   }
 
  private:
+  void FitBoxToScreen();
+
   bool clampEnabled = false;
+  float widened_ = 0;  // how far the x limits have moved in for the screen's shape
 };
 
 }  // namespace ft

@@ -5,8 +5,8 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/tween/UITweens.h"
 #include "src/driving/CarMove.h"
-#include "src/driving/MainCamera.h"
 #include "src/driving/Recognition.h"
+#include "src/screens/Detection.h"
 
 namespace ft {
 
@@ -60,10 +60,7 @@ void AddSpeedCollider::OnTriggerEnter2D(eng::Collider2D& other) {
 void GuideButtonTrigger::Start() {
   // The hint is a UI widget: the wide-screen nudge is taken in its own space, from where it
   // stands, so it keeps the place a 4:3 screen shows it at instead of landing on the truck.
-  if (_GuideButton && maincamera::Aspect() > 2) {
-    eng::Transform& t = _GuideButton->transform();
-    t.setLocalPosition(t.localPosition() + eng::Vec3{-3, 2.5f, 0});
-  }
+  Detection::NudgeOnWideScreen(_GuideButton.get(), {-3, 2.5f, 0});
 }
 
 void GuideButtonTrigger::OnTriggerEnter2D(eng::Collider2D& other) {

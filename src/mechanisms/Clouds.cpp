@@ -6,6 +6,7 @@
 #include "src/core/App.h"
 #include "src/core/MgrTool.h"
 #include "src/mechanisms/TruckCarry.h"
+#include "src/screens/ScreenShape.h"
 
 namespace ft {
 
@@ -30,7 +31,15 @@ void CloudSmartMove::Start() {
   sprite = GetComponent<eng::SpriteRenderer>();
   eng::Camera* cam = eng::Camera::main();
   if (cam) cameraObject = cam->gameObject();
-  _MoveWidth = _MoveWidth / 1.3333334f * (cam ? cam->aspect() : 4.f / 3.f);
+  FitBandToScreen();
+  ScreenShape::Get().changed.Add(this, [this] { FitBandToScreen(); });
+}
+
+void CloudSmartMove::FitBandToScreen() {
+  eng::Camera* cam = eng::Camera::main();
+  float aspect = cam ? cam->aspect() : 4.f / 3.f;
+  _MoveWidth = _MoveWidth / bandAspect * aspect;
+  bandAspect = aspect;
 }
 
 void CloudSmartMove::FixedUpdate() {

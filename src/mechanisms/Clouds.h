@@ -45,11 +45,14 @@ class CloudSmartMove : public eng::Component {
  private:
   /// Places the cloud at the band's right (+1) or left (-1) edge with a new speed and size.
   void PlaceAtEdge(int side);
+  /// The band is as wide as the view: its width scales with the screen's shape.
+  void FitBandToScreen();
   void Renew();
   void Reappear(int side);
 
   float speed = 0;
   float heightOffset = 0;
+  float bandAspect = 1.3333334f;  // the shape _MoveWidth is for; the content's is 4:3
   bool hidden = false;
   eng::Ref<eng::SpriteRenderer> sprite;
   eng::Ref<eng::Object> cameraObject;

@@ -39,9 +39,7 @@ void AiAdIcon::Describe(eng::TypeBuilder<AiAdIcon>& t) {
 void AiAdPanel::Start() { StartRoutine(AdTopShow()); }
 
 void AiAdPanel::OnWideScreen() {
-  Detection::OnWideScreen([this] {
-    if (_Ad) _Ad->transform().setLocalPosition({240, -61.1f, 0});
-  });
+  Detection::PlaceOnWideScreen(_Ad.get(), {240, -61.1f, 0});
 }
 
 std::vector<int> AiAdPanel::ChooseAppIds(const AiAdMessage& m, int ownAppId, ChannelFamily family) {

@@ -32,7 +32,7 @@ void AppUIButton::Start() {
     SetColliderOffset(object(), {-kInset, -kInset});
     transform().setLocalPosition({0, 0, 0});
     if (back) back->transform().setLocalPosition({-kInset, -kInset, 0});
-    Detection::OnWideScreen([this] { transform().setLocalPosition({-50, 0, 0}); });
+    Detection::PlaceOnWideScreen(gameObject(), {-50, 0, 0});
   } else {
     SetColliderOffset(object(), {kInset, -kInset});
     Detection::ShiftForWideScreen(gameObject(), DetectionKind::Home);

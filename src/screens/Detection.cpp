@@ -2,6 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/render/Camera.h"
+#include "src/screens/WideScreenPlaces.h"
 
 namespace ft {
 
@@ -28,9 +29,15 @@ bool Detection::WideScreenX(DetectionKind kind, float& x) {
 
 void Detection::ShiftForWideScreen(eng::Object* obj, DetectionKind kind) {
   float x = 0;
-  if (!obj || !IsWideScreen() || !WideScreenX(kind, x)) return;
+  if (!obj || !WideScreenX(kind, x)) return;
   eng::Vec3 p = obj->transform().localPosition();
-  obj->transform().setLocalPosition({x, p.y, p.z});
+  PlaceOnWideScreen(obj, {x, p.y, p.z});
+}
+
+void Detection::PlaceOnWideScreen(eng::Object* obj, eng::Vec3 wideLocal) { WideScreenPlaces::Get().Add(obj, wideLocal); }
+
+void Detection::NudgeOnWideScreen(eng::Object* obj, eng::Vec3 offset) {
+  if (obj) PlaceOnWideScreen(obj, obj->transform().localPosition() + offset);
 }
 
 }  // namespace ft

@@ -1,6 +1,7 @@
 #pragma once
 // Wide-screen placement: phones wider than 2:1 get some buttons moved in from the
-// edges, where rounded corners and camera notches would cut them off.
+// edges, where rounded corners and camera notches would cut them off. The moves follow a
+// live resize (WideScreenPlaces); OnWideScreen's action runs once, as it is.
 #include <functional>
 
 #include "engine/core/FieldCodec.h"
@@ -20,6 +21,10 @@ class Detection {
   static void OnWideScreen(const std::function<void()>& action);
   /// On a wide screen sets the local x of `obj` for its kind (y and z kept); None changes nothing.
   static void ShiftForWideScreen(eng::Object* obj, DetectionKind kind);
+  /// On a wide screen sets the local position of `obj`; back where it was on a narrower one.
+  static void PlaceOnWideScreen(eng::Object* obj, eng::Vec3 wideLocal);
+  /// On a wide screen moves `obj` by `offset` from where it stands now.
+  static void NudgeOnWideScreen(eng::Object* obj, eng::Vec3 offset);
   /// The local x a kind takes on a wide screen; nothing for None.
   static bool WideScreenX(DetectionKind kind, float& x);
 };

@@ -79,7 +79,7 @@ void AppleRateView::Place() {
     if (_SkeAni) _SkeAni->transform().setLocalPosition({0, -146.7f, 0});
   } else if (side == eng::Vec2{1, 1}) {
     if (_SkeAni) _SkeAni->transform().setLocalPosition({-170, -146.7f, 0});
-    Detection::OnWideScreen([this] { transform().setLocalPosition({-50, 0, 0}); });
+    Detection::PlaceOnWideScreen(gameObject(), {-50, 0, 0});
   } else {
     eng::Log::Error("暂时不支持其他适配位置，仅支持top,topRight");
   }

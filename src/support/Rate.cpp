@@ -18,9 +18,7 @@ void Rate::Describe(eng::TypeBuilder<Rate>& t) {
 }
 
 void Rate::Start() {
-  Detection::OnWideScreen([this] {
-    if (OK) OK->transform().setLocalPosition({-325, -49, 0});
-  });
+  Detection::PlaceOnWideScreen(OK.get(), {-325, -49, 0});
   bool chinese = App::GetLanguage() && App::GetLanguage()->GetLanguageType() == LanguageType::Chinese;
   for (auto& o : chinese ? _Chinese : _English)
     if (o) o->SetActive(true);

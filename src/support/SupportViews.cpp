@@ -71,9 +71,7 @@ void PrivacyButton::Describe(eng::TypeBuilder<PrivacyButton>& t) {
 }
 
 void PrivacyButton::Start() {
-  Detection::OnWideScreen([this] {
-    if (_OK) _OK->transform().setLocalPosition({-225, -49, 0});
-  });
+  Detection::PlaceOnWideScreen(_OK.get(), {-225, -49, 0});
   bool chinese = InChinese();
   eng::Object* shown = chinese ? _Chinese.get() : _English.get();
   if (_Chinese) _Chinese->SetActive(chinese);
@@ -92,9 +90,7 @@ void ContactUs::Describe(eng::TypeBuilder<ContactUs>& t) {
 }
 
 void ContactUs::Start() {
-  Detection::OnWideScreen([this] {
-    if (_OK) _OK->transform().setLocalPosition({-125, -49, 0});
-  });
+  Detection::PlaceOnWideScreen(_OK.get(), {-125, -49, 0});
   bool chinese = InChinese();
   if (_Chinese) _Chinese->SetActive(chinese);
   if (_English) _English->SetActive(!chinese);

@@ -22,10 +22,11 @@ TEST(CommandLine, TakesEveryOptionTogether) {
   std::string err;
   ASSERT_TRUE(Parse({"--headless", "--scene", "title", "--frames", "10", "--seconds", "2.5", "--size", "1280x720",
                      "--set", "App._ExportType=HuaWeiFree", "--set", "Lock/NumLockView.x=1", "--lang", "French",
-                     "--data-dir", "/tmp/d", "--log", "L", "--trace", "T", "--screenshot", "s.png", "--autoplay"},
+                     "--data-dir", "/tmp/d", "--log", "L", "--trace", "T", "--screenshot", "s.png", "--autoplay", "--fullscreen", "--no-vsync"},
                     o, err))
       << err;
-  EXPECT_TRUE(o.headless && o.autoplay);
+  EXPECT_TRUE(o.headless && o.autoplay && o.fullscreen);
+  EXPECT_FALSE(o.vsync);
   EXPECT_EQ(o.scene, "title");
   EXPECT_EQ(*o.frames, 10);
   EXPECT_DOUBLE_EQ(*o.seconds, 2.5);

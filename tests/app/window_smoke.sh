@@ -33,4 +33,14 @@ xvfb-run -a -s "-screen 0 1920x1080x24" "$bin" --scene demo_render --seconds 0.3
   --screenshot "$work/again.png" > /dev/null 2> "$work/err3" || { cat "$work/err3"; exit 1; }
 again=$(identify -format '%wx%h' "$work/again.png")
 [ "$again" = "1500x700" ] || { echo "the window opened at $again, not at the kept 1500x700"; exit 1; }
+# --fullscreen draws at the display's size; the window's own size is still the one kept.
+xvfb-run -a -s "-screen 0 1280x1024x24" "$bin" --scene demo_render --seconds 0.3 --data-dir "$d" --fullscreen \
+  --screenshot "$work/full.png" > /dev/null 2> "$work/err4" || { cat "$work/err4"; exit 1; }
+full=$(identify -format '%wx%h' "$work/full.png")
+[ "$full" = "1280x1024" ] || { echo "full screen drew at $full, not at the display's 1280x1024"; exit 1; }
+[ "$(cat "$d/window.txt")" = "1500 700" ] || { echo "full screen replaced the kept size:"; cat "$d/window.txt"; exit 1; }
+# Without vsync the windowed run still opens, draws and ends.
+xvfb-run -a -s "-screen 0 1920x1080x24" "$bin" --scene demo_render --seconds 0.3 --data-dir "$d" --no-vsync \
+  --screenshot "$work/novsync.png" > /dev/null 2> "$work/err5" || { cat "$work/err5"; exit 1; }
+[ "$(identify -format '%wx%h' "$work/novsync.png")" = "1500x700" ] || { echo "the --no-vsync window is not 1500x700"; exit 1; }
 echo "window smoke test: ok ($size bytes)"

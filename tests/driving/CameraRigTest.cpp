@@ -127,6 +127,30 @@ TEST_P(CameraFollowTest, FollowsAndClamps) {
   EXPECT_FLOAT_EQ(camObj->transform().position().z, -10);
 }
 
+TEST_F(DrivingTest, TheFollowBoxRefitsWhenTheWindowIsResizedLive) {
+  engine().setScreenSize(1024, 768);
+  auto* target = eng::Object::Create("Target");
+  target->transform().setPosition({30, -20, 0});
+  auto* camObj = eng::Object::Create("Follow Camera");
+  camObj->SetActive(false);
+  camObj->AddComponent<eng::Camera>()->orthographicSize = 4;
+  auto* follow = camObj->AddComponent<CameraFollow>();
+  follow->_Target = eng::Ref<eng::Object>(target);
+  follow->_MinXAndY = {-5, -5};
+  follow->_MaxXAndY = {12, 9};
+  camObj->SetActive(true);
+  // 2:1 moves the x limits in by (2 - 4/3) x 4; 4:3 again puts them back.
+  const std::pair<int, float> steps[] = {{1536, 12 - 8.f / 3}, {1024, 12}, {1536, 12 - 8.f / 3}};
+  for (auto [width, maxX] : steps) {
+    SCOPED_TRACE(width);
+    engine().setScreenSize(width, 768);
+    RunSeconds(1.05f);
+    EXPECT_NEAR(follow->_MaxXAndY.x, maxX, 1e-4f);
+    EXPECT_NEAR(follow->_MinXAndY.x, -5 + (12 - maxX), 1e-4f);
+    EXPECT_NEAR(camObj->transform().position().x, maxX, 1e-3f);
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Boxes, CameraFollowTest,
     ::testing::Values(

@@ -200,6 +200,18 @@ TEST_F(WideScreenTest, WideScreenKeepsTheHintWhereFourThreeShowsIt) {
   }
 }
 
+TEST_F(WideScreenTest, TheHintsNudgeFollowsALiveResize) {
+  engine().setScreenSize(1024, 768);
+  LoadRoad(TruckColor::BlueCar, 0.2f);
+  eng::Transform& hint =
+      engine().world().Find("Guide Trigger")->GetComponent<GuideButtonTrigger>()->_GuideButton->transform();
+  eng::Vec3 narrow = hint.localPosition();
+  engine().setScreenSize(2340, 1080);
+  EXPECT_EQ(hint.localPosition(), (narrow + eng::Vec3{-3, 2.5f, 0}));
+  engine().setScreenSize(1024, 768);
+  EXPECT_EQ(hint.localPosition(), narrow);
+}
+
 TEST_F(WideScreenTest, HomeButtonSitsInTheCornerAndGoesToTheTitle) {
   for (auto [w, h] : {std::pair{1024, 768}, std::pair{2340, 1080}}) {
     engine().setScreenSize(w, h);

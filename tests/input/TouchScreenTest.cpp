@@ -7,7 +7,7 @@
 #include <cstdlib>
 
 #include "engine/input/FingerGestures.h"
-#include "engine/render/RenderSystem.h"
+#include "engine/platform/Platform.h"
 #include "tests/input/InputFixture.h"
 
 namespace ft::test {
@@ -21,8 +21,9 @@ class TouchScreen : public InputTest {
   void SetUp() override {
     InputTest::SetUp();
     if (!SDL_WasInit(SDL_INIT_VIDEO)) setenv("SDL_VIDEODRIVER", "dummy", 0);
-    if (!engine().Service<eng::RenderSystem>().OpenWindow(1000, 500, "touch"))
-      GTEST_SKIP() << "no video driver: " << SDL_GetError();
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) GTEST_SKIP() << "no video driver: " << SDL_GetError();
+    platform_ = std::make_unique<eng::Platform>(engine());
+    ASSERT_TRUE(platform_->OpenWindow({1000, 500}, "touch")) << SDL_GetError();
     Load("touch");
     SDL_PumpEvents();
     SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
@@ -34,10 +35,15 @@ class TouchScreen : public InputTest {
     e.tfinger.x = x, e.tfinger.y = y;
     SDL_PushEvent(&e);
   }
+  void TearDown() override {
+    platform_.reset();
+    InputTest::TearDown();
+  }
   void Pump() {
-    engine().Service<eng::RenderSystem>().PumpEvents();
+    platform_->PumpEvents();
     Frames(1);
   }
+  std::unique_ptr<eng::Platform> platform_;
   Vec2 At(int index) {
     for (auto& f : FingerGestures::Touches())
       if (f.index == index) return f.position;

@@ -123,6 +123,19 @@ TEST_F(PropTest, WoodSplintersUnderTheFrontWheelAndOnlyAgainTenSecondsLater) {
   EXPECT_EQ(TraceCount("audio.play switch_plastic"), 3);
 }
 
+TEST_F(PropTest, TheCloudsBandFollowsTheScreensShapeThroughALiveResize) {
+  engine().setScreenSize(1024, 768);
+  Load();
+  auto* move = eng::Object::Create("Cloud")->AddComponent<CloudSmartMove>();
+  move->_MoveWidth = 40;
+  Steps(1);
+  EXPECT_NEAR(move->_MoveWidth, 40, 1e-4f) << "the content's width is for 4:3";
+  engine().setScreenSize(2340, 1080);
+  EXPECT_NEAR(move->_MoveWidth, 40 / (4.f / 3) * (2340.f / 1080), 1e-3f);
+  engine().setScreenSize(1024, 768);
+  EXPECT_NEAR(move->_MoveWidth, 40, 1e-3f);
+}
+
 TEST_F(PropTest, ACloudThatHidesAtTheBandsEdgeShowsAgainThereThreeSecondsLater) {
   Load();
   auto* o = eng::Object::Create("Cloud");

@@ -2,6 +2,8 @@
 // wide-screen placement.
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "engine/core/Time.h"
 #include "engine/input/UIBoxCollider.h"
 #include "engine/render/Sprite.h"
@@ -258,6 +260,69 @@ TEST_F(WideScreen, EachKindHasItsPlaceAndNoneStays) {
     Detection::ShiftForWideScreen(o, kind);
     EXPECT_EQ(o->transform().localPosition(), (eng::Vec3{x, 8, 9})) << int(kind);
   }
+  // The action form runs once, on wide screens only; an empty action is nothing to run.
+  for (auto [w, h, runs] : {std::tuple{2100, 1000, true}, std::tuple{1024, 768, false}}) {
+    engine().setScreenSize(w, h);
+    bool ran = false;
+    Detection::OnWideScreen([&] { ran = true; });
+    EXPECT_EQ(ran, runs) << w << "x" << h;
+    Detection::OnWideScreen(nullptr);
+  }
+}
+
+// The player drags the window (or turns the phone) across 2:1 while the scene runs.
+TEST_F(WideScreen, CornerButtonsFollowALiveResizeBothWays) {
+  engine().setScreenSize(1024, 768);
+  Load("selectscene");
+  Frames(2);
+  struct Step {
+    int w, h;
+    bool wide;
+  };
+  const Step steps[] = {{2340, 1080, true}, {1024, 768, false}, {2100, 1000, true},
+                        {2400, 1080, true}, {1920, 1080, false}, {2340, 1080, true}};
+  for (const Step& s : steps) {
+    SCOPED_TRACE(std::to_string(s.w) + "x" + std::to_string(s.h));
+    engine().setScreenSize(s.w, s.h);
+    Frames(1);
+    eng::Vec3 left = Find("UI Root/HomeButton/Button")->transform().localPosition();
+    eng::Vec3 right = Find("UI Root/Top Right/Back To Trucks")->transform().localPosition();
+    EXPECT_FLOAT_EQ(left.x, s.wide ? 50 : 0);
+    EXPECT_FLOAT_EQ(right.x, s.wide ? -50 : 0);
+    EXPECT_FLOAT_EQ(right.y, 0);
+  }
+}
+
+TEST_F(WideScreen, AMoveSetsOnlyWhatItChangesAndAPlaceCanBeReplacedOrOutlived) {
+  engine().setScreenSize(1024, 768);
+  Load("selectscene");
+  eng::Object* o = eng::Object::Create("Probe");
+  o->transform().setLocalPosition({7, 8, 9});
+  Detection::ShiftForWideScreen(o, DetectionKind::Ad);
+  EXPECT_EQ(o->transform().localPosition(), (eng::Vec3{7, 8, 9})) << "nothing moves on a 4:3 screen";
+  engine().setScreenSize(2340, 1080);
+  EXPECT_EQ(o->transform().localPosition(), (eng::Vec3{-170, 8, 9}));
+  o->transform().setLocalPosition({-170, 30, 9});  // a tween lifts it meanwhile
+  engine().setScreenSize(1024, 768);
+  EXPECT_EQ(o->transform().localPosition(), (eng::Vec3{7, 30, 9})) << "the lift stays";
+
+  // Placed again (a view shown a second time): the new place stands, the old one is gone.
+  Detection::PlaceOnWideScreen(o, {7, -49, 0});
+  engine().setScreenSize(2340, 1080);
+  EXPECT_EQ(o->transform().localPosition(), (eng::Vec3{7, -49, 0}));
+  engine().setScreenSize(1024, 768);
+  EXPECT_EQ(o->transform().localPosition(), (eng::Vec3{7, 30, 9}));
+
+  // A nudge is taken from where the object stands when it is placed.
+  eng::Object* hint = eng::Object::Create("Hint");
+  hint->transform().setLocalPosition({1, 1, 0});
+  Detection::NudgeOnWideScreen(hint, {-3, 2.5f, 0});
+  engine().setScreenSize(2340, 1080);
+  EXPECT_EQ(hint->transform().localPosition(), (eng::Vec3{-2, 3.5f, 0}));
+
+  eng::Object::DestroyImmediate(o);
+  engine().setScreenSize(1024, 768);  // a destroyed object's place is dropped, not followed
+  EXPECT_EQ(hint->transform().localPosition(), (eng::Vec3{1, 1, 0}));
 }
 
 }  // namespace

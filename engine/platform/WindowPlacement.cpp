@@ -1,4 +1,4 @@
-#include "engine/render/WindowPlacement.h"
+#include "engine/platform/WindowPlacement.h"
 
 #include <algorithm>
 #include <cmath>

@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "engine/render/WindowPlacement.h"
+#include "engine/platform/WindowPlacement.h"
 
 namespace ft::test {
 namespace {

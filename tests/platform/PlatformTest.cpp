@@ -4,20 +4,28 @@
 
 #include <cstdlib>
 
+#include "engine/platform/Platform.h"
 #include "engine/render/Camera.h"
 #include "tests/render/RenderFixture.h"
 
 namespace ft::test {
 namespace {
 
-// The window backend on SDL's dummy video driver: a real window and event queue, no display.
+// The platform on SDL's dummy video driver: a real window and event queue, no display.
 class PlatformTest : public RenderTest {
  protected:
   void SetUp() override {
     RenderTest::SetUp();
     if (!SDL_WasInit(SDL_INIT_VIDEO)) setenv("SDL_VIDEODRIVER", "dummy", 0);
-    if (!rs().OpenWindow(320, 240, "test")) GTEST_SKIP() << "no video driver: " << SDL_GetError();
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) GTEST_SKIP() << "no video driver: " << SDL_GetError();
+    platform_ = std::make_unique<eng::Platform>(engine());
+    ASSERT_TRUE(platform().OpenWindow({320, 240}, "test")) << SDL_GetError();
   }
+  void TearDown() override {
+    platform_.reset();
+    RenderTest::TearDown();
+  }
+  eng::Platform& platform() { return *platform_; }
   static void Push(SDL_Event e) { ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError(); }
   static SDL_Event Mouse(Uint32 type, int x, int y) {
     SDL_Event e{};
@@ -47,15 +55,17 @@ class PlatformTest : public RenderTest {
     SDL_Event e{};
     e.type = SDL_WINDOWEVENT;
     e.window.event = what;
-    e.window.windowID = SDL_GetWindowID(rs().window());
+    e.window.windowID = SDL_GetWindowID(platform().window().sdl());
     return e;
   }
   void Deliver(SDL_Event e) {
     SDL_PumpEvents();
     SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
     Push(e);
-    rs().PumpEvents();
+    platform().PumpEvents();
   }
+
+  std::unique_ptr<eng::Platform> platform_;
 };
 
 TEST_F(PlatformTest, EventsBecomeEngineInput) {
@@ -73,7 +83,7 @@ TEST_F(PlatformTest, EventsBecomeEngineInput) {
   Push(Key(SDLK_ESCAPE));
   Push(Key(SDLK_AC_BACK));
   Push(Key(SDLK_a));
-  EXPECT_TRUE(rs().PumpEvents());
+  EXPECT_TRUE(platform().PumpEvents());
   auto ev = engine().TakeInput();
   ASSERT_EQ(ev.size(), 10u);
   using K = eng::InputEvent;
@@ -98,8 +108,55 @@ TEST_F(PlatformTest, EventsBecomeEngineInput) {
   SDL_Event quit{};
   quit.type = SDL_QUIT;
   Push(quit);
-  EXPECT_FALSE(rs().PumpEvents());
+  EXPECT_FALSE(platform().PumpEvents());
   EXPECT_TRUE(engine().quitRequested());
+}
+
+TEST_F(PlatformTest, EventsThatAreNotTheGamesTouchesOrKeysPostNothing) {
+  SDL_Event right = Mouse(SDL_MOUSEBUTTONDOWN, 10, 10);
+  right.button.button = SDL_BUTTON_RIGHT;
+  SDL_Event hover = Mouse(SDL_MOUSEMOTION, 10, 10);
+  hover.motion.state = 0;
+  SDL_Event touchCopyDown = Mouse(SDL_MOUSEBUTTONDOWN, 10, 10);
+  touchCopyDown.button.which = SDL_TOUCH_MOUSEID;
+  SDL_Event touchCopyMove = Mouse(SDL_MOUSEMOTION, 10, 10);
+  touchCopyMove.motion.which = SDL_TOUCH_MOUSEID;
+  SDL_Event repeat = Key(SDLK_a);
+  repeat.key.repeat = 1;
+  const std::pair<const char*, SDL_Event> cases[] = {
+      {"right button", right},
+      {"hover without a button", hover},
+      {"the mouse copy of a touch", touchCopyDown},
+      {"the mouse copy of a touch moving", touchCopyMove},
+      {"a finger that never went down moves", Finger(SDL_FINGERMOTION, 5, 0.5f, 0.5f)},
+      {"a finger that never went down lifts", Finger(SDL_FINGERUP, 5, 0.5f, 0.5f)},
+      {"a held key repeating", repeat}};
+  for (auto& [name, e] : cases) {
+    SCOPED_TRACE(name);
+    Deliver(e);
+    EXPECT_TRUE(engine().TakeInput().empty());
+  }
+  SDL_Event up = Key(SDLK_a);
+  up.type = SDL_KEYUP;
+  Deliver(up);
+  auto ev = engine().TakeInput();
+  ASSERT_EQ(ev.size(), 1u);
+  EXPECT_EQ(ev[0].kind, eng::InputEvent::KeyUp);
+  EXPECT_EQ(ev[0].key, "a");
+}
+
+TEST_F(PlatformTest, AWindowResizedByThePlayerResizesTheScreenAndScalesTheMouse) {
+  SDL_PumpEvents();
+  SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+  SDL_SetWindowSize(platform().window().sdl(), 640, 360);  // as the window manager would
+  Push(Mouse(SDL_MOUSEBUTTONDOWN, 320, 180));
+  platform().PumpEvents();
+  EXPECT_EQ(engine().screenWidth(), 640);
+  EXPECT_EQ(engine().screenHeight(), 360);
+  auto ev = engine().TakeInput();
+  ASSERT_EQ(ev.size(), 1u);
+  EXPECT_FLOAT_EQ(ev[0].x, 320);
+  EXPECT_FLOAT_EQ(ev[0].y, 180);
 }
 
 TEST_F(PlatformTest, TheBackgroundPausesTheGameAndTheForegroundResumesItAsItWas) {
@@ -135,17 +192,47 @@ TEST_F(PlatformTest, TheBackgroundPausesTheGameAndTheForegroundResumesItAsItWas)
 }
 
 TEST_F(PlatformTest, F11AndAltEnterToggleFullScreen) {
-  ASSERT_FALSE(rs().fullscreen());
+  ASSERT_FALSE(platform().fullscreen());
   Deliver(Key(SDLK_F11));
-  EXPECT_TRUE(rs().fullscreen());
+  EXPECT_TRUE(platform().fullscreen());
   Deliver(Key(SDLK_RETURN, KMOD_LALT));
-  EXPECT_FALSE(rs().fullscreen());
+  EXPECT_FALSE(platform().fullscreen());
   Deliver(Key(SDLK_KP_ENTER, KMOD_RALT));
-  EXPECT_TRUE(rs().fullscreen());
+  EXPECT_TRUE(platform().fullscreen());
   Deliver(Key(SDLK_RETURN));
-  EXPECT_TRUE(rs().fullscreen()) << "Enter alone is a key for the game";
+  EXPECT_TRUE(platform().fullscreen()) << "Enter alone is a key for the game";
   Deliver(Key(SDLK_F11));
-  EXPECT_FALSE(rs().fullscreen());
+  EXPECT_FALSE(platform().fullscreen());
+}
+
+TEST_F(PlatformTest, FullScreenDrawsAtTheDesktopSizeAndTheWindowComesBackAsItWas) {
+  SDL_DisplayMode desktop;
+  ASSERT_EQ(SDL_GetDesktopDisplayMode(0, &desktop), 0) << SDL_GetError();
+  platform().ToggleFullscreen();
+  EXPECT_EQ(engine().screenWidth(), desktop.w);
+  EXPECT_EQ(engine().screenHeight(), desktop.h);
+  platform().ToggleFullscreen();
+  EXPECT_EQ(engine().screenWidth(), 320);
+  EXPECT_EQ(engine().screenHeight(), 240);
+  // Asked for at start (--fullscreen), it is the same state the key toggles.
+  ASSERT_TRUE(platform().OpenWindow({320, 240}, "test", {.fullscreen = true}));
+  EXPECT_TRUE(platform().fullscreen());
+  EXPECT_EQ(engine().screenWidth(), desktop.w);
+  Deliver(Key(SDLK_F11));
+  EXPECT_FALSE(platform().fullscreen());
+  EXPECT_EQ(engine().screenWidth(), 320);
+}
+
+TEST_F(PlatformTest, VsyncIsOnWhereTheDisplayOffersItAndOffWhenAskedOff) {
+  for (bool wanted : {true, false}) {
+    SCOPED_TRACE(wanted ? "vsync" : "no vsync");
+    log_->lines.clear();
+    ASSERT_TRUE(platform().OpenWindow({320, 240}, "test", {.vsync = wanted}));
+    if (wanted)
+      EXPECT_TRUE(rs().vsync() || log_->Contains("the display offers no vsync")) << "neither on nor reported";
+    else
+      EXPECT_FALSE(rs().vsync());
+  }
 }
 
 TEST_F(PlatformTest, WindowFramesCanBeSavedAndFollowResizes) {
@@ -155,7 +242,7 @@ TEST_F(PlatformTest, WindowFramesCanBeSavedAndFollowResizes) {
   EXPECT_PRED2(Near, Pixel(160, 120), (eng::Color{1, 0, 0}));
   EXPECT_PRED2(Near, Pixel(5, 5), (eng::Color{0, 1, 0}));
   EXPECT_TRUE(rs().SaveScreenshot(dataDir_ + "/window.png"));
-  rs().Resize(600, 300);
+  platform().Resize({600, 300});
   EXPECT_EQ(engine().screenWidth(), 600);
   EXPECT_EQ(engine().screenHeight(), 300);
   Frames(1);
