@@ -62,19 +62,21 @@ class Component {
   virtual void Awake() {}
   virtual void OnEnable() {}
   virtual void Start() {}
-  virtual void FixedUpdate() {}
-  virtual void Update() {}
-  virtual void LateUpdate() {}
-  virtual void OnGUI() {}
+  // The base versions of the repeated callbacks note that they ran: a type that leaves one
+  // empty is not called for it again (see leavesEmpty).
+  virtual void FixedUpdate() { empty_ |= kFixedUpdate; }
+  virtual void Update() { empty_ |= kUpdate; }
+  virtual void LateUpdate() { empty_ |= kLateUpdate; }
+  virtual void OnGUI() { empty_ |= kOnGUI; }
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
 
   // Physics messages (sent to the collider's object and its body's object, after the step)
   virtual void OnCollisionEnter2D(const Collision2D&) {}
-  virtual void OnCollisionStay2D(const Collision2D&) {}
+  virtual void OnCollisionStay2D(const Collision2D&) { empty_ |= kCollisionStay; }
   virtual void OnCollisionExit2D(const Collision2D&) {}
   virtual void OnTriggerEnter2D(Collider2D&) {}
-  virtual void OnTriggerStay2D(Collider2D&) {}
+  virtual void OnTriggerStay2D(Collider2D&) { empty_ |= kTriggerStay; }
   virtual void OnTriggerExit2D(Collider2D&) {}
 
   // Rendering messages
@@ -85,6 +87,18 @@ class Component {
   virtual void OnPress(bool down) {}
   virtual void OnClick() {}
   virtual void OnDrag(Vec2 delta) {}
+
+  /// Repeated callbacks a component may leave empty.
+  enum Callback : std::uint8_t {
+    kFixedUpdate = 1,
+    kUpdate = 2,
+    kLateUpdate = 4,
+    kOnGUI = 8,
+    kCollisionStay = 16,
+    kTriggerStay = 32,
+  };
+  /// True once the base version of `c` ran for this component (its type does not handle it).
+  bool leavesEmpty(Callback c) const { return (empty_ & c) != 0; }
 
   const std::shared_ptr<Lifetime>& lifetime() const { return life_; }
   bool destroyed() const { return !life_->alive; }
@@ -100,6 +114,8 @@ class Component {
   bool enableCalled_ = false;  // OnEnable ran and OnDisable has not yet
   bool pendingDestroy_ = false;
   bool destroying_ = false;  // DestroyImmediate is running its callbacks
+  std::uint8_t empty_ = 0;  // Callback bits
+  std::uint32_t phaseSlot_[4] = {};  // slots in the world's per-callback lists
   std::size_t registryIndex_ = SIZE_MAX;  // slot in the world's component list
   std::shared_ptr<Lifetime> life_ = std::make_shared<Lifetime>();
 };

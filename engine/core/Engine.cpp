@@ -80,6 +80,7 @@ void Engine::Frame(float realDt) {
     scheduler_.ResumeFixedStep();
   }
   t.fixedTime = std::max(t.fixedTime, t.time - accumulator_);
+  for (auto* s : services) s->FixedStepsDone(float(accumulator_));
 
   // 2. input
   for (auto* s : services) s->Input();

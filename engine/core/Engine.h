@@ -35,6 +35,8 @@ class Service {
   virtual int order() const { return 0; }
   virtual void FrameBegin(float realDt) {}
   virtual void FixedStep(float dt) {}
+  /// After the frame's physics steps; `timeAhead` is the game time the frame is past the last one.
+  virtual void FixedStepsDone(float timeAhead) {}
   virtual void Input() {}
   virtual void PreRender() {}
   virtual void Render() {}

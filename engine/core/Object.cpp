@@ -37,13 +37,6 @@ void Transform::setLocalScale(Vec3 s) {
   Touch();
 }
 
-Transform* Transform::parent() const { return owner_.parent() ? &owner_.parent()->transform() : nullptr; }
-
-std::uint64_t Transform::stamp() const {
-  std::uint64_t s = stamp_;
-  for (Transform* p = parent(); p; p = p->parent()) s = std::max(s, p->stamp_);
-  return s;
-}
 
 const Transform::WorldPose& Transform::Pose() const {
   // Every change anywhere takes a new, larger stamp, so the larger of this transform's

@@ -1,6 +1,7 @@
 #pragma once
 // Objects of the scene tree: name, tag, layer (0-31), active flag, parent, children,
 // components and a transform. Objects are owned by the world (roots) or by their parent.
+#include <algorithm>
 #include <any>
 #include <memory>
 #include <string>
@@ -172,5 +173,17 @@ class Object {
   std::vector<std::unique_ptr<Object>> children_;
   std::vector<std::unique_ptr<Component>> components_;
 };
+
+// Inline: physics and culling ask for these for every body and sprite each step.
+inline Transform* Transform::parent() const {
+  Object* p = owner_.parent();
+  return p ? &p->transform() : nullptr;
+}
+
+inline std::uint64_t Transform::stamp() const {
+  std::uint64_t s = stamp_;
+  for (const Object* p = owner_.parent(); p; p = p->parent()) s = std::max(s, p->transform().stamp_);
+  return s;
+}
 
 }  // namespace eng

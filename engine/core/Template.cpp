@@ -268,7 +268,8 @@ class Instantiator {
     if (node.contains("components")) {
       const Json& comps = node["components"];
       if (!comps.is_array()) here.Fail("\"components\" must be a list");
-      for (auto& desc : comps) BuildComponent(*obj, desc, here, ctx);
+      std::vector<const TypeInfo*> listed;
+      for (auto& desc : comps) BuildComponent(*obj, desc, here, ctx, listed);
     }
     if (node.contains("children")) {
       const Json& kids = node["children"];
@@ -288,7 +289,8 @@ class Instantiator {
     return obj;
   }
 
-  void BuildComponent(Object& obj, const Json& desc, const ReadContext& where, ReadContext& ctx) {
+  void BuildComponent(Object& obj, const Json& desc, const ReadContext& where, ReadContext& ctx,
+                      std::vector<const TypeInfo*>& listed) {
     ReadContext here = where;
     if (!desc.is_object() || !desc.contains("type") || !desc["type"].is_string())
       here.Fail("a component needs a \"type\" (a text), got " + Excerpt(desc));
@@ -303,6 +305,11 @@ class Instantiator {
       FieldCodec<bool>::Read(desc["add"], add, here);
       here.field.clear();
     }
+    // A second entry of one type in one list would silently configure the first again.
+    if (!add && std::find(listed.begin(), listed.end(), type) != listed.end())
+      here.Fail("a second \"" + typeName + "\" on this object needs \"add\": true (without it the entry "
+                "would configure the first one again)");
+    listed.push_back(type);
     Component* c = obj.GetComponent(*type);
     // A template's component is configured again rather than doubled.
     if (!c || add) c = obj.AddComponent(*type);

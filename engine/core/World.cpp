@@ -81,6 +81,10 @@ void World::DiscardStagedSince(size_t mark) {
 void World::Register(Component* c) {
   c->registryIndex_ = components_.size();
   components_.push_back(c);
+  for (int k = 0; k < kPhases; ++k) {
+    c->phaseSlot_[k] = std::uint32_t(phases_[k].size());
+    phases_[k].push_back(c);
+  }
   pendingStart_.push_back(c);
 }
 
@@ -125,7 +129,14 @@ void World::Unregister(Component* c) {
   c->life_->alive = false;
   if (c->registryIndex_ < components_.size() && components_[c->registryIndex_] == c) {
     components_[c->registryIndex_] = nullptr;
-    registryHoles_ = true;
+    holes_ = true;
+  }
+  for (int k = 0; k < kPhases; ++k) {
+    auto& list = phases_[k];
+    if (c->phaseSlot_[k] < list.size() && list[c->phaseSlot_[k]] == c) {
+      list[c->phaseSlot_[k]] = nullptr;
+      phaseHoles_ = true;
+    }
   }
   std::erase(pendingStart_, c);
 }
@@ -210,8 +221,15 @@ void World::FlushDestroyed() {
     for (auto& o : objs)
       if (o) DestroyImmediate(o.get());
   }
-  if (phaseDepth_ == 0 && registryHoles_) {  // most frames destroy nothing: no walk over every component
-    registryHoles_ = false;
+  if (phaseDepth_ == 0 && phaseHoles_) {
+    phaseHoles_ = false;
+    for (int k = 0; k < kPhases; ++k) {
+      std::erase(phases_[k], nullptr);
+      for (size_t i = 0; i < phases_[k].size(); ++i) phases_[k][i]->phaseSlot_[k] = std::uint32_t(i);
+    }
+  }
+  if (phaseDepth_ == 0 && holes_) {
+    holes_ = false;
     std::erase(components_, nullptr);
     for (size_t i = 0; i < components_.size(); ++i) components_[i]->registryIndex_ = i;
     std::erase_if(pendingStart_, [this](Component* c) {
@@ -231,12 +249,19 @@ void World::DestroyNonPersistent() {
 }
 
 template <class F>
-void World::ForEachLive(F&& fn) {
+void World::ForEachLive(int phase, std::uint8_t callback, F&& fn) {
   ++phaseDepth_;
-  size_t n = components_.size();
+  auto& list = phases_[phase];
+  size_t n = list.size();  // components added on the way wait for the next frame
   for (size_t i = 0; i < n; ++i) {
-    Component* c = components_[i];
-    if (c && c->started_ && c->enabled_ && c->object_->activeInHierarchy_) fn(*c);
+    Component* c = list[i];
+    if (!c) continue;
+    if (c->empty_ & callback) {
+      list[i] = nullptr;
+      phaseHoles_ = true;
+    } else if (c->started_ && c->enabled_ && c->object_->activeInHierarchy_) {
+      fn(*c);
+    }
   }
   --phaseDepth_;
 }
@@ -263,17 +288,17 @@ void World::RunStarts() {
 
 void World::FixedUpdate() {
   RunStarts();
-  ForEachLive([](Component& c) { c.FixedUpdate(); });
+  ForEachLive(0, Component::kFixedUpdate, [](Component& c) { c.FixedUpdate(); });
 }
 void World::Update() {
   RunStarts();
-  ForEachLive([](Component& c) { c.Update(); });
+  ForEachLive(1, Component::kUpdate, [](Component& c) { c.Update(); });
 }
 void World::LateUpdate() {
-  ForEachLive([](Component& c) { c.LateUpdate(); });
+  ForEachLive(2, Component::kLateUpdate, [](Component& c) { c.LateUpdate(); });
 }
 void World::OnGUI() {
-  ForEachLive([](Component& c) { c.OnGUI(); });
+  ForEachLive(3, Component::kOnGUI, [](Component& c) { c.OnGUI(); });
 }
 
 namespace {

@@ -1,6 +1,7 @@
 #pragma once
 // The running scene tree: root objects, component registry for the frame phases,
 // deferred destruction and scene-wide searches.
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -70,14 +71,13 @@ class World {
   void RemoveFromParent(Object* obj, std::unique_ptr<Object>& holder);
   void DestroyTree(Object& o);
   void DisableTree(Object& o);
-  template <class F> void ForEachLive(F&& fn);
+  template <class F> void ForEachLive(int phase, std::uint8_t callback, F&& fn);
   void NotifyLayer(Object& o);
 
   std::vector<std::unique_ptr<Object>> roots_;
   std::vector<std::unique_ptr<Object>> staged_;
   std::vector<Component*> components_;  // live components in creation order; null = gone
   std::vector<Component*> pendingStart_;
-  bool registryHoles_ = false;  // a component left components_ since it was last compacted
   std::vector<Ref<Object>> destroyQueue_;
   std::vector<Ref<Component>> destroyComponentQueue_;
   struct Delayed { Ref<Object> obj; double due; };
@@ -85,6 +85,12 @@ class World {
   std::vector<std::pair<int, LayerListener>> layerListeners_;
   int nextListener_ = 1;
   int phaseDepth_ = 0;
+  bool holes_ = false;  // components_ has null slots to close
+  // Per repeated callback (fixed update, update, late update, GUI): the components that may
+  // handle it, in creation order. One that showed it leaves the callback empty drops out.
+  static constexpr int kPhases = 4;
+  std::vector<Component*> phases_[kPhases];  // null = gone
+  bool phaseHoles_ = false;
 };
 
 template <class T>

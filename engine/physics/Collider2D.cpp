@@ -151,6 +151,33 @@ ShapeFrame Collider2D::ComputeFrame() const {
   return f;
 }
 
+bool Collider2D::MarkQueued() {
+  if (queued_) return false;
+  queued_ = true;
+  return true;
+}
+
+void Collider2D::RebuildQueued() {
+  queued_ = false;
+  Rebuild();
+}
+
+void Collider2D::SyncStatic() {
+  if (transform().stamp() == stamp_) return;
+  if (GetComponentInParent<Rigidbody2D>())
+    world_->QueueCollider(this);  // a body came above it: it moves onto that body
+  else
+    PullStaticPose();
+}
+
+void Collider2D::Refilter(bool takeLayer) {
+  if (takeLayer) layer_ = object().layer();
+  for (b2Fixture* f : fixtures_) {
+    f->Refilter();
+    PhysicsWorld::WakeAround(f->GetBody(), f);
+  }
+}
+
 void Collider2D::Rebuild() {
   reported_ = false;
   if (destroyed() || !isActiveAndEnabled()) {

@@ -81,6 +81,21 @@ class Collider2D : public Component {
 
   const std::vector<b2Fixture*>& fixtures() const { return fixtures_; }
 
+  // ---- for the physics world ----
+  /// Marks the collider as waiting for a rebuild; false when it already waits.
+  bool MarkQueued();
+  /// Rebuilds a waiting collider: attaches it, moves it to another body or reshapes it.
+  void RebuildQueued();
+  /// A collider on its own static body follows its transform, if that moved.
+  void SyncStatic();
+  /// Filters its shapes again (after a layer or ignore change) and wakes what they touch;
+  /// `takeLayer` reads its object's layer first.
+  void Refilter(bool takeLayer);
+  /// Touching pairs naming this collider: the world's indices, kept here for it.
+  std::vector<int>& pairSlots() { return pairs_; }
+  /// The body it is attached to now (pending attachments not applied).
+  Rigidbody2D* hostRigidbody() const { return rb_; }
+
   void OnEnable() override;
   void OnDisable() override;
 
@@ -97,7 +112,6 @@ class Collider2D : public Component {
   void ShapeError(const std::string& field, const std::string& what) const;
 
  private:
-  friend class PhysicsWorld;
   friend class Rigidbody2D;
   void Rebuild();
   void Attach(Rigidbody2D* rb);
@@ -123,7 +137,6 @@ class Collider2D : public Component {
   int layer_ = 0;
   bool queued_ = false;         // in the world's rebuild list
   bool geometryDirty_ = false;
-  bool staticListed_ = false;
   mutable bool reported_ = false;  // one error per rebuild
 };
 

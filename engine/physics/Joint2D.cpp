@@ -78,6 +78,24 @@ void Joint2D::Release() {
   joint_ = nullptr;
 }
 
+bool Joint2D::LetGoOf(Rigidbody2D& rb, bool destroyed) {
+  b2Body* body = rb.bodyIfAny();
+  bool connected = connectedBody_.raw() == &rb;
+  bool touches = connected || gameObject() == rb.gameObject();
+  if (joint_ && body && (joint_->GetBodyA() == body || joint_->GetBodyB() == body)) touches = true;
+  if (!touches) return false;
+  if (destroyed && connected) ConnectedBodyLost(rb);
+  Release();
+  return true;
+}
+
+bool Joint2D::NeedsRebuildFor(Rigidbody2D& rb, bool rebuild) {
+  if (connectedBody_.raw() != &rb && gameObject() != rb.gameObject()) return false;
+  if (rebuild || !joint_) return true;
+  Refresh();
+  return false;
+}
+
 void Joint2D::Rebuild() {
   Release();
   if (destroyed() || !isActiveAndEnabled()) return;

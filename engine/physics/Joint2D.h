@@ -39,6 +39,16 @@ class Joint2D : public Component {
   /// The Box2D joint, null while not built. For engine code.
   b2Joint* joint() const { return joint_; }
 
+  // ---- for the physics world ----
+  /// Builds the Box2D joint afresh (the world calls it for joints it queued).
+  void Rebuild();
+  /// `rb`'s Box2D body is about to go: a joint tied to it lets go (keeping a destroyed
+  /// connected body's anchor as a world point). True when it did and needs building again.
+  bool LetGoOf(Rigidbody2D& rb, bool destroyed);
+  /// `rb` came back or changed: true when this joint must be built again; a built joint
+  /// that only needs its settings refreshed gets them now.
+  bool NeedsRebuildFor(Rigidbody2D& rb, bool rebuild);
+
   void OnEnable() override;
   void OnDisable() override;
 
@@ -58,15 +68,11 @@ class Joint2D : public Component {
   b2Joint* joint_ = nullptr;
 
  private:
-  friend class PhysicsWorld;
-  void Rebuild();
   void Release();
 
   Ref<Rigidbody2D> connectedBody_;
   bool enableCollision_ = false;
   PhysicsWorld* world_ = nullptr;
-  bool queued_ = false;
-  bool registered_ = false;
   mutable bool reported_ = false;
 };
 

@@ -31,6 +31,9 @@ enum class RigidbodySleepMode2D { NeverSleep = 0, StartAwake = 1, StartAsleep = 
 
 enum class CollisionDetectionMode2D { Discrete = 0, Continuous = 1 };
 
+/// Interpolate: between steps the object is drawn where the body's velocity carries it.
+enum class RigidbodyInterpolation2D { None = 0, Interpolate = 1 };
+
 /// Surface of a collider. Friction 0..1+ (mixed as sqrt(a*b)); bounciness 0..1 (the larger wins).
 struct PhysicsMaterial2D {
   float friction = 0.4f;
@@ -57,3 +60,4 @@ FT_ENUM(eng::RigidbodyConstraints2D, {"None", 0}, {"FreezePositionX", 1}, {"Free
         {"FreezePosition", 3}, {"FreezeRotation", 4}, {"FreezeAll", 7})
 FT_ENUM(eng::RigidbodySleepMode2D, {"NeverSleep", 0}, {"StartAwake", 1}, {"StartAsleep", 2})
 FT_ENUM(eng::CollisionDetectionMode2D, {"Discrete", 0}, {"Continuous", 1})
+FT_ENUM(eng::RigidbodyInterpolation2D, {"None", 0}, {"Interpolate", 1})

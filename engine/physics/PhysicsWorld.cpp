@@ -3,14 +3,10 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <utility>
 
 #include "engine/core/Log.h"
-#include "engine/physics/BoxCollider2D.h"
-#include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Collider2D.h"
-#include "engine/physics/EdgeCollider2D.h"
-#include "engine/physics/HingeJoint2D.h"
-#include "engine/physics/PolygonCollider2D.h"
 #include "engine/physics/Collision2D.h"
 #include "engine/physics/Joint2D.h"
 #include "engine/physics/Rigidbody2D.h"
@@ -22,12 +18,6 @@ Collider2D* Owner(b2Fixture* f) { return reinterpret_cast<Collider2D*>(f->GetUse
 
 detail::PointerPair Key(const Collider2D* a, const Collider2D* b) {
   return a < b ? detail::PointerPair{a, b} : detail::PointerPair{b, a};
-}
-
-int Depth(const Object& o) {
-  int d = 0;
-  for (const Object* p = o.parent(); p; p = p->parent()) ++d;
-  return d;
 }
 
 Vec2 BodyVelocity(const Collider2D* c) {
@@ -120,7 +110,7 @@ void PhysicsWorld::IgnoreLayerCollision(int a, int b, bool ignore) {
   settings_.SetIgnore(a, b, ignore);
   for (b2Body* body = world_.GetBodyList(); body; body = body->GetNext())
     for (b2Fixture* f = body->GetFixtureList(); f; f = f->GetNext())
-      if (Collider2D* c = Owner(f); c && (c->layer_ == a || c->layer_ == b)) {
+      if (Collider2D* c = Owner(f); c && (c->layer() == a || c->layer() == b)) {
         f->Refilter();
         WakeAround(body, f);
       }
@@ -134,10 +124,7 @@ void PhysicsWorld::IgnoreCollision(Collider2D& a, Collider2D& b, bool ignore) {
     ignoredPairs_.push_back(key);
   else
     ignoredPairs_.erase(it);
-  for (b2Fixture* f : a.fixtures_) {
-    f->Refilter();
-    WakeAround(f->GetBody(), f);
-  }
+  a.Refilter(false);
 }
 
 bool PhysicsWorld::GetIgnoreCollision(const Collider2D& a, const Collider2D& b) const {
@@ -147,12 +134,7 @@ bool PhysicsWorld::GetIgnoreCollision(const Collider2D& a, const Collider2D& b) 
 void PhysicsWorld::LayerChanged(Object& o) {
   for (auto& comp : o.components()) {
     auto* c = dynamic_cast<Collider2D*>(comp.get());
-    if (!c || c->destroyed()) continue;
-    c->layer_ = o.layer();
-    for (b2Fixture* f : c->fixtures_) {
-      f->Refilter();
-      WakeAround(f->GetBody(), f);
-    }
+    if (c && !c->destroyed()) c->Refilter(true);
   }
 }
 
@@ -174,59 +156,42 @@ void PhysicsWorld::AddBody(Rigidbody2D* rb) {
 
 void PhysicsWorld::RemoveBody(Rigidbody2D* rb) {
   std::erase(bodies_, rb);
+  std::erase(nested_, rb);
+  std::erase(interpolated_, rb);
   std::replace(massQueue_.begin(), massQueue_.end(), rb, static_cast<Rigidbody2D*>(nullptr));
   std::replace(movers_.begin(), movers_.end(), rb, static_cast<Rigidbody2D*>(nullptr));
 }
 
 void PhysicsWorld::QueueCollider(Collider2D* c) {
-  if (c->queued_) return;
-  c->queued_ = true;
-  colliderQueue_.push_back(c);
+  if (c->MarkQueued()) colliderQueue_.push_back(c);
 }
 
 void PhysicsWorld::ForgetCollider(Collider2D* c) {
   std::replace(colliderQueue_.begin(), colliderQueue_.end(), c, static_cast<Collider2D*>(nullptr));
-  c->queued_ = false;
-  RemoveStatic(c);
   Neutralize(c);
   std::erase_if(ignoredPairs_, [c](const detail::PointerPair& p) { return p.a == c || p.b == c; });
 }
 
-void PhysicsWorld::AddStatic(Collider2D* c) {
-  if (c->staticListed_) return;
-  c->staticListed_ = true;
-  statics_.push_back(c);
-}
+void PhysicsWorld::AddStatic(Collider2D* c) { statics_.push_back(c); }
 
-void PhysicsWorld::RemoveStatic(Collider2D* c) {
-  if (!c->staticListed_) return;
-  c->staticListed_ = false;
-  std::erase(statics_, c);
-}
+void PhysicsWorld::RemoveStatic(Collider2D* c) { std::erase(statics_, c); }
 
 void PhysicsWorld::QueueJoint(Joint2D* j) {
-  if (j->queued_) return;
-  j->queued_ = true;
-  jointQueue_.push_back(j);
+  // Few joints wait at a time: a look through the queue is cheaper than a set.
+  if (std::find(jointQueue_.begin(), jointQueue_.end(), j) == jointQueue_.end()) jointQueue_.push_back(j);
 }
 
 void PhysicsWorld::AddJoint(Joint2D* j) {
-  if (j->registered_) return;
-  j->registered_ = true;
-  joints_.push_back(j);
+  if (std::find(joints_.begin(), joints_.end(), j) == joints_.end()) joints_.push_back(j);
 }
 
 void PhysicsWorld::RemoveJoint(Joint2D* j) {
   std::erase(joints_, j);
   std::replace(jointQueue_.begin(), jointQueue_.end(), j, static_cast<Joint2D*>(nullptr));
-  j->registered_ = false;
-  j->queued_ = false;
 }
 
 void PhysicsWorld::QueueMass(Rigidbody2D* rb) {
-  if (rb->massDirty_) return;
-  rb->massDirty_ = true;
-  massQueue_.push_back(rb);
+  if (rb->MarkMassQueued()) massQueue_.push_back(rb);
 }
 
 void PhysicsWorld::QueueMove(Rigidbody2D* rb) {
@@ -234,26 +199,13 @@ void PhysicsWorld::QueueMove(Rigidbody2D* rb) {
 }
 
 void PhysicsWorld::BodyGoing(Rigidbody2D& rb, bool destroyed) {
-  b2Body* body = rb.body_;
-  for (Joint2D* j : joints_) {
-    bool connected = j->connectedBody_.raw() == &rb;
-    bool touches = connected || j->gameObject() == rb.gameObject();
-    if (j->joint_ && body && (j->joint_->GetBodyA() == body || j->joint_->GetBodyB() == body)) touches = true;
-    if (!touches) continue;
-    if (destroyed && connected) j->ConnectedBodyLost(rb);
-    j->Release();
-    QueueJoint(j);
-  }
+  for (Joint2D* j : joints_)
+    if (j->LetGoOf(rb, destroyed)) QueueJoint(j);
 }
 
 void PhysicsWorld::BodyChanged(Rigidbody2D& rb, bool rebuild) {
-  for (Joint2D* j : joints_) {
-    if (j->connectedBody_.raw() != &rb && j->gameObject() != rb.gameObject()) continue;
-    if (rebuild || !j->joint_)
-      QueueJoint(j);
-    else
-      j->Refresh();
-  }
+  for (Joint2D* j : joints_)
+    if (j->NeedsRebuildFor(rb, rebuild)) QueueJoint(j);
 }
 
 void PhysicsWorld::DestroyBody(b2Body* body) {
@@ -265,14 +217,15 @@ void PhysicsWorld::DestroyBody(b2Body* body) {
 }
 
 void PhysicsWorld::SortBodies() {
-  for (Rigidbody2D* rb : bodies_) {
-    rb->depth_ = Depth(rb->object());
-    rb->hasBodyAncestor_ = false;
-    for (Object* p = rb->object().parent(); p && !rb->hasBodyAncestor_; p = p->parent())
-      if (auto* other = p->GetComponent<Rigidbody2D>(); other && other->bodyIfAny()) rb->hasBodyAncestor_ = true;
-  }
+  for (Rigidbody2D* rb : bodies_) rb->UpdateNesting();
   std::stable_sort(bodies_.begin(), bodies_.end(),
-                   [](const Rigidbody2D* a, const Rigidbody2D* b) { return a->depth_ < b->depth_; });
+                   [](const Rigidbody2D* a, const Rigidbody2D* b) { return a->depth() < b->depth(); });
+  nested_.clear();
+  interpolated_.clear();
+  for (Rigidbody2D* rb : bodies_) {
+    if (rb->nested()) nested_.push_back(rb);
+    if (rb->interpolation() != RigidbodyInterpolation2D::None) interpolated_.push_back(rb);
+  }
   bodiesUnsorted_ = false;
 }
 
@@ -283,24 +236,16 @@ void PhysicsWorld::Flush() {
   if (colliderQueue_.empty() && massQueue_.empty() && jointQueue_.empty()) return;
   flushing_ = true;
   for (size_t i = 0; i < colliderQueue_.size(); ++i) {
-    Collider2D* c = colliderQueue_[i];
-    if (!c) continue;
-    c->queued_ = false;
-    c->Rebuild();
+    if (Collider2D* c = colliderQueue_[i]) c->RebuildQueued();
   }
   colliderQueue_.clear();
   for (size_t i = 0; i < massQueue_.size(); ++i) {
-    Rigidbody2D* rb = massQueue_[i];
-    if (!rb) continue;
-    rb->massDirty_ = false;
-    rb->ApplyMass();
+    if (Rigidbody2D* rb = massQueue_[i]) rb->ApplyQueuedMass();
   }
   massQueue_.clear();
   for (size_t i = 0; i < jointQueue_.size(); ++i) {
-    Joint2D* j = jointQueue_[i];
-    if (!j) continue;
-    j->queued_ = false;
-    j->Rebuild();
+    Joint2D* j = std::exchange(jointQueue_[i], nullptr);  // building may queue it again
+    if (j) j->Rebuild();
   }
   jointQueue_.clear();
   flushing_ = false;
@@ -310,76 +255,26 @@ void PhysicsWorld::SyncTransforms() {
   Flush();
   if (bodiesUnsorted_) SortBodies();
   for (size_t i = 0; i < bodies_.size(); ++i) {
-    Rigidbody2D* rb = bodies_[i];
-    if (!rb->body_) continue;
-    std::uint64_t s = rb->transform().stamp();
-    if (s != rb->stamp_) {
-      rb->PullFromTransform();
-      continue;
-    }
-    if (rb->childColliders_ == 0) continue;
-    // A child collider moved against its body: reshape it (or move it to another body).
-    std::vector<Ref<Collider2D>> reshape;  // rarely filled: reshaping may change the list
-    for (Collider2D* c : rb->colliders_) {
-      if (c->gameObject() == rb->gameObject()) continue;
-      std::uint64_t cs = c->transform().stamp();
-      if (cs == c->stamp_) continue;
-      c->stamp_ = cs;
-      if (c->GetComponentInParent<Rigidbody2D>() != rb)
-        QueueCollider(c);
-      else if (!c->ComputeFrame().Near(c->frame_))
-        reshape.emplace_back(c);
-    }
-    for (auto& c : reshape)
-    if (c) c->UpdateShapes();
+    bodies_[i]->SyncWithTransform();
   }
-  for (size_t i = 0; i < statics_.size(); ++i) {
-    Collider2D* c = statics_[i];
-    std::uint64_t s = c->transform().stamp();
-    if (s == c->stamp_) continue;
-    if (c->GetComponentInParent<Rigidbody2D>())
-      QueueCollider(c);
-    else
-      c->PullStaticPose();
-  }
+  for (size_t i = 0; i < statics_.size(); ++i) statics_[i]->SyncStatic();
   Flush();
 }
 
 void PhysicsWorld::StartMoves(float dt) {
-  float inv = dt > 0 ? 1.f / dt : 0.f;
-  for (Rigidbody2D* rb : movers_) {
-    if (!rb || !rb->body_ || !rb->moving_) continue;
-    b2Body* b = rb->body_;
-    if (!rb->restoreVelocity_) {
-      rb->savedVelocity_ = {b->GetLinearVelocity().x, b->GetLinearVelocity().y};
-      rb->savedAngular_ = b->GetAngularVelocity();
-    }
-    if (rb->movePos_) {
-      b2Vec2 d = b2Vec2(rb->moveTarget_.x, rb->moveTarget_.y) - b->GetPosition();
-      b->SetLinearVelocity(inv * d);
-    }
-    if (rb->moveRot_) b->SetAngularVelocity((rb->moveAngle_ * kDeg2Rad - b->GetAngle()) * inv);
-    b->SetAwake(true);
-    rb->restoreVelocity_ = true;
-    rb->moving_ = rb->movePos_ = rb->moveRot_ = false;
-  }
+  for (Rigidbody2D* rb : movers_)
+    if (rb) rb->BeginMove(dt);
 }
 
 void PhysicsWorld::EndMoves() {
-  for (Rigidbody2D* rb : movers_) {
-    if (!rb || !rb->body_ || !rb->restoreVelocity_) continue;
-    if (rb->moving_) continue;  // moved again inside the step? keep going
-    rb->body_->SetLinearVelocity(b2Vec2(rb->savedVelocity_.x, rb->savedVelocity_.y));
-    rb->body_->SetAngularVelocity(rb->savedAngular_);
-    rb->restoreVelocity_ = false;
-  }
-  std::erase_if(movers_, [](Rigidbody2D* rb) { return !rb || (!rb->moving_ && !rb->restoreVelocity_); });
+  std::erase_if(movers_, [](Rigidbody2D* rb) { return !rb || !rb->EndMove(); });
 }
 
 void PhysicsWorld::FixedStep(float dt) {
   lastDt_ = dt;
   SyncTransforms();
   StartMoves(dt);
+  for (Rigidbody2D* rb : nested_) rb->MarkStepStart();
   ++steps_;
   stepping_ = true;
   world_.Step(dt, settings_.velocityIterations, settings_.positionIterations);
@@ -390,16 +285,36 @@ void PhysicsWorld::FixedStep(float dt) {
 }
 
 void PhysicsWorld::WriteBack() {
-  for (Rigidbody2D* rb : bodies_) {
-    b2Body* b = rb->body_;
-    if (!b) continue;
-    if (!rb->hasBodyAncestor_ && (!b->IsAwake() || b->GetType() == b2_staticBody)) continue;
-    if (!b->IsEnabled()) continue;
-    rb->WritePose();
-  }
+  ParentFrame frames;
+  for (Rigidbody2D* rb : bodies_) rb->WriteBack(frames);
 }
 
-void PhysicsWorld::FrameBegin(float) { unloading_ = false; }
+void PhysicsWorld::FixedStepsDone(float ahead) {
+  if (ahead <= 0) return;
+  if (bodiesUnsorted_) SortBodies();
+  if (interpolated_.empty()) return;
+  // Showing a parent moves its children's objects: code moves are told apart first.
+  for (Rigidbody2D* rb : interpolated_) rb->NoteMovesSinceStep();
+  for (Rigidbody2D* rb : nested_) rb->NoteMovesSinceStep();
+  for (Rigidbody2D* rb : nested_) rb->HoldBodiesAboveIfMoved();
+  ParentFrame frames;
+  for (Rigidbody2D* rb : interpolated_) rb->ShowAhead(ahead, frames);
+  for (Rigidbody2D* rb : nested_)
+    if (rb->interpolation() == RigidbodyInterpolation2D::None) rb->KeepOnParent();
+}
+
+void PhysicsWorld::FrameBegin(float) {
+  unloading_ = false;
+  if (interpolated_.empty() || bodiesUnsorted_) return;
+  bool any = false;
+  for (Rigidbody2D* rb : interpolated_) any = any || rb->ShowsAhead();
+  if (!any) return;
+  for (Rigidbody2D* rb : interpolated_) rb->NoteMovesSinceStep();
+  for (Rigidbody2D* rb : nested_) rb->NoteMovesSinceStep();
+  for (Rigidbody2D* rb : nested_) rb->HoldBodiesAboveIfMoved();
+  ParentFrame frames;
+  for (Rigidbody2D* rb : interpolated_) rb->ReturnToBody(frames);
+}
 
 void PhysicsWorld::SceneUnloading() { unloading_ = true; }
 
@@ -409,7 +324,7 @@ bool PhysicsWorld::ShouldCollide(b2Fixture* a, b2Fixture* b) {
   Collider2D* ca = Owner(a);
   Collider2D* cb = Owner(b);
   if (!ca || !cb) return false;
-  if (!settings_.Collide(ca->layer_, cb->layer_)) return false;
+  if (!settings_.Collide(ca->layer(), cb->layer())) return false;
   return ignoredPairs_.empty() || !GetIgnoreCollision(*ca, *cb);
 }
 
@@ -446,8 +361,8 @@ void PhysicsWorld::BeginContact(b2Contact* contact) {
     b2Vec2 rel = fb->GetBody()->GetLinearVelocity() - fa->GetBody()->GetLinearVelocity();
     p.impact = {rel.x, rel.y};
     colliderPair_.Set(key, index);
-    ca->pairs_.push_back(index);
-    cb->pairs_.push_back(index);
+    ca->pairSlots().push_back(index);
+    cb->pairSlots().push_back(index);
     begun_.push_back(index);
     ++livePairs_;
   }
@@ -484,7 +399,7 @@ void PhysicsWorld::EndContact(b2Contact* contact) {
 }
 
 void PhysicsWorld::ForEachContact(const Pair& p, const std::function<void(b2Contact*)>& fn) const {
-  for (b2Fixture* f : p.a->fixtures_) {
+  for (b2Fixture* f : p.a->fixtures()) {
     for (b2ContactEdge* e = f->GetBody()->GetContactList(); e; e = e->next) {
       b2Contact* k = e->contact;
       b2Fixture* other = k->GetFixtureA() == f ? k->GetFixtureB() : (k->GetFixtureB() == f ? k->GetFixtureA() : nullptr);
@@ -518,24 +433,26 @@ void PhysicsWorld::KillPair(int index, bool sendExit) {
 
 void PhysicsWorld::Unlink(const Pair& p, int index) {
   for (Collider2D* c : {p.a, p.b}) {
-    auto it = std::find(c->pairs_.begin(), c->pairs_.end(), index);
-    if (it == c->pairs_.end()) continue;
-    *it = c->pairs_.back();
-    c->pairs_.pop_back();
+    std::vector<int>& slots = c->pairSlots();
+    auto it = std::find(slots.begin(), slots.end(), index);
+    if (it == slots.end()) continue;
+    *it = slots.back();
+    slots.pop_back();
   }
 }
 
 void PhysicsWorld::EndPairsOf(Collider2D& c) {
   // Every pair naming the collider, whatever contacts Box2D still links to it.
-  while (!c.pairs_.empty()) {
-    int i = c.pairs_.back();
+  std::vector<int>& slots = c.pairSlots();
+  while (!slots.empty()) {
+    int i = slots.back();
     KillPair(i, true);
-    if (!c.pairs_.empty() && c.pairs_.back() == i) c.pairs_.pop_back();  // never loop on one
+    if (!slots.empty() && slots.back() == i) slots.pop_back();  // never loop on one
   }
 }
 
 void PhysicsWorld::EndPairsOf(Rigidbody2D& rb) {
-  for (Collider2D* c : rb.colliders_) EndPairsOf(*c);
+  for (Collider2D* c : rb.attachedColliders()) EndPairsOf(*c);
 }
 
 void PhysicsWorld::Neutralize(Collider2D* c) {
@@ -554,32 +471,25 @@ void PhysicsWorld::FreeDeadPairs() {
   deadPairs_.clear();
 }
 
-// Components of the physics itself never handle contact messages; an object with nothing
-// else needs no collision record built for it (water droplets, floors).
-static bool ObjectListens(const Object* o) {
+// A component that left a stay message empty once is not offered it again; a pair whose
+// objects have nobody else to tell needs no collision record (water droplets, floors).
+static bool ObjectWants(const Object* o, Component::Callback stay) {
   if (!o || !o->activeInHierarchy()) return false;
-  static const TypeInfo* const common[] = {&Rigidbody2D::StaticType(), &CircleCollider2D::StaticType(),
-                                           &BoxCollider2D::StaticType(), &PolygonCollider2D::StaticType(),
-                                           &EdgeCollider2D::StaticType(), &HingeJoint2D::StaticType()};
-  for (auto& c : o->components()) {
-    const TypeInfo* t = &c->typeInfo();
-    if (std::find(std::begin(common), std::end(common), t) != std::end(common)) continue;
-    if (!t->IsA(Collider2D::StaticType()) && !t->IsA(Rigidbody2D::StaticType()) && !t->IsA(Joint2D::StaticType()))
-      return true;
-  }
+  for (auto& c : o->components())
+    if (!c->leavesEmpty(stay) && c->enabled() && !c->destroyed()) return true;
   return false;
 }
 
-bool PhysicsWorld::Listens(const Collider2D& c) {
+bool PhysicsWorld::Wants(const Collider2D& c, Component::Callback stay) {
   Object* own = c.gameObject();
-  Rigidbody2D* rb = c.rb_;
-  return ObjectListens(own) || (rb && rb->gameObject() != own && ObjectListens(rb->gameObject()));
+  Rigidbody2D* rb = c.hostRigidbody();
+  return ObjectWants(own, stay) || (rb && rb->gameObject() != own && ObjectWants(rb->gameObject(), stay));
 }
 
 template <class Alive, class Call>
-void PhysicsWorld::SendTo(Collider2D& self, Alive&& alive, Call&& call) {
+void PhysicsWorld::SendTo(Collider2D& self, Alive&& alive, Call&& call, Component::Callback skip) {
   Object* own = self.gameObject();
-  Object* bodyObject = self.rb_ ? self.rb_->gameObject() : nullptr;
+  Object* bodyObject = self.hostRigidbody() ? self.hostRigidbody()->gameObject() : nullptr;
   for (int pass = 0; pass < 2; ++pass) {
     Object* o = pass == 0 ? own : bodyObject;
     if (!o || (pass == 1 && o == own) || !o->activeInHierarchy()) continue;
@@ -588,7 +498,7 @@ void PhysicsWorld::SendTo(Collider2D& self, Alive&& alive, Call&& call) {
     size_t n = comps.size();
     for (size_t i = 0; i < n && i < comps.size(); ++i) {
       Component* c = comps[i].get();
-      if (!c->enabled() || c->destroyed()) continue;
+      if (c->leavesEmpty(skip) || !c->enabled() || c->destroyed()) continue;
       call(*c);
       if (!alive()) return;
     }
@@ -600,8 +510,8 @@ void PhysicsWorld::BuildRecord(const Pair& p, bool sideA, bool entering, Collisi
   Collider2D* other = sideA ? p.b : p.a;
   out.collider = other;
   out.otherCollider = self;
-  out.rigidbody = other->rb_;
-  out.otherRigidbody = self->rb_;
+  out.rigidbody = other->hostRigidbody();
+  out.otherRigidbody = self->hostRigidbody();
   // Entering, the speed of the impact (before the solver stopped it); later, the present one.
   if (entering)
     out.relativeVelocity = sideA ? p.impact : -p.impact;
@@ -655,19 +565,21 @@ void PhysicsWorld::SendStay(int index) {
   Pair& p = pairs_[index];
   auto alive = [&p] { return p.state == PairState::Live; };
   if (p.trigger) {
+    constexpr auto kStay = Component::kTriggerStay;
     Collider2D* a = p.a;
     Collider2D* b = p.b;
-    SendTo(*a, alive, [b](Component& c) { c.OnTriggerStay2D(*b); });
-    if (alive()) SendTo(*b, alive, [a](Component& c) { c.OnTriggerStay2D(*a); });
+    if (Wants(*a, kStay)) SendTo(*a, alive, [b](Component& c) { c.OnTriggerStay2D(*b); }, kStay);
+    if (alive() && Wants(*b, kStay)) SendTo(*b, alive, [a](Component& c) { c.OnTriggerStay2D(*a); }, kStay);
   } else {
+    constexpr auto kStay = Component::kCollisionStay;
     Collision2D rec;
-    if (Listens(*p.a)) {
+    if (Wants(*p.a, kStay)) {
       BuildRecord(p, true, false, rec);
-      SendTo(*p.a, alive, [&rec](Component& c) { c.OnCollisionStay2D(rec); });
+      SendTo(*p.a, alive, [&rec](Component& c) { c.OnCollisionStay2D(rec); }, kStay);
     }
-    if (alive() && Listens(*p.b)) {
+    if (alive() && Wants(*p.b, kStay)) {
       BuildRecord(p, false, false, rec);
-      SendTo(*p.b, alive, [&rec](Component& c) { c.OnCollisionStay2D(rec); });
+      SendTo(*p.b, alive, [&rec](Component& c) { c.OnCollisionStay2D(rec); }, kStay);
     }
   }
 }
@@ -682,15 +594,15 @@ void PhysicsWorld::SendExit(Collider2D* a, Collider2D* b, bool trigger, const Ex
   Collision2D rec;
   rec.collider = b;
   rec.otherCollider = a;
-  rec.rigidbody = b->rb_;
-  rec.otherRigidbody = a->rb_;
+  rec.rigidbody = b->hostRigidbody();
+  rec.otherRigidbody = a->hostRigidbody();
   rec.relativeVelocity = BodyVelocity(b) - BodyVelocity(a);
   SendTo(*a, alive, [&rec](Component& c) { c.OnCollisionExit2D(rec); });
   if (!alive()) return;
   rec.collider = a;
   rec.otherCollider = b;
-  rec.rigidbody = a->rb_;
-  rec.otherRigidbody = b->rb_;
+  rec.rigidbody = a->hostRigidbody();
+  rec.otherRigidbody = b->hostRigidbody();
   rec.relativeVelocity = -rec.relativeVelocity;
   SendTo(*b, alive, [&rec](Component& c) { c.OnCollisionExit2D(rec); });
 }

@@ -6,6 +6,11 @@
 //   3. writes the bodies' poses back to their objects (parents before children),
 //   4. sends the contact messages: exits, then enters, then stays,
 //   5. destroys the Box2D bodies that callbacks let go of.
+// After the frame's steps, bodies with interpolation show their objects where their
+// velocity carries them in the time the frame is past the last step; before the next
+// frame's steps the objects go back to the bodies' poses.
+// Components reach the world through their queue and registry calls below; the world
+// reaches them through the calls each one keeps "for the physics world".
 // Settings come from content/physics.json next to the scenes folder (PhysicsSettings.h).
 //
 // Conventions the game relies on:
@@ -20,6 +25,8 @@
 //   hinge angles and motor speeds are the joint body's relative to its connected body,
 //     counter-clockwise positive
 //   poses are written back before the messages, so handlers see where bodies are now;
+//   a kinematic or static body on a child object of another body rides on it, adding its
+//   own motion;
 //   Box2D bodies let go of inside a handler are destroyed after the messages
 #include <box2d/box2d.h>
 
@@ -49,6 +56,8 @@ class PhysicsWorld : public Service, private b2ContactListener, private b2Contac
 
   int order() const override { return -100; }
   void FixedStep(float dt) override;
+  /// Interpolated bodies show their objects where they will be `ahead` seconds after the step.
+  void FixedStepsDone(float ahead) override;
   void FrameBegin(float realDt) override;
   void SceneUnloading() override;
 
@@ -157,7 +166,8 @@ class PhysicsWorld : public Service, private b2ContactListener, private b2Contac
   void SendEnter(int index);
   void SendStay(int index);
   void SendExit(Collider2D* a, Collider2D* b, bool trigger, const Exit* guard);
-  static bool Listens(const Collider2D& c);
+  /// Someone on the collider's object or its body's object may handle the stay message.
+  static bool Wants(const Collider2D& c, Component::Callback stay);
   void BuildRecord(const Pair& p, bool sideA, bool entering, Collision2D& out) const;
   void WriteBack();
   void StartMoves(float dt);
@@ -165,13 +175,15 @@ class PhysicsWorld : public Service, private b2ContactListener, private b2Contac
   void SortBodies();
 
   template <class Alive, class Call>
-  void SendTo(Collider2D& self, Alive&& alive, Call&& call);
+  void SendTo(Collider2D& self, Alive&& alive, Call&& call, Component::Callback skip = {});
 
   PhysicsSettings settings_;
   b2World world_;
   b2Body* ground_ = nullptr;
 
   std::vector<Rigidbody2D*> bodies_;  // parents before children
+  std::vector<Rigidbody2D*> nested_;  // bodies with a body above them, in the same order
+  std::vector<Rigidbody2D*> interpolated_;  // bodies with interpolation, in the same order
   bool bodiesUnsorted_ = false;
   std::vector<Collider2D*> statics_;  // colliders on their own static body
   std::vector<Collider2D*> colliderQueue_;

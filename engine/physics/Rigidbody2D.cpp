@@ -10,6 +10,45 @@
 
 namespace eng {
 
+// Constraints are flags: content names one, or gives their sum as a number, as
+// "FreezePositionX|FreezeRotation", or as a list of names or numbers.
+template <>
+struct FieldCodec<RigidbodyConstraints2D> {
+  static void Read(const Json& j, RigidbodyConstraints2D& out, ReadContext& ctx) {
+    int flags = 0;
+    if (j.is_array()) {
+      for (const Json& item : j) flags |= Flags(item, ctx);
+    } else if (j.is_string()) {
+      std::string s = j.get<std::string>();
+      for (size_t start = 0; start <= s.size();) {
+        size_t bar = std::min(s.find('|', start), s.size());
+        flags |= Flags(Json(Trim(s.substr(start, bar - start))), ctx);
+        start = bar + 1;
+      }
+    } else {
+      flags = Flags(j, ctx);
+    }
+    out = RigidbodyConstraints2D(flags);
+  }
+
+ private:
+  static int Flags(const Json& j, ReadContext& ctx) {
+    constexpr int kAll = int(RigidbodyConstraints2D::FreezeAll);
+    if (j.is_number_integer() && j.get<long long>() >= 0 && j.get<long long>() <= kAll) return int(j.get<long long>());
+    if (j.is_string())
+      for (auto& e : EnumTraits<RigidbodyConstraints2D>::Entries())
+        if (j.get<std::string>() == e.name) return e.value;
+    std::string names;
+    for (auto& e : EnumTraits<RigidbodyConstraints2D>::Entries()) names += (names.empty() ? "" : ", ") + std::string(e.name);
+    ctx.Fail("expected one of " + names + ", a sum of them from 0 to 7, names joined by \"|\" or a list of them, got " +
+             Excerpt(j));
+  }
+  static std::string Trim(const std::string& s) {
+    size_t a = s.find_first_not_of(' '), b = s.find_last_not_of(' ');
+    return a == std::string::npos ? std::string() : s.substr(a, b - a + 1);
+  }
+};
+
 FT_REGISTER_COMPONENT(Rigidbody2D)
 
 namespace {
@@ -35,6 +74,7 @@ void Rigidbody2D::Describe(TypeBuilder<Rigidbody2D>& t) {
   t.field("constraints", &Rigidbody2D::constraints_);
   t.field("sleepMode", &Rigidbody2D::sleepMode_);
   t.field("collisionDetectionMode", &Rigidbody2D::detection_);
+  t.field("interpolation", &Rigidbody2D::interpolation_);
   t.method("WakeUp", &Rigidbody2D::WakeUp);
   t.method("Sleep", &Rigidbody2D::Sleep);
 }
@@ -83,6 +123,7 @@ void Rigidbody2D::Park() {
   // A deactivated object keeps its body and shapes out of the simulation: pooled objects
   // come back without Box2D rebuilding them. Joints let go as if the body had gone.
   if (!body_) return;
+  shown_ = false;
   Ref<Rigidbody2D> self(this);
   world_->BodyGoing(*this, false);
   SetBodyEnabled(false);
@@ -367,6 +408,11 @@ void Rigidbody2D::setCollisionDetectionMode(CollisionDetectionMode2D m) {
   if (body_) body_->SetBullet(m == CollisionDetectionMode2D::Continuous);
 }
 
+void Rigidbody2D::setInterpolation(RigidbodyInterpolation2D i) {
+  interpolation_ = i;
+  if (world_) world_->BodiesChanged();
+}
+
 void Rigidbody2D::DropConstraintJoints() {
   if (lockX_) world_->box2d().DestroyJoint(lockX_);
   lockX_ = nullptr;
@@ -404,12 +450,14 @@ Vec2 Rigidbody2D::position() const { return body_ ? V(body_->GetPosition()) : tr
 float Rigidbody2D::rotation() const { return body_ ? body_->GetAngle() * kRad2Deg : transform().rotation(); }
 
 void Rigidbody2D::setPosition(Vec2 p) {
+  shown_ = false;  // exactly there, whatever was shown
   Vec3 now = transform().position();
   transform().setPosition({p.x, p.y, now.z});
   if (body_) PullFromTransform();
 }
 
 void Rigidbody2D::setRotation(float degrees) {
+  shown_ = false;
   transform().setRotation(degrees);
   if (body_) PullFromTransform();
 }
@@ -539,6 +587,13 @@ void Rigidbody2D::PullFromTransform() {
     stamp_ = t.stamp();
     return;
   }
+  if (shown_) {
+    // Code moved the pose it saw, which was ahead of the body: the body moves by as much.
+    shown_ = false;
+    p.x = body_->GetPosition().x + (p.x - shownPos_.x);
+    p.y = body_->GetPosition().y + (p.y - shownPos_.y);
+    a = body_->GetAngle() + (a - shownAngle_);
+  }
   const b2Vec2& now = body_->GetPosition();
   if (now.x != p.x || now.y != p.y || body_->GetAngle() != a) {
     PhysicsWorld::WakeAround(body_);
@@ -565,9 +620,187 @@ void Rigidbody2D::PullFromTransform() {
     if (c) c->UpdateShapes();
 }
 
-void Rigidbody2D::WritePose() {
-  const b2Vec2& p = body_->GetPosition();
-  float deg = body_->GetAngle() * kRad2Deg;
+bool Rigidbody2D::MarkMassQueued() {
+  if (massDirty_) return false;
+  massDirty_ = true;
+  return true;
+}
+
+void Rigidbody2D::ApplyQueuedMass() {
+  massDirty_ = false;
+  ApplyMass();
+}
+
+void Rigidbody2D::SyncWithTransform() {
+  if (!body_) return;
+  if (transform().stamp() != stamp_)
+    PullFromTransform();
+  else if (childColliders_ > 0)
+    SyncChildColliders();
+}
+
+void Rigidbody2D::UpdateNesting() {
+  depth_ = 0;
+  hasBodyAncestor_ = false;
+  for (Object* p = object().parent(); p; p = p->parent()) {
+    ++depth_;
+    if (auto* other = p->GetComponent<Rigidbody2D>(); other && other->bodyIfAny()) hasBodyAncestor_ = true;
+  }
+}
+
+void Rigidbody2D::BeginMove(float dt) {
+  if (!body_ || !moving_) return;
+  float inv = dt > 0 ? 1.f / dt : 0.f;
+  if (!restoreVelocity_) {
+    savedVelocity_ = V(body_->GetLinearVelocity());
+    savedAngular_ = body_->GetAngularVelocity();
+  }
+  if (movePos_) body_->SetLinearVelocity(inv * (B(moveTarget_) - body_->GetPosition()));
+  if (moveRot_) body_->SetAngularVelocity((moveAngle_ * kDeg2Rad - body_->GetAngle()) * inv);
+  body_->SetAwake(true);
+  restoreVelocity_ = true;
+  moving_ = movePos_ = moveRot_ = false;
+}
+
+bool Rigidbody2D::EndMove() {
+  // Moved again inside the step? Keep going.
+  if (body_ && restoreVelocity_ && !moving_) {
+    body_->SetLinearVelocity(B(savedVelocity_));
+    body_->SetAngularVelocity(savedAngular_);
+    restoreVelocity_ = false;
+  }
+  return moving_ || restoreVelocity_;
+}
+
+void Rigidbody2D::WriteBack(ParentFrame& frames) {
+  if (!body_ || !body_->IsEnabled()) return;
+  if (!hasBodyAncestor_ && !shown_ && (!body_->IsAwake() || body_->GetType() == b2_staticBody)) return;
+  WritePose(frames);
+}
+
+void ParentFrame::Take(const Transform& parent) {
+  std::uint64_t s = parent.stamp();
+  if (&parent == parent_ && s == stamp_) return;
+  parent_ = &parent;
+  stamp_ = s;
+  position_ = parent.position().xy();
+  Vec3 scale = parent.lossyScale();
+  scale_ = {scale.x, scale.y};
+  rotation_ = parent.rotation();
+  float r = -rotation_ * kDeg2Rad;
+  cos_ = std::cos(r);
+  sin_ = std::sin(r);
+}
+
+Vec2 ParentFrame::ToLocal(Vec2 world) const {
+  // As Transform::InverseTransformPoint: unrotate, then unscale (a zero scale gives 0).
+  Vec2 d = world - position_;
+  Vec2 r{d.x * cos_ - d.y * sin_, d.x * sin_ + d.y * cos_};
+  auto divide = [](float a, float b) { return std::fabs(b) < 1e-12f ? 0.f : a / b; };
+  return {divide(r.x, scale_.x), divide(r.y, scale_.y)};
+}
+
+void Rigidbody2D::SyncChildColliders() {
+  // A child collider moved against its body: reshape it (or move it to another body).
+  std::vector<Ref<Collider2D>> reshape;  // rarely filled: reshaping may change the list
+  for (Collider2D* c : colliders_) {
+    if (c->gameObject() == gameObject()) continue;
+    std::uint64_t cs = c->transform().stamp();
+    if (cs == c->stamp_) continue;
+    c->stamp_ = cs;
+    if (c->GetComponentInParent<Rigidbody2D>() != this)
+      world_->QueueCollider(c);
+    else if (!c->ComputeFrame().Near(c->frame_))
+      reshape.emplace_back(c);
+  }
+  for (auto& c : reshape)
+    if (c) c->UpdateShapes();
+}
+
+bool Rigidbody2D::carried() const {
+  return hasBodyAncestor_ && body_ && body_->GetType() != b2_dynamicBody;
+}
+
+void Rigidbody2D::MarkStepStart() {
+  if (!carried()) return;
+  stepStart_ = V(body_->GetPosition());
+  stepStartAngle_ = body_->GetAngle();
+}
+
+// A kinematic or static body under another body rides on it: its own motion in the step
+// changes its local pose, and the parent (written back first) takes it along.
+void Rigidbody2D::WriteCarriedPose() {
+  Transform& t = transform();
+  const Transform& parent = *t.parent();
+  Vec2 p1 = V(body_->GetPosition());
+  float a1 = body_->GetAngle();
+  if (p1 != stepStart_) {
+    Vec3 moved = parent.InverseTransformPoint({p1.x, p1.y, 0}) - parent.InverseTransformPoint({stepStart_.x, stepStart_.y, 0});
+    Vec3 lp = t.localPosition();
+    t.setLocalPosition({lp.x + moved.x, lp.y + moved.y, lp.z});
+  }
+  if (a1 != stepStartAngle_) {
+    Vec3 e = t.localEulerAngles();
+    t.setLocalEulerAngles({e.x, e.y, e.z + (a1 - stepStartAngle_) * kRad2Deg});
+  }
+  Vec3 w = t.position();
+  float a = t.rotation() * kDeg2Rad;
+  if (w.x != p1.x || w.y != p1.y || a != a1) {
+    body_->SetTransform(b2Vec2(w.x, w.y), a);
+    body_->SetAwake(true);
+  }
+  stamp_ = t.stamp();
+  if (childColliders_)
+    for (Collider2D* c : colliders_) c->stamp_ = c->transform().stamp();
+}
+
+void Rigidbody2D::WritePose(ParentFrame& frames) {
+  shown_ = false;
+  if (carried()) {
+    WriteCarriedPose();
+    return;
+  }
+  WritePoseAt(V(body_->GetPosition()), body_->GetAngle() * kRad2Deg, frames);
+}
+
+void Rigidbody2D::ShowAhead(float ahead, ParentFrame& frames) {
+  if (!body_ || !body_->IsEnabled() || !body_->IsAwake() || body_->GetType() == b2_staticBody || carried()) return;
+  if (movedSinceStep_) return;  // moved by code since the step: the move stands
+  Vec2 p = V(body_->GetPosition() + ahead * body_->GetLinearVelocity());
+  float a = body_->GetAngle() + ahead * body_->GetAngularVelocity();
+  WritePoseAt(p, a * kRad2Deg, frames);
+  shown_ = true;
+  shownPos_ = p;
+  shownAngle_ = a;
+}
+
+void Rigidbody2D::NoteMovesSinceStep() { movedSinceStep_ = body_ && transform().stamp() != stamp_; }
+
+bool Rigidbody2D::ShowsAhead() const { return shown_; }
+
+void Rigidbody2D::ReturnToBody(ParentFrame& frames) {
+  if (!shown_ || movedSinceStep_ || !body_) return;
+  WritePoseAt(V(body_->GetPosition()), body_->GetAngle() * kRad2Deg, frames);
+  shown_ = false;
+}
+
+void Rigidbody2D::HoldBodiesAboveIfMoved() {
+  if (!movedSinceStep_) return;
+  for (Object* p = object().parent(); p; p = p->parent())
+    if (auto* above = p->GetComponent<Rigidbody2D>()) above->movedSinceStep_ = true;
+}
+
+void Rigidbody2D::KeepOnParent() {
+  if (!body_ || movedSinceStep_ || transform().stamp() == stamp_) return;
+  Object* up = object().parent();
+  Rigidbody2D* above = up ? up->GetComponentInParent<Rigidbody2D>() : nullptr;
+  if (!above || !above->shown_) return;
+  stamp_ = transform().stamp();
+  if (childColliders_)
+    for (Collider2D* c : colliders_) c->stamp_ = c->transform().stamp();
+}
+
+void Rigidbody2D::WritePoseAt(Vec2 p, float deg, ParentFrame& frames) {
   Transform& t = transform();
   if (!t.parent()) {
     Vec3 lp = t.localPosition();
@@ -576,12 +809,12 @@ void Rigidbody2D::WritePose() {
     if (e.z != deg) t.setLocalEulerAngles({e.x, e.y, deg});
   } else {
     // In the parent's frame directly: each world read walks the parents again.
-    const Transform& parent = *t.parent();
+    frames.Take(*t.parent());
     Vec3 lp = t.localPosition();
-    Vec3 local = parent.InverseTransformPoint({p.x, p.y, 0});
+    Vec2 local = frames.ToLocal({p.x, p.y});
     if (local.x != lp.x || local.y != lp.y) t.setLocalPosition({local.x, local.y, lp.z});
     Vec3 e = t.localEulerAngles();
-    float z = deg - parent.rotation();
+    float z = deg - frames.rotation();
     if (e.z != z) t.setLocalEulerAngles({e.x, e.y, z});
   }
   stamp_ = t.stamp();

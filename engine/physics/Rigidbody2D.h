@@ -12,7 +12,13 @@
 // mass, drag, angularDrag, gravityScale, constraints ("None", "FreezePositionX",
 // "FreezePositionY", "FreezePosition", "FreezeRotation", "FreezeAll" or the flag sum),
 // sleepMode ("NeverSleep", "StartAwake", "StartAsleep"), collisionDetectionMode
-// ("Discrete", "Continuous").
+// ("Discrete", "Continuous"), interpolation ("None", "Interpolate").
+//
+// Interpolation: physics steps at its fixed rate, frames come at their own; with
+// "Interpolate" each frame shows the object where the body's velocity carries it in the
+// time the frame is past the last step (the body's own pose at step boundaries), so it
+// moves every frame. Only the object's transform shows it: position(), velocity() and
+// the simulation are the body's. Code moving the transform moves the body by as much.
 //
 // With useAutoMass off (the default) the body has `mass` and an inertia that follows the
 // shape of its solid colliders; triggers add no mass. A body without solid colliders gets
@@ -29,6 +35,23 @@ namespace eng {
 
 class Collider2D;
 class PhysicsWorld;
+
+/// The world frame of one parent transform, worked out once for all the bodies below it
+/// that write their poses back in a row (droplets under one spray).
+class ParentFrame {
+ public:
+  /// Takes `parent`'s frame unless it already holds it unchanged.
+  void Take(const Transform& parent);
+  Vec2 ToLocal(Vec2 world) const;
+  float rotation() const { return rotation_; }
+
+ private:
+  const Transform* parent_ = nullptr;
+  std::uint64_t stamp_ = 0;
+  Vec2 position_;
+  Vec2 scale_{1, 1};
+  float rotation_ = 0, cos_ = 1, sin_ = 0;
+};
 
 class Rigidbody2D : public Component {
   FT_COMPONENT(Rigidbody2D, Component)
@@ -91,6 +114,8 @@ class Rigidbody2D : public Component {
   void setSleepMode(RigidbodySleepMode2D m);
   CollisionDetectionMode2D collisionDetectionMode() const { return detection_; }
   void setCollisionDetectionMode(CollisionDetectionMode2D m);
+  RigidbodyInterpolation2D interpolation() const { return interpolation_; }
+  void setInterpolation(RigidbodyInterpolation2D i);
 
   // Forces
   void AddForce(Vec2 force, ForceMode2D mode = ForceMode2D::Force);
@@ -117,6 +142,38 @@ class Rigidbody2D : public Component {
   b2Body* body();
   b2Body* bodyIfAny() const { return body_; }
 
+  // ---- for the physics world ----
+  /// Marks the mass as waiting to be worked out again; false when it already waits.
+  bool MarkMassQueued();
+  void ApplyQueuedMass();
+  /// Before a step: a transform moved by code teleports the body; child colliders moved
+  /// against the body are reshaped.
+  void SyncWithTransform();
+  /// Works out the depth below the root and whether a body sits above this one.
+  void UpdateNesting();
+  int depth() const { return depth_; }
+  bool nested() const { return hasBodyAncestor_; }
+  /// A queued MovePosition/MoveRotation becomes this step's velocity, the body's own kept aside.
+  void BeginMove(float dt);
+  /// After the step the velocity kept aside comes back; false once nothing is left to do.
+  bool EndMove();
+  /// Notes the pose before the step of a body carried by the one above it.
+  void MarkStepStart();
+  /// After the step: the body's pose goes to its object (`frames` keeps its parent's frame).
+  void WriteBack(ParentFrame& frames);
+  /// Before any body shows itself ahead: notes whether code moved this one since the step.
+  void NoteMovesSinceStep();
+  /// Moved by code: the bodies above do not show themselves ahead (they would carry it off).
+  void HoldBodiesAboveIfMoved();
+  /// After the frame's steps, an interpolated body shows its object `ahead` seconds on.
+  void ShowAhead(float ahead, ParentFrame& frames);
+  /// A body below one that showed itself ahead keeps its place on it (no pull next step).
+  void KeepOnParent();
+  /// Before the frame's steps: the object goes back to the body's pose, so that the steps'
+  /// callbacks read where the body is (unless code moved it: then the move stands).
+  void ReturnToBody(ParentFrame& frames);
+  bool ShowsAhead() const;
+
   void Awake() override;
   void OnEnable() override;
   void OnDisable() override;
@@ -125,7 +182,6 @@ class Rigidbody2D : public Component {
   static void Describe(TypeBuilder<Rigidbody2D>& t);
 
  private:
-  friend class PhysicsWorld;
   friend class Collider2D;
   void EnsureBody();
   void DestroyBody();
@@ -135,7 +191,12 @@ class Rigidbody2D : public Component {
   void ApplyConstraints();
   void DropConstraintJoints();
   void PullFromTransform();
-  void WritePose();
+  void WritePose(ParentFrame& frames);
+  void WritePoseAt(Vec2 p, float degrees, ParentFrame& frames);
+  void SyncChildColliders();
+  /// Kinematic or static under another body: follows it (see WriteCarriedPose).
+  bool carried() const;
+  void WriteCarriedPose();
   void ApplyType();
   void SetBodyEnabled(bool on);
 
@@ -149,6 +210,11 @@ class Rigidbody2D : public Component {
   RigidbodyConstraints2D constraints_ = RigidbodyConstraints2D::None;
   RigidbodySleepMode2D sleepMode_ = RigidbodySleepMode2D::StartAwake;
   CollisionDetectionMode2D detection_ = CollisionDetectionMode2D::Discrete;
+  RigidbodyInterpolation2D interpolation_ = RigidbodyInterpolation2D::None;
+  bool shown_ = false;  // the object shows a pose ahead of the body (ShowAhead)
+  bool movedSinceStep_ = false;
+  Vec2 shownPos_;
+  float shownAngle_ = 0;  // radians
 
   bool customCenter_ = false;
   Vec2 center_;
@@ -166,6 +232,8 @@ class Rigidbody2D : public Component {
   std::uint64_t stamp_ = ~0ull; // transform stamp last synced
   int depth_ = 0;
   bool hasBodyAncestor_ = false;
+  Vec2 stepStart_;  // pose before the step, for bodies carried by a parent body
+  float stepStartAngle_ = 0;
   bool registered_ = false;
   bool parked_ = false;  // inactive object: body kept, out of the simulation
   bool massDirty_ = false;

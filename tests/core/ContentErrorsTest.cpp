@@ -71,6 +71,8 @@ TEST_F(ContentErrors, EveryBrokenSceneNamesWhatIsWrongAndWhere) {
        "field \"count\": expected a whole number from"},
       {R"({"objects": [{"name": "A", "components": [{"type": "Probe", "add": "yes"}]}]})",
        "component \"Probe\", field \"add\": expected true or false"},
+      {R"({"objects": [{"name": "A", "components": [{"type": "Probe"}, {"type": "Probe", "speed": 2}]}]})",
+       "component \"Probe\": a second \"Probe\" on this object needs \"add\": true"},
       {R"({"objects": [{"name": "A", "components": [{"type": 7}]}]})", "a component needs a \"type\" (a text), got {\"type\": 7}"},
       {R"({"objects": [{"name": "A", "components": [{"type": "Probe", "numbers": [1, "two"]}]}]})",
        "field \"numbers[1]\": expected a whole number, got \"two\""},
@@ -92,6 +94,18 @@ TEST_F(ContentErrors, EveryBrokenSceneNamesWhatIsWrongAndWhere) {
     EXPECT_NE(error.find(c.expected), std::string::npos) << error.substr(0, 400);
     EXPECT_LT(error.size(), 600u) << "the offending value is cut, not repeated: " << error.substr(0, 400);
   }
+}
+
+TEST_F(ContentErrors, ASecondComponentOfOneTypeComesWithAddAndATemplatesOwnIsConfiguredAgain) {
+  Template("Two", R"({"name": "Two", "components": [{"type": "Probe", "speed": 2},
+                                                    {"type": "Probe", "add": true, "speed": 3}]})");
+  Write("scenes/two.scene.json", R"({"objects": [{"name": "T", "template": "Two", "components": [{"type": "Probe", "label": "again"}]}]})");
+  ASSERT_TRUE(engine().scenes().LoadSceneNow("two")) << engine().scenes().lastError();
+  auto probes = world().Find("T")->GetComponents<Probe>();
+  ASSERT_EQ(probes.size(), 2u);
+  EXPECT_FLOAT_EQ(probes[0]->speed, 2);
+  EXPECT_FLOAT_EQ(probes[1]->speed, 3);
+  EXPECT_EQ(probes[0]->label, "again") << "an instance's entry configures the template's first one";
 }
 
 TEST_F(ContentErrors, TemplatesThatContainThemselvesOrNestTooDeepAreRefusedWithTheirChain) {

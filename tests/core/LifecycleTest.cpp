@@ -74,6 +74,45 @@ TEST_F(Lifecycle, DestroyDuringIterationSkipsTheVictimSafely) {
   EXPECT_EQ(Only("o4"), (std::vector<std::string>{"Update", "LateUpdate"}));
 }
 
+// Components that leave the frame callbacks empty drop out of the frame's loops; the loops
+// stay right while such components and handlers come and go around them.
+class Quiet : public eng::Component {
+  FT_COMPONENT(Quiet, eng::Component)
+};
+FT_REGISTER_COMPONENT(Quiet)
+
+TEST_F(Lifecycle, HandlersKeepTheirCallbacksWhileQuietComponentsComeAndGoAroundThem) {
+  std::vector<Probe*> ps;
+  for (int i = 0; i < 4; ++i) {
+    Object* o = Object::Create("o" + std::to_string(i));
+    o->AddComponent<Quiet>();
+    auto* p = o->AddComponent<Probe>();
+    p->label = "o" + std::to_string(i);
+    ps.push_back(p);
+  }
+  Frames(2, 0.001f);
+  Object::DestroyImmediate(ps[0]->gameObject());  // the quiet ones have dropped out by now
+  Frames(1, 0.001f);
+  Object* late = Object::Create("late");
+  late->AddComponent<Quiet>();
+  auto* lateProbe = late->AddComponent<Probe>();
+  lateProbe->label = "late";
+  Frames(1, 0.001f);
+  Object::DestroyImmediate(ps[2]->gameObject());
+  Calls().clear();
+  Frames(1, 0.001f);
+  EXPECT_EQ(Only("o1"), (std::vector<std::string>{"Update", "LateUpdate"}));
+  EXPECT_EQ(Only("o2"), (std::vector<std::string>{}));
+  EXPECT_EQ(Only("o3"), (std::vector<std::string>{"Update", "LateUpdate"}));
+  EXPECT_EQ(Only("late"), (std::vector<std::string>{"Update", "LateUpdate"}));
+  late->GetComponent<Probe>()->setEnabled(false);
+  Frames(1, 0.001f);
+  late->GetComponent<Probe>()->setEnabled(true);
+  Calls().clear();
+  Frames(1, 0.001f);
+  EXPECT_EQ(Only("late"), (std::vector<std::string>{"Update", "LateUpdate"})) << "enabled again, called again";
+}
+
 TEST_F(Lifecycle, InactiveObjectsGetNothingUntilActivated) {
   Object* parent = Object::Create("parent");
   parent->SetActive(false);

@@ -124,6 +124,60 @@ TEST_F(CarrierTest, LadderLowersARightDrivingTruckSlowingNearTheEndAndRestoresIt
   EXPECT_TRUE(WheelsFrozen());
 }
 
+TEST_F(CarrierTest, LadderRaisesATruckDrivenLeftOntoItAtTheBottomAndHandsItBackAtTheTop) {
+  Load();
+  // The upper road ends at 3 where the shaft (3..7) begins; the lower road at -7.5 leads to it.
+  RoadUntil(3);
+  eng::Object* ladder = Place("Ladder", {3, 0});
+  Ground({14, -7.5f}, {14, 1});
+  auto& spring = SpringOf(ladder, "Cage");
+  eng::Object* cage = ladder->FindChild("Cage");
+  spring.setDistance(16.6f);
+  cage->transform().setPosition({5, -7.5f, 0});
+  auto comps = cage->FindChild("Sensor")->GetComponents<upDownLadder>();
+  ASSERT_EQ(comps.size(), 2u);
+  upDownLadder* raising = comps[0]->IsRight ? comps[1] : comps[0];
+  PutCabAt(11, -7.5f + 0.8f);
+  Steps(20);
+  EXPECT_TRUE(upDownLadder::ladderIsDown) << "16.6 is below 16";
+
+  Down(100);  // the left half of the screen: drive left, onto the cage
+  ASSERT_TRUE(StepUntil([&] { return Held(); }, 8)) << "taken over on the cage at the bottom";
+  Up();
+  EXPECT_FALSE(upDownLadder::ladderIsDown) << "the flag flips when the carry starts";
+  EXPECT_TRUE(WheelsFrozen());
+  EXPECT_GT(cabX(), 3);
+  EXPECT_LT(cabX(), 7.2f);
+  Steps(20);
+  EXPECT_EQ(TraceCount("audio.play bridge_change"), 0) << "waits 0.5 s";
+  EXPECT_FLOAT_EQ(spring.distance(), 16.6f);
+  Steps(10);
+  EXPECT_EQ(TraceCount("audio.play bridge_change"), 1);
+
+  std::vector<float> speeds;
+  ASSERT_TRUE(StepUntil([&] {
+    speeds.push_back(raising->UpSpeed);
+    return car().enabled();
+  }, 10)) << "handed back at the top";
+  EXPECT_FLOAT_EQ(spring.distance(), 9.1f);
+  EXPECT_NE(std::find(speeds.begin(), speeds.end(), 1.5f), speeds.end()) << "the slow zone near the upper end";
+  EXPECT_FLOAT_EQ(raising->UpSpeed, 3) << "the scene's speed back after the carry";
+  EXPECT_EQ(car().carmovestate, DriveState::DrafCar) << "held until the next touch";
+  EXPECT_TRUE(WheelsFrozen());
+  Steps(50);
+  EXPECT_NEAR(cage->transform().position().y, 0, 0.15f) << "the cage settles flush with the upper road";
+  EXPECT_NEAR(cab().position().y, 0.8f, 0.3f) << "the truck rode up with the cage";
+
+  // The next touch drives it off the cage onto the upper road; the ladder stays up.
+  Down(100);
+  ASSERT_TRUE(StepUntil([&] { return cabX() < 0; }, 6)) << "driven off to the left";
+  EXPECT_EQ(car().carmovestate, DriveState::LeftMove);
+  EXPECT_NEAR(cab().position().y, 0.8f, 0.3f);
+  EXPECT_FLOAT_EQ(spring.distance(), 9.1f);
+  EXPECT_FALSE(upDownLadder::ladderIsDown);
+  EXPECT_EQ(TraceCount("audio.play bridge_change"), 1);
+}
+
 TEST_F(CarrierTest, LadderAtItsUpperEndIgnoresATruckDrivingLeft) {
   Load();
   eng::Object* ladder = Place("Ladder", {3, 0});

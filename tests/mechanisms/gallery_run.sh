@@ -1,13 +1,13 @@
 #!/usr/bin/env bash
 # The gallery end to end with every truck: the scripted drive goes to the far end and back
-# over the plate and by the cable car to the finish line, and the trace has each mechanism's
+# over the plate, by the cable car and up the ladder to the finish line, and the trace has each mechanism's
 # sounds in the order the truck meets them.
 set -euo pipefail
 bin="$1"; drive="$2"
 work=$(mktemp -d); trap 'rm -rf "$work"' EXIT
 expected="switch_plastic rotate_up water-drop-hitting indextouch rotate_down bridge_change water_2 spring_boing
   bridge_change rotate_up machine-move-loop rotate_down switch_plastic
-  switch_plastic rotate_up machine-move-loop rotate_down"
+  switch_plastic rotate_up machine-move-loop rotate_down bridge_change"
 for color in BlueCar RedCar OrangeCar YellowCar PinkCar GreenCar; do
   "$bin" --headless --scene mechanisms --seconds 200 --input "$drive" --trace "$work/$color" \
     --data-dir "$work/d" --set "Prefabs/Trucks/TestRoadSpawner.SelectCarType=$color" > /dev/null

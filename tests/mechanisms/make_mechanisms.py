@@ -184,7 +184,7 @@ def ladder():
     top = 0.0
     anchor = top + 9.1
     cage = obj("Cage", (2, top), comps=[
-        body(mass=40, constraints="FreezeRotation", gravityScale=1, sleepMode="NeverSleep"),
+        body(mass=40, constraints=["FreezePositionX", "FreezeRotation"], gravityScale=1, sleepMode="NeverSleep"),
         sprite("mechanisms/ladder_cage", 12),
         box((3.9, 0.3), (0, -0.15), sharedMaterial={"friction": 1}),
         {"type": "SpringJoint2D", "connectedBody": ref("./Hook"), "anchor": [0, 0], "connectedAnchor": [0, 0],
@@ -193,7 +193,7 @@ def ladder():
         # The cable reaches the hook from the cage's top position; lower down its end is out of view.
         obj("Cable", (0, 1.75 + 3.7), rot=90, scale=[7.4, 1, 1], comps=[sprite("mechanisms/cable", 11)]),
         obj("Sensor", SENSOR_AT, comps=[
-            body("Kinematic"), box(SENSOR_SIZE, trigger=True),
+            box(SENSOR_SIZE, trigger=True),
             {"type": "upDownLadder", "IsRight": True, "UpSpeed": 3, "UpBridge": ref("./Cage")},
             {"add": True, "type": "upDownLadder", "IsRight": False, "UpSpeed": 3, "UpBridge": ref("./Cage")}])])
     return obj("Ladder", children=[obj("Hook", (2, anchor), comps=[body("Static"), sprite("mechanisms/pulley", 11)]), cage])
@@ -217,7 +217,7 @@ def plate():
              "autoConfigureConnectedAnchor": False, "autoConfigureDistance": False, "distance": 16.5,
              "frequency": 3, "dampingRatio": 1}], children=[
             obj("Sensor", SENSOR_AT, comps=[
-                body("Kinematic"), box(SENSOR_SIZE, trigger=True),
+                box(SENSOR_SIZE, trigger=True),
                 {"type": "antiskidPlateMove", "IsRight": True, "UpSpeed": 3, "UpBridge": ref("./Plate")},
                 {"add": True, "type": "antiskidPlateMove", "IsRight": False, "UpSpeed": 3, "UpBridge": ref("./Plate")}])])])
 
@@ -523,11 +523,12 @@ def gallery():
     road.strip([(plate_x + 14.35, y4 - 2), (plate_x + 14.35, y4), (plate_x + 45, y4), (plate_x + 45, y4 + 6)])
     # The far end: the truck turns back there and drives home through every carrier the other
     # way over the plate and by the cable car. Arriving, it raises the flag on the way home (a
-    # show-on-arrival trigger), which the truck meets past the pool, before the ladder.
+    # show-on-arrival trigger), which the truck meets on the upper road once the ladder has
+    # lifted it back up.
     far = plate_x + 36
     objs += [obj("Far End", (far, y4), comps=[sprite("world/flag_finish", -3), box((0.6, 4), (0, 2), trigger=True),
                                                {"type": "WaterCommpentShow", "WaterHouse": ref("Finish")}]),
-             obj("Finish", (102, low), comps=[sprite("world/flag_finish", -3), box((0.4, 4), (0, 2), trigger=True),
+             obj("Finish", (90, top), comps=[sprite("world/flag_finish", -3), box((0.4, 4), (0, 2), trigger=True),
                                            {"type": "FinishLine", "quitAfter": 1.5}]),
              obj("LeftBorder", (-9, 0), comps=[box((0.4, 6), (0, 3)), {"type": "LeftBorder"},
                                                sprite("world/border_post", 12)])]

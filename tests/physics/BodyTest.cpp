@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/core/Time.h"
+#include "engine/core/TypeRegistry.h"
 #include "engine/physics/HingeJoint2D.h"
 #include "engine/physics/Physics2D.h"
 #include "tests/physics/PhysicsFixture.h"
@@ -158,6 +159,129 @@ TEST_F(Bodies, FrozenAxesHoldAtRunTime) {
   rb->AddTorque(5, eng::ForceMode2D::Impulse);
   Steps(1);
   EXPECT_GT(std::fabs(rb->angularVelocity()), 1);
+}
+
+TEST_F(Bodies, ConstraintsAreReadFromContentAsANameASumOrAList) {
+  const eng::FieldInfo<eng::Component>* field = Rigidbody2D::StaticType().FindField("constraints");
+  ASSERT_NE(field, nullptr);
+  using C = RigidbodyConstraints2D;
+  struct Case {
+    const char* json;
+    C expected;
+  } cases[] = {
+      {R"("FreezeRotation")", C::FreezeRotation},
+      {R"("None")", C::None},
+      {"5", C::FreezePositionX | C::FreezeRotation},
+      {"6", C::FreezePositionY | C::FreezeRotation},
+      {"7", C::FreezeAll},
+      {R"("FreezePositionX|FreezeRotation")", C::FreezePositionX | C::FreezeRotation},
+      {R"("FreezePositionY | FreezeRotation")", C::FreezePositionY | C::FreezeRotation},
+      {R"(["FreezePositionX", "FreezeRotation"])", C::FreezePositionX | C::FreezeRotation},
+      {R"(["FreezePosition", 4])", C::FreezeAll},
+      {"[]", C::None},
+  };
+  Object* o = Body("Cage", {0, 0});
+  auto* rb = o->GetComponent<Rigidbody2D>();
+  for (const auto& c : cases) {
+    eng::ReadContext ctx;
+    field->read(*rb, nlohmann::json::parse(c.json), ctx);
+    EXPECT_EQ(int(rb->constraints()), int(c.expected)) << c.json;
+  }
+  for (const char* bad : {"8", "-1", "1.5", R"("FreezeRotaton")", R"("FreezePositionX|")", R"(["FreezeRotation", true])",
+                          "true"}) {
+    eng::ReadContext ctx;
+    ctx.field = "constraints";
+    try {
+      field->read(*rb, nlohmann::json::parse(bad), ctx);
+      ADD_FAILURE() << bad << " was accepted";
+    } catch (const std::exception& e) {
+      EXPECT_NE(std::string(e.what()).find("FreezePositionX"), std::string::npos) << e.what();
+      EXPECT_NE(std::string(e.what()).find("list"), std::string::npos) << e.what();
+    }
+  }
+}
+
+// What a step's own code reads of its object: the largest gap to its body seen there.
+class StepReader : public eng::Component {
+  FT_COMPONENT(StepReader, eng::Component)
+ public:
+  float gap = 0;
+  void FixedUpdate() override {
+    gap = std::max(gap, std::fabs(transform().position().x - GetComponent<Rigidbody2D>()->position().x));
+  }
+};
+FT_REGISTER_COMPONENT(StepReader)
+
+// Physics steps at 50 Hz under 60 Hz frames: an interpolated body's object moves every
+// frame, sits on the body at step boundaries, and the simulation is the same as without.
+TEST_F(Bodies, AnInterpolatedBodyIsShownMovingEveryFrameAndTheSimulationStaysTheSame) {
+  Object* smooth = Box("Smooth", {0, 0}, {1, 1});
+  Object* plain = Box("Plain", {0, 5}, {1, 1});
+  auto* smoothBody = smooth->GetComponent<Rigidbody2D>();
+  auto* plainBody = plain->GetComponent<Rigidbody2D>();
+  // Each with a wheel below it; the smooth one's is interpolated as well, like a truck's.
+  Object* smoothWheel = Ball("SmoothWheel", {1, -1}, 0.3f);
+  Object* plainWheel = Ball("PlainWheel", {1, 4}, 0.3f);
+  smoothWheel->SetParent(smooth);
+  plainWheel->SetParent(plain);
+  auto* smoothWheelBody = smoothWheel->GetComponent<Rigidbody2D>();
+  auto* plainWheelBody = plainWheel->GetComponent<Rigidbody2D>();
+  smoothBody->setInterpolation(eng::RigidbodyInterpolation2D::Interpolate);
+  smoothWheelBody->setInterpolation(eng::RigidbodyInterpolation2D::Interpolate);
+  for (Rigidbody2D* rb : {smoothBody, plainBody, smoothWheelBody, plainWheelBody}) {
+    rb->setGravityScale(0);
+    rb->setVelocity({3, 0});
+    rb->setAngularDrag(0);
+    rb->setAngularVelocity(90);
+  }
+  auto* reader = smooth->AddComponent<StepReader>();
+  Steps(1);
+  constexpr float kFrame = 1.f / 60;
+  float lastShown = smooth->transform().position().x;
+  int plainRepeats = 0;
+  float lastPlain = plain->transform().position().x;
+  for (int k = 1; k <= 36; ++k) {
+    Frames(1, kFrame);
+    SCOPED_TRACE("frame " + std::to_string(k));
+    float shown = smooth->transform().position().x;
+    EXPECT_GT(shown, lastShown) << "moves every frame";
+    lastShown = shown;
+    plainRepeats += plain->transform().position().x == lastPlain;
+    lastPlain = plain->transform().position().x;
+    ASSERT_FLOAT_EQ(smoothBody->position().x, plainBody->position().x) << "the simulation is the same";
+    ASSERT_FLOAT_EQ(smoothBody->rotation(), plainBody->rotation());
+    ASSERT_FLOAT_EQ(smoothWheelBody->position().x, plainWheelBody->position().x) << "nor the wheel's";
+    EXPECT_NEAR(smoothWheel->transform().position().x - shown, 1, 1e-4f) << "the wheel is shown with its body";
+    // The frame is past the last step by this much game time.
+    double ahead = k * double(kFrame) - std::floor(k * double(kFrame) / kDt + 1e-6) * kDt;
+    if (k % 6 == 0) {
+      EXPECT_FLOAT_EQ(shown, smoothBody->position().x) << "on the body at a step boundary";
+      EXPECT_NEAR(smooth->transform().rotation(), smoothBody->rotation(), 1e-4f);
+    } else {
+      EXPECT_NEAR(shown, smoothBody->position().x + 3 * ahead, 1e-4f);
+      EXPECT_NEAR(smooth->transform().rotation(), smoothBody->rotation() + 90 * ahead, 1e-3f);
+    }
+  }
+  EXPECT_EQ(plainRepeats, 6) << "without interpolation one frame in six repeats the pose";
+  EXPECT_LT(reader->gap, 1e-5f) << "the steps' own code reads the body's pose";
+
+  // A body below one that shows itself ahead, moved by code in a frame without a step,
+  // keeps that move: the one above waits to show itself until the step.
+  smoothWheel->transform().Translate({0, 2, 0});
+  float wheelX = smoothWheelBody->position().x;
+  Frames(1, kFrame / 4);
+  physics_->SyncTransforms();
+  EXPECT_NEAR(smoothWheelBody->position().y, -1 + 2, 1e-4f);
+  EXPECT_NEAR(smoothWheelBody->position().x, wheelX, 1e-4f) << "nothing of the parent's show in the move";
+
+  // Moving the object in code moves the body by as much, from where the body really is.
+  Frames(1, kFrame);
+  float body = smoothBody->position().x;
+  smooth->transform().Translate({1, 0, 0});
+  physics_->SyncTransforms();
+  EXPECT_NEAR(smoothBody->position().x, body + 1, 1e-5f);
+  smoothBody->setPosition({20, 0});
+  EXPECT_FLOAT_EQ(smoothBody->position().x, 20) << "a teleport is exact";
 }
 
 TEST_F(Bodies, DragSlowsAndGravityScaleScales) {

@@ -302,6 +302,37 @@ TEST_F(Contacts, MaterialsSetFrictionAndBounce) {
   }
 }
 
+// Objects whose components leave the stay messages empty are no longer offered them; a
+// handler added later, or enabled again, gets them from the next step on.
+class Idle : public eng::Component {
+  FT_COMPONENT(Idle, eng::Component)
+};
+FT_REGISTER_COMPONENT(Idle)
+
+TEST_F(Contacts, StaysReachAHandlerAddedOrEnabledWhileThePairTouches) {
+  Object* floor = Floor(0);
+  floor->AddComponent<Idle>();
+  Object* ball = Ball("Ball", {0, 0.6f}, 0.5f);
+  ball->AddComponent<Idle>();
+  Object* zone = Object::Create("Zone");
+  zone->AddComponent<eng::BoxCollider2D>()->setIsTrigger(true);
+  zone->AddComponent<Idle>();
+  Steps(20);
+  auto* ballLog = ball->AddComponent<Recorder>();
+  auto* zoneLog = zone->AddComponent<Recorder>();
+  Steps(3);
+  EXPECT_EQ(ballLog->Count("stay:Floor"), 3);
+  EXPECT_EQ(ballLog->Count("trigger-stay:Zone"), 3);
+  ASSERT_EQ(ballLog->records.size(), 3u);
+  EXPECT_NEAR(ballLog->records.back().contacts[0].normal.y, 1, 1e-4f) << "a full record, built for the newcomer";
+  EXPECT_EQ(zoneLog->events, (Events{"trigger-stay:Ball", "trigger-stay:Ball", "trigger-stay:Ball"}));
+  ballLog->setEnabled(false);
+  Steps(2);
+  ballLog->setEnabled(true);
+  Steps(2);
+  EXPECT_EQ(ballLog->Count("stay:Floor"), 5);
+}
+
 TEST_F(Contacts, MessagesGoOnlyToEnabledComponents) {
   Floor(0);
   Object* ball = Ball("Ball", {0, 0.5f}, 0.5f);

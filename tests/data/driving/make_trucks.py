@@ -52,7 +52,7 @@ def obj(name, pos=(0, 0), components=None, children=None, **extra):
 
 def wheel(name, pos, carrier, sensor_type):
     return obj(name, pos, tag="Wheel", components=[
-        {"type": "Rigidbody2D", "mass": 0.4, "angularDrag": 0.5, "collisionDetectionMode": "Continuous",
+        {"type": "Rigidbody2D", "mass": 0.4, "angularDrag": 0.5, "collisionDetectionMode": "Continuous", "interpolation": "Interpolate",
          "sleepMode": "NeverSleep"},
         {"type": "CircleCollider2D", "radius": WHEEL_R, "sharedMaterial": {"friction": 1.2, "bounciness": 0}},
         {"type": "HingeJoint2D", "connectedBody": {"ref": carrier}},
@@ -157,7 +157,7 @@ def driver():
 def truck(name, c, car_type):
     wheel_y = -0.48
     cab = obj("CarBody", (CAB_X, CAB_Y), tag="Car", components=[
-        {"type": "Rigidbody2D", "mass": 2, "angularDrag": 1, "collisionDetectionMode": "Continuous",
+        {"type": "Rigidbody2D", "mass": 2, "angularDrag": 1, "collisionDetectionMode": "Continuous", "interpolation": "Interpolate",
          "sleepMode": "NeverSleep"},
         {"type": "BoxCollider2D", "size": [1.3, 0.6], "offset": [0.05, 0.27]},
         {"type": "HingeJoint2D", "connectedBody": {"ref": "CarBehind"}, "anchor": [-0.62, -0.25],
@@ -189,7 +189,7 @@ def truck(name, c, car_type):
         skid("LeftDragBe", (1.62 - CAB_X - 0.3, wheel_y - CAB_Y - 0.12), True),
     ])
     rear = obj("CarBehind", tag="Car", components=[
-        {"type": "Rigidbody2D", "mass": 3, "angularDrag": 1, "collisionDetectionMode": "Continuous",
+        {"type": "Rigidbody2D", "mass": 3, "angularDrag": 1, "collisionDetectionMode": "Continuous", "interpolation": "Interpolate",
          "sleepMode": "NeverSleep"},
         {"type": "BoxCollider2D", "size": [1.9, 0.55], "offset": [0, 0.225]},
         sprite(f"trucks/{c}_body", "body"),
