@@ -22,8 +22,11 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Asset.h"
+#include "engine/core/AssetLocator.h"
 #include "engine/core/Component.h"
+#include "engine/core/ContentError.h"
 #include "engine/core/ContentJson.h"
+#include "engine/core/FieldEnum.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Math.h"
 
@@ -31,11 +34,6 @@ namespace eng {
 
 using Json = nlohmann::json;
 
-/// A content mistake: names the file, object, component and field, and what was expected.
-class ContentError : public std::runtime_error {
- public:
-  using std::runtime_error::runtime_error;
-};
 
 /// Where a value is being read (for messages) and the references still to resolve.
 class ReadContext {
@@ -59,23 +57,7 @@ class ReadContext {
   std::shared_ptr<Resolver> resolver = std::make_shared<Resolver>();
 };
 
-struct EnumEntry {
-  const char* name;
-  int value;
-};
-template <class E>
-struct EnumTraits;  // specialised by FT_ENUM
 
-/// Finds an asset of type A by path; specialise for assets that do not live in the resource folders.
-/// The asset at a resource path from the running engine's resource folders.
-AssetPtr LoadAssetByPath(const std::string& path);
-
-template <class A>
-struct AssetLocator {
-  static std::shared_ptr<A> Find(const std::string& path) {
-    return std::dynamic_pointer_cast<A>(LoadAssetByPath(path));
-  }
-};
 
 template <class S>
 class StructBuilder {
@@ -308,13 +290,3 @@ A ArgAs(const std::any& arg) {
 }
 
 }  // namespace eng
-
-/// Names an enum's values for content files: FT_ENUM(StoreChannel, {"GoogleFree", 0}, {"GooglePaid", 1})
-#define FT_ENUM(E, ...)                                                   \
-  template <>                                                             \
-  struct eng::EnumTraits<E> {                                             \
-    static const std::vector<eng::EnumEntry>& Entries() {                 \
-      static const std::vector<eng::EnumEntry> entries = {__VA_ARGS__};   \
-      return entries;                                                     \
-    }                                                                     \
-  };

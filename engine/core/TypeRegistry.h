@@ -7,12 +7,13 @@
 //    public:
 //     float MaxSpeed = 8;
 //     void JumpImpulse();
-//     static void Describe(eng::TypeBuilder<CarMove>& t) {
-//       t.field("MaxSpeed", &CarMove::MaxSpeed);
-//       t.method("JumpImpulse", &CarMove::JumpImpulse);
-//     }
+//     static void Describe(eng::TypeBuilder<CarMove>& t);
 //   };
-//   // in CarMove.cpp, inside the same namespace:
+//   // in CarMove.cpp (which includes engine/core/Describe.h), inside the same namespace:
+//   void CarMove::Describe(eng::TypeBuilder<CarMove>& t) {
+//     t.field("MaxSpeed", &CarMove::MaxSpeed);
+//     t.method("JumpImpulse", &CarMove::JumpImpulse);
+//   }
 //   FT_REGISTER_COMPONENT(CarMove)
 //
 // Field values come from JSON (see FieldCodec.h for the accepted forms).
@@ -24,6 +25,8 @@
 #include <vector>
 
 #include <nlohmann/json_fwd.hpp>
+
+#include "engine/core/FieldEnum.h"
 
 namespace eng {
 
