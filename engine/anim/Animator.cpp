@@ -2,12 +2,21 @@
 
 #include <cmath>
 
+#include "engine/core/Describe.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/tween/Appearance.h"
 
 namespace eng {
 
+void Animator::Describe(TypeBuilder<Animator>& t) {
+  t.field("controller", &Animator::controller);
+  t.field("speed", &Animator::speed);
+  t.field("updateMode", &Animator::updateMode);
+  t.method("SetTrigger", &Animator::SetTrigger);
+  t.method("ResetTrigger", &Animator::ResetTrigger);
+  t.method("Play", &Animator::PlayByName);
+}
 FT_REGISTER_COMPONENT(Animator)
 
 namespace {

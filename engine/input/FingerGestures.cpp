@@ -2,11 +2,15 @@
 
 #include <algorithm>
 
+#include "engine/core/Describe.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
 
 namespace eng {
 
+void FingerGestures::Describe(TypeBuilder<FingerGestures>& t) {
+  t.field("dragThreshold", &FingerGestures::dragThreshold);
+}
 FT_REGISTER_COMPONENT(FingerGestures)
 
 EventList<int, Vec2> FingerGestures::OnFingerDown;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <memory>
 
+#include "engine/core/Describe.h"
 #include "engine/core/Log.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody2D.h"
@@ -340,6 +341,11 @@ bool Collider2D::IsTouchingLayers(std::uint32_t mask) const {
       if (c && ((mask >> (c->layer_ & 31)) & 1u)) return true;
     }
   return false;
+}
+
+void PhysicsMaterial2D::Describe(StructBuilder<PhysicsMaterial2D>& b) {
+  b.field("friction", &PhysicsMaterial2D::friction);
+  b.field("bounciness", &PhysicsMaterial2D::bounciness);
 }
 
 }  // namespace eng

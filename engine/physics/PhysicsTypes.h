@@ -35,10 +35,7 @@ enum class CollisionDetectionMode2D { Discrete = 0, Continuous = 1 };
 struct PhysicsMaterial2D {
   float friction = 0.4f;
   float bounciness = 0.0f;
-  static void Describe(StructBuilder<PhysicsMaterial2D>& b) {
-    b.field("friction", &PhysicsMaterial2D::friction);
-    b.field("bounciness", &PhysicsMaterial2D::bounciness);
-  }
+  static void Describe(StructBuilder<PhysicsMaterial2D>& b);
 };
 
 /// Layer masks: bit n stands for layer n.

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/Describe.h"
 #include "engine/physics/PhysicsWorld.h"
 
 namespace eng {

@@ -2,12 +2,26 @@
 
 #include <string>
 
+#include "engine/core/Describe.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/render/WaterParticle.h"
 
 namespace eng {
 
+void DropletStream::Describe(TypeBuilder<DropletStream>& t) {
+  t.field("initialVelocity", &DropletStream::initialVelocity);
+  t.field("jitter", &DropletStream::jitter);
+  t.field("rate", &DropletStream::rate);
+  t.field("lifetime", &DropletStream::lifetime);
+  t.field("gravityScale", &DropletStream::gravityScale);
+  t.field("radius", &DropletStream::radius);
+  t.field("color", &DropletStream::color);
+  t.field("poolSize", &DropletStream::poolSize);
+  t.field("playOnStart", &DropletStream::playOnStart);
+  t.method("Play", &DropletStream::Play);
+  t.method("Stop", &DropletStream::Stop);
+}
 FT_REGISTER_COMPONENT(DropletStream)
 
 namespace {

@@ -5,12 +5,21 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/Describe.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Draw.h"
 #include "engine/render/WaterParticle.h"
 
 namespace eng {
 
+void MetaballRenderer::Describe(TypeBuilder<MetaballRenderer>& t) {
+  t.field("edgeColor", &MetaballRenderer::edgeColor);
+  t.field("highlightColor", &MetaballRenderer::highlightColor);
+  t.field("alpha", &MetaballRenderer::alpha);
+  t.field("blobScale", &MetaballRenderer::blobScale);
+  t.field("threshold", &MetaballRenderer::threshold);
+  t.field("cellPixels", &MetaballRenderer::cellPixels);
+}
 FT_REGISTER_COMPONENT(MetaballRenderer)
 
 namespace {

@@ -32,14 +32,7 @@ class MetaballRenderer : public Renderer {
   void Draw(const View& view) override;
   void OnDestroy() override;
 
-  static void Describe(TypeBuilder<MetaballRenderer>& t) {
-    t.field("edgeColor", &MetaballRenderer::edgeColor);
-    t.field("highlightColor", &MetaballRenderer::highlightColor);
-    t.field("alpha", &MetaballRenderer::alpha);
-    t.field("blobScale", &MetaballRenderer::blobScale);
-    t.field("threshold", &MetaballRenderer::threshold);
-    t.field("cellPixels", &MetaballRenderer::cellPixels);
-  }
+  static void Describe(TypeBuilder<MetaballRenderer>& t);
 
  private:
   std::vector<float> field_, red_, green_, blue_, shade_;

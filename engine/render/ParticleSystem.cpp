@@ -5,11 +5,42 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/Describe.h"
 #include "engine/core/Time.h"
 #include "engine/render/Draw.h"
 
 namespace eng {
 
+void ParticleSystem::Describe(TypeBuilder<ParticleSystem>& t) {
+  t.field("duration", &ParticleSystem::duration);
+  t.field("loop", &ParticleSystem::loop);
+  t.field("playOnAwake", &ParticleSystem::playOnAwake);
+  t.field("prewarm", &ParticleSystem::prewarm);
+  t.field("startLifetime", &ParticleSystem::startLifetime);
+  t.field("startSpeed", &ParticleSystem::startSpeed);
+  t.field("startSize", &ParticleSystem::startSize);
+  t.field("startRotation", &ParticleSystem::startRotation);
+  t.field("rotationSpeed", &ParticleSystem::rotationSpeed);
+  t.field("startColor", &ParticleSystem::startColor);
+  t.field("startColor2", &ParticleSystem::startColor2);
+  t.field("gravityModifier", &ParticleSystem::gravityModifier);
+  t.field("maxParticles", &ParticleSystem::maxParticles);
+  t.field("simulationSpace", &ParticleSystem::simulationSpace);
+  t.field("drag", &ParticleSystem::drag);
+  t.field("rateOverTime", &ParticleSystem::rateOverTime);
+  t.field("bursts", &ParticleSystem::bursts);
+  t.field("shape", &ParticleSystem::shape);
+  t.field("angle", &ParticleSystem::angle);
+  t.field("radius", &ParticleSystem::radius);
+  t.field("boxSize", &ParticleSystem::boxSize);
+  t.field("colorOverLifetime", &ParticleSystem::colorOverLifetime);
+  t.field("sizeOverLifetime", &ParticleSystem::sizeOverLifetime);
+  t.field("texture", &ParticleSystem::texture);
+  t.field("blend", &ParticleSystem::blend);
+  t.method("Play", &ParticleSystem::Play);
+  t.method("Stop", &ParticleSystem::Stop);
+  t.method("Clear", &ParticleSystem::Clear);
+}
 FT_REGISTER_COMPONENT(ParticleSystem)
 
 namespace {
@@ -176,6 +207,11 @@ void ParticleSystem::Draw(const View& view) {
     draw::Quad(view.sdl, tex, s.x, s.y, size * aspect.x, size * aspect.y, {0.5f, 0.5f}, p.rotation - view.rotation,
                ColorAt(p), mode);
   }
+}
+
+void ParticleBurst::Describe(StructBuilder<ParticleBurst>& b) {
+  b.field("time", &ParticleBurst::time);
+  b.field("count", &ParticleBurst::count);
 }
 
 }  // namespace eng

@@ -41,10 +41,7 @@ class Renderer : public Component {
   void OnEnable() override;
   void OnDisable() override;
 
-  static void Describe(TypeBuilder<Renderer>& t) {
-    t.field("sortingLayer", &Renderer::sortingLayer);
-    t.field("sortingOrder", &Renderer::sortingOrder);
-  }
+  static void Describe(TypeBuilder<Renderer>& t);
 
  private:
   friend class RenderSystem;

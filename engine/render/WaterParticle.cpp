@@ -1,7 +1,13 @@
 #include "engine/render/WaterParticle.h"
 
+#include "engine/core/Describe.h"
+
 namespace eng {
 
+void WaterParticle::Describe(TypeBuilder<WaterParticle>& t) {
+  t.field("radius", &WaterParticle::radius);
+  t.field("color", &WaterParticle::color);
+}
 FT_REGISTER_COMPONENT(WaterParticle)
 
 namespace {

@@ -49,13 +49,7 @@ class UIWidget : public Component {
   void OnEnable() override;
   void OnDisable() override;
 
-  static void Describe(TypeBuilder<UIWidget>& t) {
-    t.field("depth", &UIWidget::depth);
-    t.field("color", &UIWidget::color);
-    t.field("width", &UIWidget::width);
-    t.field("height", &UIWidget::height);
-    t.field("pivot", &UIWidget::pivot);
-  }
+  static void Describe(TypeBuilder<UIWidget>& t);
 
  private:
   friend class UISystem;

@@ -2,11 +2,18 @@
 
 #include <random>
 
+#include "engine/core/Describe.h"
 #include "src/core/App.h"
 #include "src/services/MgrAudio.h"
 
 namespace ft {
 
+void CarDou::Describe(eng::TypeBuilder<CarDou>& t) {
+  t.field("TWCarDou", &CarDou::TWCarDou);
+  t.method("PlayCarDou", &CarDou::PlayCarDou);
+  t.method("PlayJumpAudio", &CarDou::PlayJumpAudio);
+  t.method("PlaySlowDownAudio", &CarDou::PlaySlowDownAudio);
+}
 FT_REGISTER_COMPONENT(CarDou)
 
 void CarDou::PlayCarDou() {

@@ -2,6 +2,7 @@
 
 #include "engine/app/Runner.h"
 #include "engine/core/Application.h"
+#include "engine/core/Describe.h"
 #include "engine/core/Log.h"
 #include "engine/physics/Collider2D.h"
 #include "src/core/App.h"
@@ -13,6 +14,11 @@
 
 namespace ft {
 
+void FinishLine::Describe(eng::TypeBuilder<FinishLine>& t) {
+  t.field("quitAfter", &FinishLine::quitAfter);
+  t.field("backAfter", &FinishLine::backAfter);
+  t.field("reached", &FinishLine::reached);
+}
 FT_REGISTER_COMPONENT(FinishLine)
 
 bool FinishLine::scriptedRun = false;

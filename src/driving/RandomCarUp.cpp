@@ -2,11 +2,15 @@
 
 #include <random>
 
+#include "engine/core/Describe.h"
 #include "src/core/App.h"
 #include "src/services/MgrAudio.h"
 
 namespace ft {
 
+void RandomCarUp::Describe(eng::TypeBuilder<RandomCarUp>& t) {
+  t.field("rigibodys", &RandomCarUp::rigibodys);
+}
 FT_REGISTER_COMPONENT(RandomCarUp)
 
 void RandomCarUp::Start() { StartRoutine(Hop()); }

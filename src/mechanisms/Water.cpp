@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/Describe.h"
 #include "engine/core/Time.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Physics2D.h"
@@ -21,6 +22,14 @@
 namespace ft {
 
 FT_REGISTER_COMPONENT(Water)
+
+void FloatingObject::Describe(eng::TypeBuilder<FloatingObject>& t) {
+  t.field("_Center", &FloatingObject::_Center);
+  t.field("_Size", &FloatingObject::_Size);
+  t.field("_Density", &FloatingObject::_Density);
+  t.field("_SinikDepth", &FloatingObject::_SinikDepth);
+  t.field("_FixRotation", &FloatingObject::_FixRotation);
+}
 FT_REGISTER_COMPONENT(FloatingObject)
 FT_REGISTER_COMPONENT(WaterDetector)
 

@@ -3,6 +3,7 @@
 #include <random>
 
 #include "engine/anim/Animator.h"
+#include "engine/core/Describe.h"
 #include "engine/input/UIEventListener.h"
 #include "engine/tween/UITweens.h"
 #include "engine/ui/UILabel.h"

@@ -4,6 +4,7 @@
 #include <exception>
 #include <random>
 
+#include "engine/core/Describe.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"

@@ -4,6 +4,7 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/anim/SkeletonAnimation.h"
+#include "engine/core/Describe.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
 #include "tests/support/EngineFixture.h"

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/Describe.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
 #include "engine/tween/UITweens.h"
