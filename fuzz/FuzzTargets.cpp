@@ -10,6 +10,7 @@
 
 #include "engine/anim/AnimatorController.h"
 #include "engine/app/Options.h"
+#include "engine/core/ContentError.h"
 #include "engine/core/ContentJson.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"

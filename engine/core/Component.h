@@ -167,4 +167,3 @@ T* Object::GetComponentInParent() const {
 
 }  // namespace eng
 
-#include "engine/core/FieldCodec.h"

@@ -64,6 +64,10 @@ class TypeRegistry {
   static std::vector<std::string> Names();
 };
 
+/// Fields of a plain struct read as a JSON object (defined with the field reader).
+template <class S>
+class StructBuilder;
+
 /// Converts a call argument to the parameter type of a method taking one.
 template <class A>
 A ArgAs(const std::any& arg);

@@ -3,7 +3,7 @@
 // material and layer masks. Units: world units, seconds, degrees.
 #include <cstdint>
 
-#include "engine/core/FieldCodec.h"
+#include "engine/core/TypeRegistry.h"
 #include "engine/core/Math.h"
 
 namespace eng {

@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/FieldCodec.h"
+#include "engine/core/AssetLocator.h"
 #include "engine/render/Texture2D.h"
 
 struct SDL_Texture;

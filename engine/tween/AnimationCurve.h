@@ -5,7 +5,7 @@
 // Outside the first and last key the curve holds their values.
 #include <vector>
 
-#include "engine/core/FieldCodec.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace eng {
 

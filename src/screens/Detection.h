@@ -3,7 +3,7 @@
 // edges, where rounded corners and camera notches would cut them off.
 #include <functional>
 
-#include "engine/core/FieldCodec.h"
+#include "engine/core/FieldEnum.h"
 #include "engine/core/Object.h"
 
 namespace ft {
