@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "engine/app/Modules.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
@@ -95,6 +96,8 @@ int main() {
   cfg.scenesDir = std::string(FT_CONTENT_DIR) + "/scenes";
   cfg.quietTerminal = true;
   Engine engine(cfg);
+  eng::RegisterEngineTypes();
+  eng::StartEngineServices(engine);
   auto& rs = engine.Service<RenderSystem>();
   if (!rs.OpenHeadless(1024, 768)) {
     std::fprintf(stderr, "bench_water_draw: no off-screen renderer\n");

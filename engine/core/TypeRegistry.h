@@ -122,10 +122,11 @@ TypeInfo& DefineType(const char* name, const TypeInfo* base) {
   static const ::eng::TypeInfo& StaticType();                         \
   const ::eng::TypeInfo& typeInfo() const override { return StaticType(); }
 
-/// In the component's source file, in its namespace: registers the type by its name.
+/// In the component's source file, in its namespace: the type's information, registered
+/// by its name the first time it is asked for. Each module's Register...Types() asks for
+/// every type of the module, so content can name them (see engine/app/Modules.cpp).
 #define FT_REGISTER_COMPONENT(T)                                                        \
   const ::eng::TypeInfo& T::StaticType() {                                              \
     static const ::eng::TypeInfo& info = ::eng::detail::DefineType<T>(#T, &Super::StaticType()); \
     return info;                                                                        \
-  }                                                                                     \
-  [[maybe_unused]] static const ::eng::TypeInfo& ft_registered_##T = T::StaticType();
+  }

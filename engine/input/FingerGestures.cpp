@@ -27,6 +27,11 @@ class GestureState : public Service {
 };
 
 GestureState& State() { return Engine::Get().Service<GestureState>(); }
+}  // namespace
+
+void StartGestureState(Engine& engine) { engine.StartService<GestureState>(); }
+
+namespace {
 
 void FlushDrag(FingerGestures::Finger& f) {
   if (!f.dragging || (f.pendingDelta.x == 0 && f.pendingDelta.y == 0)) return;
@@ -36,8 +41,6 @@ void FlushDrag(FingerGestures::Finger& f) {
 }
 
 }  // namespace
-
-void FingerGestures::OnEnable() { Engine::Get().Service<InputSystem>(); }
 
 FingerGestures* FingerGestures::Instance() {
   for (auto* g : Engine::Get().world().FindObjectsOfType<FingerGestures>())

@@ -49,7 +49,6 @@ class FingerGestures : public Component {
   static void Describe(TypeBuilder<FingerGestures>& t);
 
  protected:
-  void OnEnable() override;
 };
 
 }  // namespace eng

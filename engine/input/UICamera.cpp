@@ -45,6 +45,11 @@ class UITouchState : public Service {
 };
 
 UITouchState& State() { return Engine::Get().Service<UITouchState>(); }
+}  // namespace
+
+void StartTouchState(Engine& engine) { engine.StartService<UITouchState>(); }
+
+namespace {
 
 // Sends a message to every enabled component of an active object; safe if one destroys it.
 template <class F>
@@ -102,8 +107,6 @@ UICamera::Hooks& UICamera::hooks() {
   static Hooks h;
   return h;
 }
-
-void UICamera::OnEnable() { Engine::Get().Service<InputSystem>(); }
 
 Object* UICamera::hoveredObject() { return State().hovered.get(); }
 Object* UICamera::currentTouchObject() {

@@ -80,7 +80,6 @@ class UICamera : public Component {
   static void Describe(TypeBuilder<UICamera>& t);
 
  protected:
-  void OnEnable() override;
 };
 
 }  // namespace eng

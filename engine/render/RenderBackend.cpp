@@ -1,5 +1,7 @@
 // The game program's platform backend: the SDL window (or the off-screen surface when
 // headless) of the render system.
+#include "engine/render/RenderBackend.h"
+
 #include "engine/app/Runner.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -46,25 +48,22 @@ class SdlBackend : public Backend {
   bool realTime_;
 };
 
-[[maybe_unused]] const bool registered = [] {
-  SetBackendFactory([](Engine& engine, const RunOptions& opt, std::string& error) -> std::unique_ptr<Backend> {
-    auto& rs = engine.Service<RenderSystem>();
-    if (!opt.headless) {
-      WindowSize size = OpeningSize(opt);
-      if (rs.OpenWindow(size.width, size.height, "Fire Truck Rescue")) return std::make_unique<SdlBackend>(rs, true);
-      Log::Warning("no window could be opened; drawing off-screen instead");
-    }
-    if (!rs.OpenHeadless(opt.width, opt.height)) {
-      error = "the off-screen renderer could not be made";
-      return nullptr;
-    }
-    // Headless runs play as fast as they can; the screenshot draws the last frame on demand.
-    rs.setDrawEveryFrame(false);
-    return std::make_unique<SdlBackend>(rs, false);
-  });
-  return true;
-}();
-
 }  // namespace
+
+std::unique_ptr<Backend> MakeRenderBackend(Engine& engine, const RunOptions& opt, std::string& error) {
+  auto& rs = engine.Service<RenderSystem>();
+  if (!opt.headless) {
+    WindowSize size = OpeningSize(opt);
+    if (rs.OpenWindow(size.width, size.height, "Fire Truck Rescue")) return std::make_unique<SdlBackend>(rs, true);
+    Log::Warning("no window could be opened; drawing off-screen instead");
+  }
+  if (!rs.OpenHeadless(opt.width, opt.height)) {
+    error = "the off-screen renderer could not be made";
+    return nullptr;
+  }
+  // Headless runs play as fast as they can; the screenshot draws the last frame on demand.
+  rs.setDrawEveryFrame(false);
+  return std::make_unique<SdlBackend>(rs, false);
+}
 
 }  // namespace eng

@@ -102,4 +102,7 @@ struct AssetLocator<Sprite> {
   static std::shared_ptr<Sprite> Find(const std::string& path) { return FindSprite(path); }
 };
 
+/// Registers the ".svg" loader with the resource database.
+void RegisterSvgLoader();
+
 }  // namespace eng

@@ -1,6 +1,5 @@
 #include "src/driving/FinishLine.h"
 
-#include "engine/app/Runner.h"
 #include "engine/core/Application.h"
 #include "engine/core/Describe.h"
 #include "engine/core/Log.h"
@@ -22,15 +21,6 @@ void FinishLine::Describe(eng::TypeBuilder<FinishLine>& t) {
 FT_REGISTER_COMPONENT(FinishLine)
 
 bool FinishLine::scriptedRun = false;
-
-namespace {
-[[maybe_unused]] const bool g_hooked = [] {
-  eng::AddStartupHook([](eng::Engine&, const eng::RunOptions& opt) {
-    FinishLine::scriptedRun = !opt.inputFile.empty() || opt.autoplay;
-  });
-  return true;
-}();
-}  // namespace
 
 void FinishLine::OnTriggerEnter2D(eng::Collider2D& other) {
   if (reached || other.gameObject()->name() != recognition::kCarBodyName) return;

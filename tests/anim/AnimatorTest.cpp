@@ -38,6 +38,7 @@ class Animators : public EngineTest {
   }
   void SetUp() override {
     EngineTest::SetUp();
+    AnimEvents::StaticType();
     ASSERT_TRUE(engine().scenes().LoadSceneNow("animator")) << engine().scenes().lastError();
     character_ = world().Find("Character");
     anim_ = character_->GetComponent<Animator>();

@@ -23,7 +23,7 @@ std::string Repeat(const std::string& part, int n) {
 }
 
 /// Scenes and templates written for one test into a folder of its own.
-class ContentErrors : public EngineTest {
+class ContentErrors : public ProbeTest {
  protected:
   eng::EngineConfig Config() override {
     root_ = MakeTempDir("ft-content");

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "tests/support/EngineFixture.h"
 
 namespace ft::test {
 
@@ -61,6 +62,15 @@ class Probe : public eng::Component {
 
  private:
   void Log(const char* what) { Calls().push_back(label + "." + what); }
+};
+
+/// Core tests whose scenes name the probe.
+class ProbeTest : public EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    Probe::StaticType();
+  }
 };
 
 }  // namespace ft::test

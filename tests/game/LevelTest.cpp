@@ -5,6 +5,7 @@
 
 #include <zip.h>
 
+#include "engine/app/Modules.h"
 #include "engine/core/Trace.h"
 #include "engine/input/UIEventListener.h"
 #include "engine/tween/Tween.h"
@@ -417,6 +418,8 @@ TEST(LoadingScene, TheGamesOwnCarriesTheLoadingComponentAndGoesOnToASceneOfTheBu
   c.quietTerminal = true;
   {
     eng::Engine engine(c);
+    eng::RegisterEngineTypes();
+    eng::StartEngineServices(engine);
     ASSERT_TRUE(engine.scenes().LoadSceneNow("Loading"));
     EXPECT_EQ(engine.world().FindObjectsOfType<Loading>().size(), 1u);
     for (int i = 0; i < 120; ++i) engine.Frame(1.f / 60);

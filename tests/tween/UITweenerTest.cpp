@@ -144,6 +144,7 @@ TEST_F(UITweens, BeginHelpersStartFromTheCurrentValue) {
 }
 
 TEST_F(UITweens, ContentSetsCurveStyleAndDisabledStart) {
+  Finished::StaticType();
   ASSERT_TRUE(engine().scenes().LoadSceneNow("tweens")) << engine().scenes().lastError();
   Object* star = world().Find("Star");
   ASSERT_NE(star, nullptr);
