@@ -1,3 +1,19 @@
+# Precompiled headers: the JSON library (in every file that reads content) and GoogleTest
+# (in every test) are most of what a file compiles. Built once each and shared by every
+# library and every test; -Winvalid-pch says so if a target's flags ever stop matching
+# (every target compiles with -pthread, as several libraries' flags ask).
+set(ft_pch_stub "${CMAKE_BINARY_DIR}/ft_pch_stub.cpp")
+file(WRITE "${ft_pch_stub}" "")
+add_library(ft_pch STATIC "${ft_pch_stub}")
+target_precompile_headers(ft_pch PRIVATE <nlohmann/json.hpp> <functional> <map> <memory> <string> <vector>)
+target_compile_options(ft_pch PRIVATE -pthread -Winvalid-pch)
+if(FT_BUILD_TESTS)
+  add_library(ft_test_pch STATIC "${ft_pch_stub}")
+  target_precompile_headers(ft_test_pch PRIVATE <gtest/gtest.h> <nlohmann/json.hpp> <functional> <map> <memory> <string> <vector>)
+  target_compile_options(ft_test_pch PRIVATE -pthread -Winvalid-pch)
+  target_link_libraries(ft_test_pch PRIVATE GTest::gtest)
+endif()
+
 # ft_module(name SOURCES... DEPS... PUBLIC_DEPS...): a library of the engine or game.
 # Modules are static libraries; what a program contains is said by the registration
 # calls of engine/app/Modules.cpp and src/GameModules.cpp, not by what the linker keeps.
@@ -6,7 +22,8 @@ function(ft_module name)
   add_library(${name} STATIC ${M_SOURCES})
   target_include_directories(${name} PUBLIC "${CMAKE_SOURCE_DIR}")
   target_link_libraries(${name} PUBLIC ${M_PUBLIC_DEPS} PRIVATE ${M_DEPS})
-  target_compile_options(${name} PRIVATE -Wall -Wextra -Wno-unused-parameter)
+  target_compile_options(${name} PRIVATE -Wall -Wextra -Wno-unused-parameter -pthread -Winvalid-pch)
+  target_precompile_headers(${name} REUSE_FROM ft_pch)
 endfunction()
 
 # ft_test(name SOURCES... LIBS... [LABELS...]): a GoogleTest executable registered with ctest.
@@ -14,13 +31,13 @@ function(ft_test name)
   cmake_parse_arguments(T "" "" "SOURCES;LIBS;LABELS" ${ARGN})
   add_executable(${name} ${T_SOURCES})
   target_include_directories(${name} PRIVATE "${CMAKE_SOURCE_DIR}")
+  target_compile_options(${name} PRIVATE -pthread -Winvalid-pch)
+  target_precompile_headers(${name} REUSE_FROM ft_test_pch)
   target_link_libraries(${name} PRIVATE ${T_LIBS})
   # Tests of game code start from a main that registers the game's types and the stand-ins
-  # the game test scenes name.
+  # the game test scenes name (tests/support/CMakeLists.txt).
   if("game" IN_LIST T_LIBS)
-    target_sources(${name} PRIVATE "${CMAKE_SOURCE_DIR}/tests/support/GameTestMain.cpp"
-      "${CMAKE_SOURCE_DIR}/tests/game/TestGate.cpp" "${CMAKE_SOURCE_DIR}/tests/game/TestScreen.cpp")
-    target_link_libraries(${name} PRIVATE GTest::gtest)
+    target_link_libraries(${name} PRIVATE ft_game_test_main GTest::gtest)
   else()
     target_link_libraries(${name} PRIVATE GTest::gtest GTest::gtest_main)
   endif()

@@ -60,15 +60,31 @@ class ReadContext {
 
 
 template <class S>
-class StructBuilder {
+class StructBuilder : public FieldLimitsBuilder<StructBuilder<S>> {
  public:
   template <class V>
   StructBuilder& field(const std::string& name, V S::*member);
+  const std::shared_ptr<FieldLimits>& LastFieldLimits() { return fields.back().limits; }
   std::vector<FieldInfo<S>> fields;
 };
 
+
 template <class T, class = void>
 struct FieldCodec;
+
+/// Fails with the field's range and unit.
+[[noreturn]] void FailLimits(const FieldLimits& limits, double value, ReadContext& ctx);
+
+/// Reads a field's value, then holds a number to the field's limits (compared in the
+/// field's own type, so a float field may hold exactly its limit).
+template <class V>
+void ReadField(const Json& j, V& out, const FieldLimits& limits, ReadContext& ctx) {
+  FieldCodec<V>::Read(j, out, ctx);
+  if constexpr (std::is_arithmetic_v<V> && !std::is_same_v<V, bool>) {
+    if ((limits.min && out < static_cast<V>(*limits.min)) || (limits.max && out > static_cast<V>(*limits.max)))
+      FailLimits(limits, double(out), ctx);
+  }
+}
 
 std::string JsonTypeName(const Json& j);
 
@@ -258,18 +274,24 @@ struct FieldCodec<S, std::enable_if_t<std::is_class_v<S> && requires(StructBuild
 template <class S>
 template <class V>
 StructBuilder<S>& StructBuilder<S>::field(const std::string& name, V S::*member) {
-  fields.push_back({name, [member](S& self, const Json& value, ReadContext& ctx) {
-                      FieldCodec<V>::Read(value, self.*member, ctx);
-                    }});
+  auto limits = std::make_shared<FieldLimits>();
+  fields.push_back({name,
+                    [member, limits](S& self, const Json& value, ReadContext& ctx) {
+                      ReadField(value, self.*member, *limits, ctx);
+                    },
+                    limits});
   return *this;
 }
 
 template <class T>
 template <class V>
 TypeBuilder<T>& TypeBuilder<T>::field(const std::string& name, V T::*member) {
-  info_.fields.push_back({name, [member](Component& self, const Json& value, ReadContext& ctx) {
-                            FieldCodec<V>::Read(value, static_cast<T&>(self).*member, ctx);
-                          }});
+  auto limits = std::make_shared<FieldLimits>();
+  info_.fields.push_back({name,
+                          [member, limits](Component& self, const Json& value, ReadContext& ctx) {
+                            ReadField(value, static_cast<T&>(self).*member, *limits, ctx);
+                          },
+                          limits});
   return *this;
 }
 

@@ -21,6 +21,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -33,11 +34,32 @@ namespace eng {
 class Component;
 class ReadContext;
 
+/// What a number field may hold, checked as content is read (a value outside is a content
+/// error naming the file and field), and the unit it is in ("units/s", "N·m", "degrees").
+struct FieldLimits {
+  std::string unit;
+  std::optional<double> min, max;
+};
+
 /// One bindable field of a type. `read` sets the field of `self` from JSON or throws ContentError.
 template <class Self>
 struct FieldInfo {
   std::string name;
   std::function<void(Self& self, const nlohmann::json& value, ReadContext& ctx)> read;
+  std::shared_ptr<FieldLimits> limits = std::make_shared<FieldLimits>();
+};
+
+/// The unit and range of the field added last: t.field("MaxSpeed", &CarMove::MaxSpeed).unit("units/s").min(0)
+template <class Builder>
+class FieldLimitsBuilder {
+ public:
+  Builder& unit(std::string u) { return Last().unit = std::move(u), self(); }
+  Builder& min(double v) { return Last().min = v, self(); }
+  Builder& max(double v) { return Last().max = v, self(); }
+
+ private:
+  Builder& self() { return static_cast<Builder&>(*this); }
+  FieldLimits& Last() { return *self().LastFieldLimits(); }
 };
 
 /// Calls a method by name with an optional argument (empty std::any = none).
@@ -73,9 +95,10 @@ template <class A>
 A ArgAs(const std::any& arg);
 
 template <class T>
-class TypeBuilder {
+class TypeBuilder : public FieldLimitsBuilder<TypeBuilder<T>> {
  public:
   explicit TypeBuilder(TypeInfo& info) : info_(info) {}
+  const std::shared_ptr<FieldLimits>& LastFieldLimits() { return info_.fields.back().limits; }
 
   template <class V>
   TypeBuilder& field(const std::string& name, V T::*member);

@@ -10,7 +10,7 @@
 namespace eng {
 
 void CircleCollider2D::Describe(TypeBuilder<CircleCollider2D>& t) {
-  t.field("radius", &CircleCollider2D::radius_);
+  t.field("radius", &CircleCollider2D::radius_).unit("units");
 }
 FT_REGISTER_COMPONENT(CircleCollider2D)
 

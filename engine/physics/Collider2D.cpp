@@ -54,7 +54,7 @@ bool ShapeFrame::Near(const ShapeFrame& o) const { return Close(origin, o.origin
 void Collider2D::Describe(TypeBuilder<Collider2D>& t) {
   t.field("isTrigger", &Collider2D::isTrigger_);
   t.field("offset", &Collider2D::offset_);
-  t.field("density", &Collider2D::density_);
+  t.field("density", &Collider2D::density_).unit("kg/units²").min(0);
   t.field("sharedMaterial", &Collider2D::material_);
 }
 
@@ -344,8 +344,8 @@ bool Collider2D::IsTouchingLayers(std::uint32_t mask) const {
 }
 
 void PhysicsMaterial2D::Describe(StructBuilder<PhysicsMaterial2D>& b) {
-  b.field("friction", &PhysicsMaterial2D::friction);
-  b.field("bounciness", &PhysicsMaterial2D::bounciness);
+  b.field("friction", &PhysicsMaterial2D::friction).min(0);
+  b.field("bounciness", &PhysicsMaterial2D::bounciness).min(0);
 }
 
 }  // namespace eng

@@ -79,13 +79,13 @@ void HingeJoint2D::Refresh() {
 }
 
 void JointMotor2D::Describe(StructBuilder<JointMotor2D>& b) {
-  b.field("motorSpeed", &JointMotor2D::motorSpeed);
-  b.field("maxMotorTorque", &JointMotor2D::maxMotorTorque);
+  b.field("motorSpeed", &JointMotor2D::motorSpeed).unit("degrees/s");
+  b.field("maxMotorTorque", &JointMotor2D::maxMotorTorque).unit("N·m").min(0);
 }
 
 void JointAngleLimits2D::Describe(StructBuilder<JointAngleLimits2D>& b) {
-  b.field("min", &JointAngleLimits2D::min);
-  b.field("max", &JointAngleLimits2D::max);
+  b.field("min", &JointAngleLimits2D::min).unit("degrees");
+  b.field("max", &JointAngleLimits2D::max).unit("degrees");
 }
 
 }  // namespace eng

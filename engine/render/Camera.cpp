@@ -10,7 +10,7 @@
 namespace eng {
 
 void Camera::Describe(TypeBuilder<Camera>& t) {
-  t.field("orthographicSize", &Camera::orthographicSize);
+  t.field("orthographicSize", &Camera::orthographicSize).unit("units").min(1e-4);
   t.field("depth", &Camera::depth);
   t.field("backgroundColor", &Camera::backgroundColor);
   t.field("clearFlags", &Camera::clearFlags);

@@ -12,7 +12,7 @@
 namespace eng {
 
 void ParticleSystem::Describe(TypeBuilder<ParticleSystem>& t) {
-  t.field("duration", &ParticleSystem::duration);
+  t.field("duration", &ParticleSystem::duration).unit("s").min(0);
   t.field("loop", &ParticleSystem::loop);
   t.field("playOnAwake", &ParticleSystem::playOnAwake);
   t.field("prewarm", &ParticleSystem::prewarm);
@@ -20,14 +20,14 @@ void ParticleSystem::Describe(TypeBuilder<ParticleSystem>& t) {
   t.field("startSpeed", &ParticleSystem::startSpeed);
   t.field("startSize", &ParticleSystem::startSize);
   t.field("startRotation", &ParticleSystem::startRotation);
-  t.field("rotationSpeed", &ParticleSystem::rotationSpeed);
+  t.field("rotationSpeed", &ParticleSystem::rotationSpeed).unit("degrees/s");
   t.field("startColor", &ParticleSystem::startColor);
   t.field("startColor2", &ParticleSystem::startColor2);
   t.field("gravityModifier", &ParticleSystem::gravityModifier);
-  t.field("maxParticles", &ParticleSystem::maxParticles);
+  t.field("maxParticles", &ParticleSystem::maxParticles).min(0);
   t.field("simulationSpace", &ParticleSystem::simulationSpace);
   t.field("drag", &ParticleSystem::drag);
-  t.field("rateOverTime", &ParticleSystem::rateOverTime);
+  t.field("rateOverTime", &ParticleSystem::rateOverTime).unit("1/s").min(0);
   t.field("bursts", &ParticleSystem::bursts);
   t.field("shape", &ParticleSystem::shape);
   t.field("angle", &ParticleSystem::angle);
@@ -210,8 +210,8 @@ void ParticleSystem::Draw(const View& view) {
 }
 
 void ParticleBurst::Describe(StructBuilder<ParticleBurst>& b) {
-  b.field("time", &ParticleBurst::time);
-  b.field("count", &ParticleBurst::count);
+  b.field("time", &ParticleBurst::time).unit("s").min(0);
+  b.field("count", &ParticleBurst::count).min(0);
 }
 
 }  // namespace eng

@@ -50,7 +50,7 @@ void Water::Describe(eng::TypeBuilder<Water>& t) {
   t.field("_Shape", &Water::_Shape);
   t.field("_Color", &Water::_Color);
   t.field("_Size", &Water::_Size);
-  t.field("_EdgeCount", &Water::_EdgeCount);
+  t.field("_EdgeCount", &Water::_EdgeCount).min(1);
   t.field("_MaxActiveNodes", &Water::_MaxActiveNodes);
   t.field("_Tension", &Water::_Tension);
   t.field("_Damping", &Water::_Damping);
