@@ -1,31 +1,29 @@
-# ft_add_subdirs(dir): add every direct subfolder of dir that has a CMakeLists.txt.
-function(ft_add_subdirs dir)
-  file(GLOB children LIST_DIRECTORIES true "${CMAKE_SOURCE_DIR}/${dir}/*")
-  list(SORT children)
-  foreach(child ${children})
-    if(IS_DIRECTORY "${child}" AND EXISTS "${child}/CMakeLists.txt")
-      add_subdirectory("${child}")
-    endif()
-  endforeach()
-endfunction()
+# Precompiled headers: the JSON library (in every file that reads content) and GoogleTest
+# (in every test) are most of what a file compiles. Built once each and shared by every
+# library and every test; -Winvalid-pch says so if a target's flags ever stop matching
+# (every target compiles with -pthread, as several libraries' flags ask).
+set(ft_pch_stub "${CMAKE_BINARY_DIR}/ft_pch_stub.cpp")
+file(WRITE "${ft_pch_stub}" "")
+add_library(ft_pch STATIC "${ft_pch_stub}")
+target_precompile_headers(ft_pch PRIVATE <nlohmann/json.hpp> <functional> <map> <memory> <string> <vector>)
+target_compile_options(ft_pch PRIVATE -pthread -Winvalid-pch)
+if(FT_BUILD_TESTS)
+  add_library(ft_test_pch STATIC "${ft_pch_stub}")
+  target_precompile_headers(ft_test_pch PRIVATE <gtest/gtest.h> <nlohmann/json.hpp> <functional> <map> <memory> <string> <vector>)
+  target_compile_options(ft_test_pch PRIVATE -pthread -Winvalid-pch)
+  target_link_libraries(ft_test_pch PRIVATE GTest::gtest)
+endif()
 
 # ft_module(name SOURCES... DEPS... PUBLIC_DEPS...): a library of the engine or game.
-# Modules are shared libraries: components register themselves from static
-# initialisers, and a shared library is loaded whole, so none of them is dropped
-# the way an unreferenced object file of a static archive would be.
+# Modules are static libraries; what a program contains is said by the registration
+# calls of engine/app/Modules.cpp and src/GameModules.cpp, not by what the linker keeps.
 function(ft_module name)
   cmake_parse_arguments(M "" "" "SOURCES;DEPS;PUBLIC_DEPS" ${ARGN})
-  add_library(${name} SHARED ${M_SOURCES})
+  add_library(${name} STATIC ${M_SOURCES})
   target_include_directories(${name} PUBLIC "${CMAKE_SOURCE_DIR}")
   target_link_libraries(${name} PUBLIC ${M_PUBLIC_DEPS} PRIVATE ${M_DEPS})
-  target_compile_options(${name} PRIVATE -Wall -Wextra -Wno-unused-parameter)
-  target_link_options(${name} PRIVATE -Wl,--no-undefined)
-endfunction()
-
-# Executables keep every module they name, even one they call nothing of directly.
-function(ft_link_whole target)
-  target_link_options(${target} PRIVATE -Wl,--no-as-needed)
-  target_link_libraries(${target} PRIVATE ${ARGN})
+  target_compile_options(${name} PRIVATE -Wall -Wextra -Wno-unused-parameter -pthread -Winvalid-pch)
+  target_precompile_headers(${name} REUSE_FROM ft_pch)
 endfunction()
 
 # ft_test(name SOURCES... LIBS... [LABELS...]): a GoogleTest executable registered with ctest.
@@ -33,8 +31,16 @@ function(ft_test name)
   cmake_parse_arguments(T "" "" "SOURCES;LIBS;LABELS" ${ARGN})
   add_executable(${name} ${T_SOURCES})
   target_include_directories(${name} PRIVATE "${CMAKE_SOURCE_DIR}")
-  ft_link_whole(${name} ${T_LIBS})
-  target_link_libraries(${name} PRIVATE GTest::gtest GTest::gtest_main)
+  target_compile_options(${name} PRIVATE -pthread -Winvalid-pch)
+  target_precompile_headers(${name} REUSE_FROM ft_test_pch)
+  target_link_libraries(${name} PRIVATE ${T_LIBS})
+  # Tests of game code start from a main that registers the game's types and the stand-ins
+  # the game test scenes name (tests/support/CMakeLists.txt).
+  if("game" IN_LIST T_LIBS)
+    target_link_libraries(${name} PRIVATE ft_game_test_main GTest::gtest)
+  else()
+    target_link_libraries(${name} PRIVATE GTest::gtest GTest::gtest_main)
+  endif()
   target_compile_definitions(${name} PRIVATE
     FT_CONTENT_DIR="${FT_CONTENT_DIR}" FT_GENERATED_DIR="${FT_GENERATED_DIR}"
     FT_TEST_DATA_DIR="${CMAKE_SOURCE_DIR}/tests/data")

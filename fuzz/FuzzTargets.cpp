@@ -9,7 +9,9 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/anim/AnimatorController.h"
+#include "engine/app/Modules.h"
 #include "engine/app/Options.h"
+#include "engine/core/ContentError.h"
 #include "engine/core/ContentJson.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -18,6 +20,7 @@
 #include "engine/core/Template.h"
 #include "engine/physics/PhysicsSettings.h"
 #include "engine/storage/AssetBundle.h"
+#include "src/GameModules.h"
 #include "src/promotion/AdCatalog.h"
 
 namespace ft::fuzz {
@@ -51,7 +54,12 @@ eng::Engine& FuzzEngine() {
     c.app.streamingAssetsPath = std::string(FT_GENERATED_DIR) + "/StreamingAssets";
     c.app.offline = true;
     c.quietTerminal = true;
-    return std::make_unique<eng::Engine>(c);
+    auto e = std::make_unique<eng::Engine>(c);
+    eng::RegisterEngineTypes();
+    ft::RegisterGameTypes();
+    eng::StartEngineServices(*e);
+    ft::StartGameServices(*e, {});
+    return e;
   }();
   return *engine;
 }

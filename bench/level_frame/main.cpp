@@ -27,6 +27,7 @@
 #include <random>
 #include <vector>
 
+#include "engine/app/Modules.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/physics/CircleCollider2D.h"
@@ -39,6 +40,7 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/WaterParticle.h"
+#include "src/GameModules.h"
 #include "src/core/App.h"
 #include "src/driving/FollowTarget.h"
 #include "src/firefighting/NextHomeDestoryFire.h"
@@ -174,6 +176,9 @@ int main(int argc, char** argv) {
   cfg.app.streamingAssetsPath = std::string(FT_GENERATED_DIR) + "/StreamingAssets";
   cfg.quietTerminal = true;
   Engine engine(cfg);
+  eng::RegisterEngineTypes();
+  ft::RegisterGameTypes();
+  eng::StartEngineServices(engine);
   const int W = 1024, H = 768;
   auto& rs = engine.Service<RenderSystem>();
   if (!rs.OpenHeadless(W, H)) {

@@ -32,6 +32,7 @@
 #include <unistd.h>
 #include <vector>
 
+#include "engine/app/Modules.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -363,6 +364,8 @@ int main() {
     c.app.persistentDataPath = dir.string();
     c.quietTerminal = true;
     eng::Engine e(c);
+    eng::RegisterEngineTypes();
+    eng::StartEngineServices(e);
     BareWorld bare;
     EngineWorld engine(e);
     double bareMs = 0, engineMs = 0;

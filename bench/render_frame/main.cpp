@@ -18,6 +18,7 @@
 #include <random>
 #include <vector>
 
+#include "engine/app/Modules.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
@@ -68,6 +69,8 @@ int main() {
   cfg.scenesDir = std::string(FT_CONTENT_DIR) + "/scenes";
   cfg.quietTerminal = true;
   Engine engine(cfg);
+  eng::RegisterEngineTypes();
+  eng::StartEngineServices(engine);
   auto& rs = engine.Service<RenderSystem>();
   const int W = 1024, H = 768;
   if (!rs.OpenHeadless(W, H)) {

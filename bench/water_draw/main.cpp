@@ -26,6 +26,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/app/Modules.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
@@ -193,6 +194,8 @@ int main(int argc, char** argv) {
   cfg.scenesDir = std::string(FT_CONTENT_DIR) + "/scenes";
   cfg.quietTerminal = true;
   Engine engine(cfg);
+  eng::RegisterEngineTypes();
+  eng::StartEngineServices(engine);
   auto& rs = engine.Service<RenderSystem>();
   Object* camObj = Object::Create("Main Camera");
   camObj->setTag("MainCamera");

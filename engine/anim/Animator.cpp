@@ -2,24 +2,25 @@
 
 #include <cmath>
 
+#include "engine/core/Describe.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/tween/Appearance.h"
 
 namespace eng {
 
+void Animator::Describe(TypeBuilder<Animator>& t) {
+  t.field("controller", &Animator::controller);
+  t.field("speed", &Animator::speed);
+  t.field("updateMode", &Animator::updateMode);
+  t.method("SetTrigger", &Animator::SetTrigger);
+  t.method("ResetTrigger", &Animator::ResetTrigger);
+  t.method("Play", &Animator::PlayByName);
+}
 FT_REGISTER_COMPONENT(Animator)
 
 namespace {
 const std::string kNoState;
-
-std::any ArgOf(const Json& j) {
-  if (j.is_boolean()) return j.get<bool>();
-  if (j.is_number_integer()) return j.get<int>();
-  if (j.is_number()) return j.get<float>();
-  if (j.is_string()) return j.get<std::string>();
-  return {};
-}
 }  // namespace
 
 bool Animator::Ready() {
@@ -178,7 +179,7 @@ void Animator::FireEvents(float from, float to) {
   auto fire = [&](float a, float b) {  // events with a < time <= b, in state-local time
     for (auto& e : s.events) {
       if (e.time > a && e.time <= b) {
-        object().SendMessage(e.function, ArgOf(e.arg));
+        object().SendMessage(e.function, e.arg);
         if (!self || state_ != st) return false;  // a handler moved on; stop here
       }
     }

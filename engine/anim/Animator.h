@@ -50,14 +50,7 @@ class Animator : public Component {
   void Start() override;
   void LateUpdate() override;
 
-  static void Describe(TypeBuilder<Animator>& t) {
-    t.field("controller", &Animator::controller);
-    t.field("speed", &Animator::speed);
-    t.field("updateMode", &Animator::updateMode);
-    t.method("SetTrigger", &Animator::SetTrigger);
-    t.method("ResetTrigger", &Animator::ResetTrigger);
-    t.method("Play", &Animator::PlayByName);
-  }
+  static void Describe(TypeBuilder<Animator>& t);
 
  private:
   void PlayByName(std::string state) { Play(state); }

@@ -6,6 +6,7 @@
 #include <map>
 
 #include "engine/core/ContentJson.h"
+#include "engine/core/FieldCodec.h"
 #include "engine/core/Engine.h"
 
 namespace eng {
@@ -57,6 +58,14 @@ struct Reader {
   }
 
   /// An event's argument: true/false, a whole number that fits an int, a finite number or a text.
+  // The value an event's method receives.
+  static std::any ArgOf(const Json& j) {
+    if (j.is_boolean()) return j.get<bool>();
+    if (j.is_number_integer()) return j.get<int>();
+    if (j.is_number()) return j.get<float>();
+    if (j.is_string()) return j.get<std::string>();
+    return {};
+  }
   Json Arg(const Json& j, const std::string& where) {
     if (j.is_number_integer() || j.is_number_unsigned()) {
       long long v = j.is_number_unsigned() && j.get<unsigned long long>() > (1ull << 62) ? (1ll << 62) : j.get<long long>();
@@ -228,7 +237,7 @@ struct Reader {
           if (!e.contains("function") || !e["function"].is_string() || e["function"].get<std::string>().empty())
             Fail(file, ew + ".function", "expected a method name");
           ev.function = e["function"].get<std::string>();
-          if (e.contains("arg")) ev.arg = Arg(e["arg"], ew + ".arg");
+          if (e.contains("arg")) ev.arg = ArgOf(Arg(e["arg"], ew + ".arg"));
           st.events.push_back(ev);
         }
       std::stable_sort(st.events.begin(), st.events.end(), [](auto& a, auto& b) { return a.time < b.time; });

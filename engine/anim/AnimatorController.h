@@ -21,13 +21,14 @@
 // "Equals"/"NotEqual", with "threshold". A transition fires when every condition holds and,
 // if it has an "exitTime" (fraction of the state's length), once the state has played that far.
 // Triggers that a transition uses are consumed by it.
+#include <any>
 #include <memory>
 #include <string>
 #include <variant>
 #include <vector>
 
 #include "engine/core/Asset.h"
-#include "engine/core/FieldCodec.h"
+#include "engine/core/AssetLocator.h"
 
 namespace eng {
 
@@ -63,7 +64,7 @@ struct AnimCurve {
 struct AnimEvent {
   float time = 0;
   std::string function;
-  Json arg;  // null, number, text or bool
+  std::any arg;  // none, int, float, text or bool
 };
 
 struct AnimState {

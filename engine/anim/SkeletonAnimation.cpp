@@ -2,11 +2,19 @@
 
 #include <cmath>
 
+#include "engine/core/Describe.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 
 namespace eng {
 
+void SkeletonAnimation::Describe(TypeBuilder<SkeletonAnimation>& t) {
+  t.field("AnimationName", &SkeletonAnimation::AnimationName);
+  t.field("loop", &SkeletonAnimation::loop);
+  t.field("timeScale", &SkeletonAnimation::timeScale);
+  t.field("animations", &SkeletonAnimation::animations);
+  t.method("SetAnimation", &SkeletonAnimation::SetAnimationLooped);
+}
 FT_REGISTER_COMPONENT(SkeletonAnimation)
 
 namespace {
@@ -145,6 +153,20 @@ void SkeletonAnimation::Update() {
     }
   }
   Pose();
+}
+
+void SkeletonMove::Describe(StructBuilder<SkeletonMove>& b) {
+  b.field("part", &SkeletonMove::part);
+  b.field("motion", &SkeletonMove::motion);
+  b.field("amount", &SkeletonMove::amount);
+  b.field("period", &SkeletonMove::period);
+  b.field("phase", &SkeletonMove::phase);
+}
+
+void SkeletonClip::Describe(StructBuilder<SkeletonClip>& b) {
+  b.field("name", &SkeletonClip::name);
+  b.field("duration", &SkeletonClip::duration);
+  b.field("moves", &SkeletonClip::moves);
 }
 
 }  // namespace eng

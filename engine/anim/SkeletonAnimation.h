@@ -31,24 +31,14 @@ struct SkeletonMove {
   float amount = 0.1f;
   float period = 1;
   float phase = 0;
-  static void Describe(StructBuilder<SkeletonMove>& b) {
-    b.field("part", &SkeletonMove::part);
-    b.field("motion", &SkeletonMove::motion);
-    b.field("amount", &SkeletonMove::amount);
-    b.field("period", &SkeletonMove::period);
-    b.field("phase", &SkeletonMove::phase);
-  }
+  static void Describe(StructBuilder<SkeletonMove>& b);
 };
 
 struct SkeletonClip {
   std::string name;
   float duration = 1;  // seconds of one play
   std::vector<SkeletonMove> moves;
-  static void Describe(StructBuilder<SkeletonClip>& b) {
-    b.field("name", &SkeletonClip::name);
-    b.field("duration", &SkeletonClip::duration);
-    b.field("moves", &SkeletonClip::moves);
-  }
+  static void Describe(StructBuilder<SkeletonClip>& b);
 };
 
 class SkeletonAnimation : public Component {
@@ -72,13 +62,7 @@ class SkeletonAnimation : public Component {
   void Start() override;
   void Update() override;
 
-  static void Describe(TypeBuilder<SkeletonAnimation>& t) {
-    t.field("AnimationName", &SkeletonAnimation::AnimationName);
-    t.field("loop", &SkeletonAnimation::loop);
-    t.field("timeScale", &SkeletonAnimation::timeScale);
-    t.field("animations", &SkeletonAnimation::animations);
-    t.method("SetAnimation", &SkeletonAnimation::SetAnimationLooped);
-  }
+  static void Describe(TypeBuilder<SkeletonAnimation>& t);
 
  private:
   void SetAnimationLooped(std::string name) { SetAnimation(name, true); }

@@ -24,15 +24,6 @@
 namespace eng {
 
 namespace {
-BackendFactory& Factory() {
-  static BackendFactory f;
-  return f;
-}
-std::vector<StartupHook>& Hooks() {
-  static std::vector<StartupHook> h;
-  return h;
-}
-
 bool ParsePlatform(const std::string& name, RuntimePlatform& out) {
   static const std::pair<const char*, RuntimePlatform> names[] = {
       {"LinuxPlayer", RuntimePlatform::LinuxPlayer}, {"WindowsPlayer", RuntimePlatform::WindowsPlayer},
@@ -95,10 +86,7 @@ void PostScripted(Engine& engine, Backend& backend, const ScriptedInput& s) {
 }
 }  // namespace
 
-void SetBackendFactory(BackendFactory f) { Factory() = std::move(f); }
-void AddStartupHook(StartupHook hook) { Hooks().push_back(std::move(hook)); }
-
-int RunGame(int argc, char** argv) {
+int RunGame(int argc, char** argv, const Program& program) {
   RunOptions opt;
   std::string error;
   if (!ParseOptions(argc, argv, opt, error)) {
@@ -168,9 +156,11 @@ int RunGame(int argc, char** argv) {
     }
   }
 
+  if (program.registerTypes) program.registerTypes();
   int code = 0;
   {
     Engine engine(cfg);
+    if (program.startServices) program.startServices(engine, opt);
     if (logFile.is_open()) {
       logSub = Log::Subscribe([&logFile](LogLevel level, const std::string& line) {
         char stamp[32];
@@ -181,12 +171,11 @@ int RunGame(int argc, char** argv) {
       });
     }
     std::unique_ptr<Backend> backend;
-    if (Factory()) backend = Factory()(engine, opt, error);
+    if (program.backend) backend = program.backend(engine, opt, error);
     if (!backend) {
       if (!opt.headless && !error.empty()) Log::Warning(error + "; running headless");
       backend = std::make_unique<Backend>();
     }
-    for (auto& hook : Hooks()) hook(engine, opt);
 
     if (!engine.scenes().LoadSceneNow(first)) {
       std::cerr << "firetruck: " << engine.scenes().lastError() << "\n";

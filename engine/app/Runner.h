@@ -25,15 +25,18 @@ class Backend {
   virtual bool realTime() const { return false; }
 };
 
-/// Makes the backend for the options (set by the platform module; null = headless only).
+/// Makes the backend for the options (null = headless only).
 using BackendFactory = std::function<std::unique_ptr<Backend>(Engine&, const RunOptions&, std::string& error)>;
-void SetBackendFactory(BackendFactory f);
 
-/// Hooks other modules add to prepare the engine once it exists (audio device, web client...).
-using StartupHook = std::function<void(Engine&, const RunOptions&)>;
-void AddStartupHook(StartupHook hook);
+/// What a program is made of: its types, the services it starts once its engine exists,
+/// and its window. Put together in one place (engine/app/Modules.cpp, src/GameModules.cpp).
+struct Program {
+  std::function<void()> registerTypes;
+  std::function<void(Engine&, const RunOptions&)> startServices;
+  BackendFactory backend;
+};
 
-/// Runs the game; returns the process exit code.
-int RunGame(int argc, char** argv);
+/// Runs the program; returns the process exit code.
+int RunGame(int argc, char** argv, const Program& program);
 
 }  // namespace eng

@@ -239,10 +239,3 @@ void RegisterAudioLoaders() {
 }
 
 }  // namespace eng
-
-namespace eng {
-namespace {
-// Linked whole, so clips load even before the engine asks for the loaders.
-[[maybe_unused]] const bool g_loadersRegistered = (RegisterAudioLoaders(), true);
-}  // namespace
-}  // namespace eng

@@ -1,6 +1,7 @@
 #include "engine/audio/AudioSource.h"
 
 #include "engine/audio/AudioSystem.h"
+#include "engine/core/Describe.h"
 #include "engine/core/FieldCodec.h"
 #include "engine/core/Log.h"
 #include "engine/core/Trace.h"
@@ -12,8 +13,8 @@ FT_REGISTER_COMPONENT(AudioSource)
 void AudioSource::Describe(TypeBuilder<AudioSource>& t) {
   t.field("clip", &AudioSource::clip)
       .field("loop", &AudioSource::loop)
-      .field("volume", &AudioSource::volume)
-      .field("pitch", &AudioSource::pitch)
+      .field("volume", &AudioSource::volume).min(0).max(1)
+      .field("pitch", &AudioSource::pitch).min(0)
       .field("mute", &AudioSource::mute)
       .field("playOnAwake", &AudioSource::playOnAwake);
   t.method("Play", &AudioSource::Play)

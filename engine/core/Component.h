@@ -183,4 +183,3 @@ T* Object::GetComponentInParent() const {
 
 }  // namespace eng
 
-#include "engine/core/FieldCodec.h"

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cassert>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 
 #include "engine/core/Log.h"
@@ -46,6 +48,12 @@ Engine& Engine::Get() {
 }
 
 bool Engine::Exists() { return g_current != nullptr; }
+
+void Engine::MissingService(const char* type) {
+  // A start-up that forgot a module is a programming mistake, not a content one.
+  std::fprintf(stderr, "engine: the service %s was asked for but never started\n", type);
+  std::abort();
+}
 
 void Engine::AddService(std::type_index type, std::unique_ptr<eng::Service> s) {
   ordered_.push_back(s.get());

@@ -88,9 +88,15 @@ class Engine {
   Prefs& prefs() { return prefs_; }
   ApplicationConfig& app() { return config_.app; }
 
-  /// The service of type S, created on first use.
+  /// The service of type S; it must have been started (see engine/app/Modules.cpp).
   template <class S>
   S& Service() {
+    if (auto* s = FindService<S>()) return *s;
+    MissingService(typeid(S).name());
+  }
+  /// Creates the service of type S (once; a second start returns the first).
+  template <class S>
+  S& StartService() {
     if (auto* s = FindService<S>()) return *s;
     auto owned = std::make_unique<S>();
     S& ref = *owned;
@@ -103,6 +109,7 @@ class Engine {
     return it == services_.end() ? nullptr : static_cast<S*>(it->second.get());
   }
   void AddService(std::type_index type, std::unique_ptr<eng::Service> s);
+  [[noreturn]] static void MissingService(const char* type);
 
   /// Runs one frame that took `realDt` seconds of real time.
   void Frame(float realDt);

@@ -1,5 +1,7 @@
 #include "engine/core/FieldCodec.h"
 
+#include <cstdio>
+
 #include "engine/core/Engine.h"
 
 namespace eng {
@@ -34,6 +36,22 @@ float ReadFloat(const Json& j, ReadContext& ctx) {
   if (!j.is_number() || !std::isfinite(d) || std::fabs(d) > std::numeric_limits<float>::max())
     ctx.Fail("expected a finite number, got " + JsonTypeName(j));
   return static_cast<float>(d);
+}
+
+namespace {
+std::string Number(double v) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%g", v);
+  return text;
+}
+}  // namespace
+
+void FailLimits(const FieldLimits& limits, double value, ReadContext& ctx) {
+  std::string unit = limits.unit.empty() ? "" : " " + limits.unit;
+  std::string range = limits.min && limits.max ? "from " + Number(*limits.min) + " to " + Number(*limits.max)
+                      : limits.min           ? "at least " + Number(*limits.min)
+                                             : "at most " + Number(*limits.max);
+  ctx.Fail("expected " + range + unit + ", got " + Number(value));
 }
 
 namespace {

@@ -22,8 +22,11 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Asset.h"
+#include "engine/core/AssetLocator.h"
 #include "engine/core/Component.h"
+#include "engine/core/ContentError.h"
 #include "engine/core/ContentJson.h"
+#include "engine/core/FieldEnum.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Math.h"
 
@@ -31,11 +34,6 @@ namespace eng {
 
 using Json = nlohmann::json;
 
-/// A content mistake: names the file, object, component and field, and what was expected.
-class ContentError : public std::runtime_error {
- public:
-  using std::runtime_error::runtime_error;
-};
 
 /// Where a value is being read (for messages) and the references still to resolve.
 class ReadContext {
@@ -59,34 +57,34 @@ class ReadContext {
   std::shared_ptr<Resolver> resolver = std::make_shared<Resolver>();
 };
 
-struct EnumEntry {
-  const char* name;
-  int value;
-};
-template <class E>
-struct EnumTraits;  // specialised by FT_ENUM
 
-/// Finds an asset of type A by path; specialise for assets that do not live in the resource folders.
-/// The asset at a resource path from the running engine's resource folders.
-AssetPtr LoadAssetByPath(const std::string& path);
-
-template <class A>
-struct AssetLocator {
-  static std::shared_ptr<A> Find(const std::string& path) {
-    return std::dynamic_pointer_cast<A>(LoadAssetByPath(path));
-  }
-};
 
 template <class S>
-class StructBuilder {
+class StructBuilder : public FieldLimitsBuilder<StructBuilder<S>> {
  public:
   template <class V>
   StructBuilder& field(const std::string& name, V S::*member);
+  const std::shared_ptr<FieldLimits>& LastFieldLimits() { return fields.back().limits; }
   std::vector<FieldInfo<S>> fields;
 };
 
+
 template <class T, class = void>
 struct FieldCodec;
+
+/// Fails with the field's range and unit.
+[[noreturn]] void FailLimits(const FieldLimits& limits, double value, ReadContext& ctx);
+
+/// Reads a field's value, then holds a number to the field's limits (compared in the
+/// field's own type, so a float field may hold exactly its limit).
+template <class V>
+void ReadField(const Json& j, V& out, const FieldLimits& limits, ReadContext& ctx) {
+  FieldCodec<V>::Read(j, out, ctx);
+  if constexpr (std::is_arithmetic_v<V> && !std::is_same_v<V, bool>) {
+    if ((limits.min && out < static_cast<V>(*limits.min)) || (limits.max && out > static_cast<V>(*limits.max)))
+      FailLimits(limits, double(out), ctx);
+  }
+}
 
 std::string JsonTypeName(const Json& j);
 
@@ -276,18 +274,24 @@ struct FieldCodec<S, std::enable_if_t<std::is_class_v<S> && requires(StructBuild
 template <class S>
 template <class V>
 StructBuilder<S>& StructBuilder<S>::field(const std::string& name, V S::*member) {
-  fields.push_back({name, [member](S& self, const Json& value, ReadContext& ctx) {
-                      FieldCodec<V>::Read(value, self.*member, ctx);
-                    }});
+  auto limits = std::make_shared<FieldLimits>();
+  fields.push_back({name,
+                    [member, limits](S& self, const Json& value, ReadContext& ctx) {
+                      ReadField(value, self.*member, *limits, ctx);
+                    },
+                    limits});
   return *this;
 }
 
 template <class T>
 template <class V>
 TypeBuilder<T>& TypeBuilder<T>::field(const std::string& name, V T::*member) {
-  info_.fields.push_back({name, [member](Component& self, const Json& value, ReadContext& ctx) {
-                            FieldCodec<V>::Read(value, static_cast<T&>(self).*member, ctx);
-                          }});
+  auto limits = std::make_shared<FieldLimits>();
+  info_.fields.push_back({name,
+                          [member, limits](Component& self, const Json& value, ReadContext& ctx) {
+                            ReadField(value, static_cast<T&>(self).*member, *limits, ctx);
+                          },
+                          limits});
   return *this;
 }
 
@@ -308,13 +312,3 @@ A ArgAs(const std::any& arg) {
 }
 
 }  // namespace eng
-
-/// Names an enum's values for content files: FT_ENUM(StoreChannel, {"GoogleFree", 0}, {"GooglePaid", 1})
-#define FT_ENUM(E, ...)                                                   \
-  template <>                                                             \
-  struct eng::EnumTraits<E> {                                             \
-    static const std::vector<eng::EnumEntry>& Entries() {                 \
-      static const std::vector<eng::EnumEntry> entries = {__VA_ARGS__};   \
-      return entries;                                                     \
-    }                                                                     \
-  };

@@ -5,6 +5,7 @@
 #include <map>
 
 #include "engine/core/ContentJson.h"
+#include "engine/core/Describe.h"
 #include "engine/core/Engine.h"
 #include "engine/core/FieldCodec.h"
 #include "engine/core/Log.h"

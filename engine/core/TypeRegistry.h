@@ -7,12 +7,13 @@
 //    public:
 //     float MaxSpeed = 8;
 //     void JumpImpulse();
-//     static void Describe(eng::TypeBuilder<CarMove>& t) {
-//       t.field("MaxSpeed", &CarMove::MaxSpeed);
-//       t.method("JumpImpulse", &CarMove::JumpImpulse);
-//     }
+//     static void Describe(eng::TypeBuilder<CarMove>& t);
 //   };
-//   // in CarMove.cpp, inside the same namespace:
+//   // in CarMove.cpp (which includes engine/core/Describe.h), inside the same namespace:
+//   void CarMove::Describe(eng::TypeBuilder<CarMove>& t) {
+//     t.field("MaxSpeed", &CarMove::MaxSpeed);
+//     t.method("JumpImpulse", &CarMove::JumpImpulse);
+//   }
 //   FT_REGISTER_COMPONENT(CarMove)
 //
 // Field values come from JSON (see FieldCodec.h for the accepted forms).
@@ -20,21 +21,45 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include <nlohmann/json_fwd.hpp>
+
+#include "engine/core/FieldEnum.h"
 
 namespace eng {
 
 class Component;
 class ReadContext;
 
+/// What a number field may hold, checked as content is read (a value outside is a content
+/// error naming the file and field), and the unit it is in ("units/s", "N·m", "degrees").
+struct FieldLimits {
+  std::string unit;
+  std::optional<double> min, max;
+};
+
 /// One bindable field of a type. `read` sets the field of `self` from JSON or throws ContentError.
 template <class Self>
 struct FieldInfo {
   std::string name;
   std::function<void(Self& self, const nlohmann::json& value, ReadContext& ctx)> read;
+  std::shared_ptr<FieldLimits> limits = std::make_shared<FieldLimits>();
+};
+
+/// The unit and range of the field added last: t.field("MaxSpeed", &CarMove::MaxSpeed).unit("units/s").min(0)
+template <class Builder>
+class FieldLimitsBuilder {
+ public:
+  Builder& unit(std::string u) { return Last().unit = std::move(u), self(); }
+  Builder& min(double v) { return Last().min = v, self(); }
+  Builder& max(double v) { return Last().max = v, self(); }
+
+ private:
+  Builder& self() { return static_cast<Builder&>(*this); }
+  FieldLimits& Last() { return *self().LastFieldLimits(); }
 };
 
 /// Calls a method by name with an optional argument (empty std::any = none).
@@ -61,14 +86,19 @@ class TypeRegistry {
   static std::vector<std::string> Names();
 };
 
+/// Fields of a plain struct read as a JSON object (defined with the field reader).
+template <class S>
+class StructBuilder;
+
 /// Converts a call argument to the parameter type of a method taking one.
 template <class A>
 A ArgAs(const std::any& arg);
 
 template <class T>
-class TypeBuilder {
+class TypeBuilder : public FieldLimitsBuilder<TypeBuilder<T>> {
  public:
   explicit TypeBuilder(TypeInfo& info) : info_(info) {}
+  const std::shared_ptr<FieldLimits>& LastFieldLimits() { return info_.fields.back().limits; }
 
   template <class V>
   TypeBuilder& field(const std::string& name, V T::*member);
@@ -115,10 +145,11 @@ TypeInfo& DefineType(const char* name, const TypeInfo* base) {
   static const ::eng::TypeInfo& StaticType();                         \
   const ::eng::TypeInfo& typeInfo() const override { return StaticType(); }
 
-/// In the component's source file, in its namespace: registers the type by its name.
+/// In the component's source file, in its namespace: the type's information, registered
+/// by its name the first time it is asked for. Each module's Register...Types() asks for
+/// every type of the module, so content can name them (see engine/app/Modules.cpp).
 #define FT_REGISTER_COMPONENT(T)                                                        \
   const ::eng::TypeInfo& T::StaticType() {                                              \
     static const ::eng::TypeInfo& info = ::eng::detail::DefineType<T>(#T, &Super::StaticType()); \
     return info;                                                                        \
-  }                                                                                     \
-  [[maybe_unused]] static const ::eng::TypeInfo& ft_registered_##T = T::StaticType();
+  }

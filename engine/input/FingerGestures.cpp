@@ -2,11 +2,15 @@
 
 #include <algorithm>
 
+#include "engine/core/Describe.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
 
 namespace eng {
 
+void FingerGestures::Describe(TypeBuilder<FingerGestures>& t) {
+  t.field("dragThreshold", &FingerGestures::dragThreshold);
+}
 FT_REGISTER_COMPONENT(FingerGestures)
 
 EventList<int, Vec2> FingerGestures::OnFingerDown;
@@ -23,6 +27,11 @@ class GestureState : public Service {
 };
 
 GestureState& State() { return Engine::Get().Service<GestureState>(); }
+}  // namespace
+
+void StartGestureState(Engine& engine) { engine.StartService<GestureState>(); }
+
+namespace {
 
 void FlushDrag(FingerGestures::Finger& f) {
   if (!f.dragging || (f.pendingDelta.x == 0 && f.pendingDelta.y == 0)) return;
@@ -32,8 +41,6 @@ void FlushDrag(FingerGestures::Finger& f) {
 }
 
 }  // namespace
-
-void FingerGestures::OnEnable() { Engine::Get().Service<InputSystem>(); }
 
 FingerGestures* FingerGestures::Instance() {
   for (auto* g : Engine::Get().world().FindObjectsOfType<FingerGestures>())

@@ -46,12 +46,9 @@ class FingerGestures : public Component {
   static void HandleFrame();
   static void ClearEvents();
 
-  static void Describe(TypeBuilder<FingerGestures>& t) {
-    t.field("dragThreshold", &FingerGestures::dragThreshold);
-  }
+  static void Describe(TypeBuilder<FingerGestures>& t);
 
  protected:
-  void OnEnable() override;
 };
 
 }  // namespace eng

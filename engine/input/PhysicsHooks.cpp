@@ -3,18 +3,17 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics2D.h"
 
-namespace eng {
-namespace {
+#include "engine/input/InputModule.h"
 
-[[maybe_unused]] const bool registered = [] {
+namespace eng {
+
+void ConnectInputToPhysics() {
   UICamera::hooks().overlapPoint = [](Vec2 world, int layerMask) {
     std::vector<Object*> out;
     for (Collider2D* c : Physics2D::OverlapPointAll(world, std::uint32_t(layerMask)))
       if (c && c->isActiveAndEnabled()) out.push_back(c->gameObject());
     return out;
   };
-  return true;
-}();
+}
 
-}  // namespace
 }  // namespace eng

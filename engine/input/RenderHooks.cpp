@@ -4,10 +4,11 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/UIWidget.h"
 
-namespace eng {
-namespace {
+#include "engine/input/InputModule.h"
 
-[[maybe_unused]] const bool registered = [] {
+namespace eng {
+
+void ConnectInputToRender() {
   auto& h = UICamera::hooks();
   h.uiDepth = [](Object& o) { return UIDrawDepth(o); };
   h.uiVisibleAt = [](Object& o, Vec2 screen) { return UIVisibleAt(o, screen); };
@@ -16,8 +17,6 @@ namespace {
     if (!cam) return std::nullopt;
     return cam->ScreenToWorldPoint(Vec3(screen, 0)).xy();
   };
-  return true;
-}();
+}
 
-}  // namespace
 }  // namespace eng

@@ -17,11 +17,7 @@ class UIBoxCollider : public Component {
   /// True when the screen point falls inside the box.
   bool ContainsScreenPoint(Vec2 screen, const UIRoot& root) const;
 
-  static void Describe(TypeBuilder<UIBoxCollider>& t) {
-    t.field("center", &UIBoxCollider::center);
-    t.field("size", &UIBoxCollider::size);
-    t.field("depth", &UIBoxCollider::depth);
-  }
+  static void Describe(TypeBuilder<UIBoxCollider>& t);
 };
 
 }  // namespace eng

@@ -1,10 +1,16 @@
 #include "engine/input/UIButtonHelpers.h"
 
+#include "engine/core/Describe.h"
 #include "engine/core/Log.h"
 #include "engine/tween/Tween.h"
 
 namespace eng {
 
+void UIButtonScale::Describe(TypeBuilder<UIButtonScale>& t) {
+  t.field("tweenTarget", &UIButtonScale::tweenTarget);
+  t.field("pressed", &UIButtonScale::pressed);
+  t.field("duration", &UIButtonScale::duration);
+}
 FT_REGISTER_COMPONENT(UIButtonScale)
 FT_REGISTER_COMPONENT(UIButtonMessage)
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/core/Component.h"
+#include "engine/core/Describe.h"
 
 namespace eng {
 
@@ -19,11 +20,7 @@ class UIButtonScale : public Component {
   void OnPress(bool down) override;
   void Start() override;
 
-  static void Describe(TypeBuilder<UIButtonScale>& t) {
-    t.field("tweenTarget", &UIButtonScale::tweenTarget);
-    t.field("pressed", &UIButtonScale::pressed);
-    t.field("duration", &UIButtonScale::duration);
-  }
+  static void Describe(TypeBuilder<UIButtonScale>& t);
 
  private:
   Object* Target();

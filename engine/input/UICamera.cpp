@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "engine/core/Describe.h"
 #include "engine/core/Engine.h"
 #include "engine/input/UIBoxCollider.h"
 #include "engine/input/UIEventListener.h"
@@ -9,7 +10,19 @@
 
 namespace eng {
 
+void UICamera::Describe(TypeBuilder<UICamera>& t) {
+  t.field("eventReceiverMask", &UICamera::eventReceiverMask);
+  t.field("useWorldColliders", &UICamera::useWorldColliders);
+  t.field("dragThreshold", &UICamera::dragThreshold);
+  t.field("clickThreshold", &UICamera::clickThreshold);
+}
 FT_REGISTER_COMPONENT(UICamera)
+
+void UIBoxCollider::Describe(TypeBuilder<UIBoxCollider>& t) {
+  t.field("center", &UIBoxCollider::center);
+  t.field("size", &UIBoxCollider::size);
+  t.field("depth", &UIBoxCollider::depth);
+}
 FT_REGISTER_COMPONENT(UIBoxCollider)
 FT_REGISTER_COMPONENT(UIEventListener)
 
@@ -32,6 +45,11 @@ class UITouchState : public Service {
 };
 
 UITouchState& State() { return Engine::Get().Service<UITouchState>(); }
+}  // namespace
+
+void StartTouchState(Engine& engine) { engine.StartService<UITouchState>(); }
+
+namespace {
 
 // Sends a message to every enabled component of an active object; safe if one destroys it.
 template <class F>
@@ -89,8 +107,6 @@ UICamera::Hooks& UICamera::hooks() {
   static Hooks h;
   return h;
 }
-
-void UICamera::OnEnable() { Engine::Get().Service<InputSystem>(); }
 
 Object* UICamera::hoveredObject() { return State().hovered.get(); }
 Object* UICamera::currentTouchObject() {

@@ -77,15 +77,7 @@ class UICamera : public Component {
   /// Called by the InputSystem for every touch event.
   static void HandleTouch(const TouchEvent& e);
 
-  static void Describe(TypeBuilder<UICamera>& t) {
-    t.field("eventReceiverMask", &UICamera::eventReceiverMask);
-    t.field("useWorldColliders", &UICamera::useWorldColliders);
-    t.field("dragThreshold", &UICamera::dragThreshold);
-    t.field("clickThreshold", &UICamera::clickThreshold);
-  }
-
- protected:
-  void OnEnable() override;
+  static void Describe(TypeBuilder<UICamera>& t);
 
  private:
   static Object* RaycastFrom(UICamera* cam, Vec2 screen);

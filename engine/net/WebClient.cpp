@@ -191,9 +191,6 @@ void WebClient::Start(const std::shared_ptr<WebRequest>& req) {
   }
   req->client_ = this;
   active_.push_back(std::move(t));
-
-  // The engine polls the default client once per frame.
-  if (this == &Default() && Engine::Exists()) Engine::Get().Service<WebService>();
 }
 
 void WebClient::Poll() {

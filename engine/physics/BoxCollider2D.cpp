@@ -2,11 +2,15 @@
 
 #include <box2d/box2d.h>
 
+#include "engine/core/Describe.h"
 #include "engine/core/Format.h"
 #include "engine/physics/ShapeBuild.h"
 
 namespace eng {
 
+void BoxCollider2D::Describe(TypeBuilder<BoxCollider2D>& t) {
+  t.field("size", &BoxCollider2D::size_);
+}
 FT_REGISTER_COMPONENT(BoxCollider2D)
 
 void BoxCollider2D::setSize(Vec2 s) {

@@ -11,7 +11,7 @@ class BoxCollider2D : public Collider2D {
   Vec2 size() const { return size_; }
   void setSize(Vec2 s);
 
-  static void Describe(TypeBuilder<BoxCollider2D>& t) { t.field("size", &BoxCollider2D::size_); }
+  static void Describe(TypeBuilder<BoxCollider2D>& t);
 
  protected:
   void BuildShapes(const ShapeFrame& frame, ShapeSink& out) const override;

@@ -1,5 +1,7 @@
 #include "engine/physics/CircleCollider2D.h"
 
+#include "engine/core/Describe.h"
+
 #include <box2d/box2d.h>
 
 #include <cmath>
@@ -7,6 +9,9 @@
 
 namespace eng {
 
+void CircleCollider2D::Describe(TypeBuilder<CircleCollider2D>& t) {
+  t.field("radius", &CircleCollider2D::radius_).unit("units");
+}
 FT_REGISTER_COMPONENT(CircleCollider2D)
 
 void CircleCollider2D::setRadius(float r) {

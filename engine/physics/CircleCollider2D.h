@@ -11,7 +11,7 @@ class CircleCollider2D : public Collider2D {
   float radius() const { return radius_; }
   void setRadius(float r);
 
-  static void Describe(TypeBuilder<CircleCollider2D>& t) { t.field("radius", &CircleCollider2D::radius_); }
+  static void Describe(TypeBuilder<CircleCollider2D>& t);
 
  protected:
   void BuildShapes(const ShapeFrame& frame, ShapeSink& out) const override;

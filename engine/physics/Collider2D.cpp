@@ -4,6 +4,7 @@
 #include <cmath>
 #include <memory>
 
+#include "engine/core/Describe.h"
 #include "engine/core/Log.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody2D.h"
@@ -53,7 +54,7 @@ bool ShapeFrame::Near(const ShapeFrame& o) const { return Close(origin, o.origin
 void Collider2D::Describe(TypeBuilder<Collider2D>& t) {
   t.field("isTrigger", &Collider2D::isTrigger_);
   t.field("offset", &Collider2D::offset_);
-  t.field("density", &Collider2D::density_);
+  t.field("density", &Collider2D::density_).unit("kg/units²").min(0);
   t.field("sharedMaterial", &Collider2D::material_);
 }
 
@@ -367,6 +368,11 @@ bool Collider2D::IsTouchingLayers(std::uint32_t mask) const {
       if (c && ((mask >> (c->layer_ & 31)) & 1u)) return true;
     }
   return false;
+}
+
+void PhysicsMaterial2D::Describe(StructBuilder<PhysicsMaterial2D>& b) {
+  b.field("friction", &PhysicsMaterial2D::friction).min(0);
+  b.field("bounciness", &PhysicsMaterial2D::bounciness).min(0);
 }
 
 }  // namespace eng

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/Describe.h"
 #include "engine/physics/PhysicsWorld.h"
 
 namespace eng {
@@ -12,7 +13,7 @@ namespace eng {
 FT_REGISTER_COMPONENT(DistanceJoint2D)
 
 void DistanceJoint2D::Describe(TypeBuilder<DistanceJoint2D>& t) {
-  t.field("distance", &DistanceJoint2D::distance_);
+  t.field("distance", &DistanceJoint2D::distance_).unit("units").min(0);
   t.field("maxDistanceOnly", &DistanceJoint2D::maxOnly_);
   t.field("autoConfigureDistance", &DistanceJoint2D::autoDistance_);
 }

@@ -5,10 +5,16 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/core/Describe.h"
 #include "engine/physics/ShapeBuild.h"
 
 namespace eng {
 
+void EdgeCollider2D::Describe(TypeBuilder<EdgeCollider2D>& t) {
+  t.field("points", &EdgeCollider2D::points_);
+  t.field("loop", &EdgeCollider2D::loop_);
+  t.field("oneSided", &EdgeCollider2D::oneSided_);
+}
 FT_REGISTER_COMPONENT(EdgeCollider2D)
 
 void EdgeCollider2D::setPoints(std::vector<Vec2> pts) {

@@ -21,11 +21,7 @@ class EdgeCollider2D : public Collider2D {
   void setOneSided(bool on);
   int edgeCount() const;
 
-  static void Describe(TypeBuilder<EdgeCollider2D>& t) {
-    t.field("points", &EdgeCollider2D::points_);
-    t.field("loop", &EdgeCollider2D::loop_);
-    t.field("oneSided", &EdgeCollider2D::oneSided_);
-  }
+  static void Describe(TypeBuilder<EdgeCollider2D>& t);
 
  protected:
   void BuildShapes(const ShapeFrame& frame, ShapeSink& out) const override;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/Describe.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody2D.h"
 
@@ -13,8 +14,8 @@ namespace eng {
 FT_REGISTER_COMPONENT(FixedJoint2D)
 
 void FixedJoint2D::Describe(TypeBuilder<FixedJoint2D>& t) {
-  t.field("frequency", &FixedJoint2D::frequency_);
-  t.field("dampingRatio", &FixedJoint2D::dampingRatio_);
+  t.field("frequency", &FixedJoint2D::frequency_).unit("Hz").min(0);
+  t.field("dampingRatio", &FixedJoint2D::dampingRatio_).min(0);
 }
 
 void FixedJoint2D::setFrequency(float hz) {

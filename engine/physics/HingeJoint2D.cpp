@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/Describe.h"
 #include "engine/core/Time.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody2D.h"
@@ -73,6 +74,16 @@ void HingeJoint2D::Refresh() {
   j->SetLimits(lo * kDeg2Rad, hi * kDeg2Rad);
   j->GetBodyA()->SetAwake(true);
   j->GetBodyB()->SetAwake(true);
+}
+
+void JointMotor2D::Describe(StructBuilder<JointMotor2D>& b) {
+  b.field("motorSpeed", &JointMotor2D::motorSpeed).unit("degrees/s");
+  b.field("maxMotorTorque", &JointMotor2D::maxMotorTorque).unit("N·m").min(0);
+}
+
+void JointAngleLimits2D::Describe(StructBuilder<JointAngleLimits2D>& b) {
+  b.field("min", &JointAngleLimits2D::min).unit("degrees");
+  b.field("max", &JointAngleLimits2D::max).unit("degrees");
 }
 
 }  // namespace eng

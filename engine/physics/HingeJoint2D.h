@@ -16,19 +16,13 @@ namespace eng {
 struct JointMotor2D {
   float motorSpeed = 0;        // degrees per second
   float maxMotorTorque = 10000;  // N·m
-  static void Describe(StructBuilder<JointMotor2D>& b) {
-    b.field("motorSpeed", &JointMotor2D::motorSpeed);
-    b.field("maxMotorTorque", &JointMotor2D::maxMotorTorque);
-  }
+  static void Describe(StructBuilder<JointMotor2D>& b);
 };
 
 struct JointAngleLimits2D {
   float min = 0;  // degrees
   float max = 359;
-  static void Describe(StructBuilder<JointAngleLimits2D>& b) {
-    b.field("min", &JointAngleLimits2D::min);
-    b.field("max", &JointAngleLimits2D::max);
-  }
+  static void Describe(StructBuilder<JointAngleLimits2D>& b);
 };
 
 class HingeJoint2D : public AnchoredJoint2D {

@@ -3,7 +3,7 @@
 // material and layer masks. Units: world units, seconds, degrees.
 #include <cstdint>
 
-#include "engine/core/FieldCodec.h"
+#include "engine/core/TypeRegistry.h"
 #include "engine/core/Math.h"
 
 namespace eng {
@@ -38,10 +38,7 @@ enum class RigidbodyInterpolation2D { None = 0, Interpolate = 1 };
 struct PhysicsMaterial2D {
   float friction = 0.4f;
   float bounciness = 0.0f;
-  static void Describe(StructBuilder<PhysicsMaterial2D>& b) {
-    b.field("friction", &PhysicsMaterial2D::friction);
-    b.field("bounciness", &PhysicsMaterial2D::bounciness);
-  }
+  static void Describe(StructBuilder<PhysicsMaterial2D>& b);
 };
 
 /// Layer masks: bit n stands for layer n.

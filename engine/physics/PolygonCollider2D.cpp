@@ -4,10 +4,15 @@
 
 #include <string>
 
+#include "engine/core/Describe.h"
 #include "engine/physics/ShapeBuild.h"
 
 namespace eng {
 
+void PolygonCollider2D::Describe(TypeBuilder<PolygonCollider2D>& t) {
+  t.field("points", &PolygonCollider2D::points_);
+  t.field("paths", &PolygonCollider2D::paths_);
+}
 FT_REGISTER_COMPONENT(PolygonCollider2D)
 
 void PolygonCollider2D::setPoints(std::vector<Vec2> pts) {

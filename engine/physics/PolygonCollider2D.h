@@ -18,10 +18,7 @@ class PolygonCollider2D : public Collider2D {
   std::vector<Vec2> GetPath(int i) const;
   void SetPath(int i, std::vector<Vec2> pts);
 
-  static void Describe(TypeBuilder<PolygonCollider2D>& t) {
-    t.field("points", &PolygonCollider2D::points_);
-    t.field("paths", &PolygonCollider2D::paths_);
-  }
+  static void Describe(TypeBuilder<PolygonCollider2D>& t);
 
  protected:
   void BuildShapes(const ShapeFrame& frame, ShapeSink& out) const override;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "engine/core/Describe.h"
 #include "engine/core/Log.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -67,9 +68,9 @@ void Rigidbody2D::Describe(TypeBuilder<Rigidbody2D>& t) {
   t.field("bodyType", &Rigidbody2D::bodyType_);
   t.field("simulated", &Rigidbody2D::simulated_);
   t.field("useAutoMass", &Rigidbody2D::useAutoMass_);
-  t.field("mass", &Rigidbody2D::mass_);
-  t.field("drag", &Rigidbody2D::drag_);
-  t.field("angularDrag", &Rigidbody2D::angularDrag_);
+  t.field("mass", &Rigidbody2D::mass_).unit("kg").min(1e-4);
+  t.field("drag", &Rigidbody2D::drag_).unit("1/s").min(0);
+  t.field("angularDrag", &Rigidbody2D::angularDrag_).unit("1/s").min(0);
   t.field("gravityScale", &Rigidbody2D::gravityScale_);
   t.field("constraints", &Rigidbody2D::constraints_);
   t.field("sleepMode", &Rigidbody2D::sleepMode_);

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/Describe.h"
 #include "engine/physics/PhysicsWorld.h"
 
 namespace eng {
@@ -16,9 +17,9 @@ constexpr float kFar = 1e5f;  // "no upper limit" that keeps the solver's arithm
 }
 
 void SpringJoint2D::Describe(TypeBuilder<SpringJoint2D>& t) {
-  t.field("distance", &SpringJoint2D::distance_);
-  t.field("frequency", &SpringJoint2D::frequency_);
-  t.field("dampingRatio", &SpringJoint2D::dampingRatio_);
+  t.field("distance", &SpringJoint2D::distance_).unit("units").min(0);
+  t.field("frequency", &SpringJoint2D::frequency_).unit("Hz").min(0);
+  t.field("dampingRatio", &SpringJoint2D::dampingRatio_).min(0);
   t.field("autoConfigureDistance", &SpringJoint2D::autoDistance_);
 }
 

@@ -1,5 +1,7 @@
 // The game program's backend: the platform's window, or the renderer's off-screen surface
 // when headless (or when no window can be opened).
+#include "engine/platform/PlatformBackend.h"
+
 #include <SDL.h>
 
 #include "engine/app/Runner.h"
@@ -58,26 +60,23 @@ class OffscreenBackend : public Backend {
   }
 };
 
-[[maybe_unused]] const bool registered = [] {
-  SetBackendFactory([](Engine& engine, const RunOptions& opt, std::string& error) -> std::unique_ptr<Backend> {
-    if (!opt.headless) {
-      auto platform = std::make_unique<Platform>(engine);
-      if (platform->OpenWindow(OpeningSize(opt), "Fire Truck Rescue", {.fullscreen = opt.fullscreen, .vsync = opt.vsync}))
-        return std::make_unique<WindowBackend>(std::move(platform));
-      Log::Warning("no window could be opened; drawing off-screen instead");
-    }
-    auto& rs = engine.Service<RenderSystem>();
-    if (!rs.OpenHeadless(opt.width, opt.height)) {
-      error = "the off-screen renderer could not be made";
-      return nullptr;
-    }
-    // Headless runs play as fast as they can; the screenshot draws the last frame on demand.
-    rs.setDrawEveryFrame(false);
-    return std::make_unique<OffscreenBackend>();
-  });
-  return true;
-}();
-
 }  // namespace
+
+std::unique_ptr<Backend> MakePlatformBackend(Engine& engine, const RunOptions& opt, std::string& error) {
+  if (!opt.headless) {
+    auto platform = std::make_unique<Platform>(engine);
+    if (platform->OpenWindow(OpeningSize(opt), "Fire Truck Rescue", {.fullscreen = opt.fullscreen, .vsync = opt.vsync}))
+      return std::make_unique<WindowBackend>(std::move(platform));
+    Log::Warning("no window could be opened; drawing off-screen instead");
+  }
+  auto& rs = engine.Service<RenderSystem>();
+  if (!rs.OpenHeadless(opt.width, opt.height)) {
+    error = "the off-screen renderer could not be made";
+    return nullptr;
+  }
+  // Headless runs play as fast as they can; the screenshot draws the last frame on demand.
+  rs.setDrawEveryFrame(false);
+  return std::make_unique<OffscreenBackend>();
+}
 
 }  // namespace eng

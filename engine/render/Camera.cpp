@@ -3,11 +3,20 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/Describe.h"
 #include "engine/core/Engine.h"
 #include "engine/render/RenderSystem.h"
 
 namespace eng {
 
+void Camera::Describe(TypeBuilder<Camera>& t) {
+  t.field("orthographicSize", &Camera::orthographicSize).unit("units").min(1e-4);
+  t.field("depth", &Camera::depth);
+  t.field("backgroundColor", &Camera::backgroundColor);
+  t.field("clearFlags", &Camera::clearFlags);
+  t.field("cullingMask", &Camera::cullingMask);
+  t.field("aspectOverride", &Camera::aspectOverride);
+}
 FT_REGISTER_COMPONENT(Camera)
 
 void Camera::OnEnable() { Engine::Get().Service<RenderSystem>().AddCamera(this); }

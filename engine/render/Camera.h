@@ -46,14 +46,7 @@ class Camera : public Component {
   void OnEnable() override;
   void OnDisable() override;
 
-  static void Describe(TypeBuilder<Camera>& t) {
-    t.field("orthographicSize", &Camera::orthographicSize);
-    t.field("depth", &Camera::depth);
-    t.field("backgroundColor", &Camera::backgroundColor);
-    t.field("clearFlags", &Camera::clearFlags);
-    t.field("cullingMask", &Camera::cullingMask);
-    t.field("aspectOverride", &Camera::aspectOverride);
-  }
+  static void Describe(TypeBuilder<Camera>& t);
 };
 
 }  // namespace eng

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/core/Describe.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
@@ -9,6 +10,19 @@
 
 namespace eng {
 
+void DropletStream::Describe(TypeBuilder<DropletStream>& t) {
+  t.field("initialVelocity", &DropletStream::initialVelocity);
+  t.field("jitter", &DropletStream::jitter);
+  t.field("rate", &DropletStream::rate);
+  t.field("lifetime", &DropletStream::lifetime);
+  t.field("gravityScale", &DropletStream::gravityScale);
+  t.field("radius", &DropletStream::radius);
+  t.field("color", &DropletStream::color);
+  t.field("poolSize", &DropletStream::poolSize);
+  t.field("playOnStart", &DropletStream::playOnStart);
+  t.method("Play", &DropletStream::Play);
+  t.method("Stop", &DropletStream::Stop);
+}
 FT_REGISTER_COMPONENT(DropletStream)
 
 void DropletStream::Start() {

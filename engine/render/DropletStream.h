@@ -32,19 +32,7 @@ class DropletStream : public Component {
   void Update() override;
   void OnDestroy() override;
 
-  static void Describe(TypeBuilder<DropletStream>& t) {
-    t.field("initialVelocity", &DropletStream::initialVelocity);
-    t.field("jitter", &DropletStream::jitter);
-    t.field("rate", &DropletStream::rate);
-    t.field("lifetime", &DropletStream::lifetime);
-    t.field("gravityScale", &DropletStream::gravityScale);
-    t.field("radius", &DropletStream::radius);
-    t.field("color", &DropletStream::color);
-    t.field("poolSize", &DropletStream::poolSize);
-    t.field("playOnStart", &DropletStream::playOnStart);
-    t.method("Play", &DropletStream::Play);
-    t.method("Stop", &DropletStream::Stop);
-  }
+  static void Describe(TypeBuilder<DropletStream>& t);
 
  private:
   struct Drop {

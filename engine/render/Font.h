@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/core/FieldCodec.h"
+#include "engine/core/FieldEnum.h"
 #include "engine/core/Math.h"
 
 struct SDL_Surface;

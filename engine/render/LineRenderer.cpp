@@ -4,10 +4,20 @@
 
 #include <cmath>
 
+#include "engine/core/Describe.h"
 #include "engine/render/Draw.h"
 
 namespace eng {
 
+void LineRenderer::Describe(TypeBuilder<LineRenderer>& t) {
+  t.field("positions", &LineRenderer::positions);
+  t.field("widths", &LineRenderer::widths);
+  t.field("startWidth", &LineRenderer::startWidth);
+  t.field("endWidth", &LineRenderer::endWidth);
+  t.field("startColor", &LineRenderer::startColor);
+  t.field("endColor", &LineRenderer::endColor);
+  t.field("useWorldSpace", &LineRenderer::useWorldSpace);
+}
 FT_REGISTER_COMPONENT(LineRenderer)
 
 float LineRenderer::WidthAt(int i) const {

@@ -28,15 +28,7 @@ class LineRenderer : public Renderer {
   Bounds2D bounds() const override;
   void Draw(const View& view) override;
 
-  static void Describe(TypeBuilder<LineRenderer>& t) {
-    t.field("positions", &LineRenderer::positions);
-    t.field("widths", &LineRenderer::widths);
-    t.field("startWidth", &LineRenderer::startWidth);
-    t.field("endWidth", &LineRenderer::endWidth);
-    t.field("startColor", &LineRenderer::startColor);
-    t.field("endColor", &LineRenderer::endColor);
-    t.field("useWorldSpace", &LineRenderer::useWorldSpace);
-  }
+  static void Describe(TypeBuilder<LineRenderer>& t);
 
  private:
   Vec2 WorldPoint(int i) const;

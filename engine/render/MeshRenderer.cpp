@@ -2,11 +2,17 @@
 
 #include <SDL.h>
 
+#include "engine/core/Describe.h"
 #include "engine/render/Draw.h"
 
 namespace eng {
 
 FT_REGISTER_COMPONENT(MeshFilter)
+
+void MeshRenderer::Describe(TypeBuilder<MeshRenderer>& t) {
+  t.field("color", &MeshRenderer::color);
+  t.field("texture", &MeshRenderer::texture);
+}
 FT_REGISTER_COMPONENT(MeshRenderer)
 
 void Mesh::MakeStrip(int columns) {

@@ -33,10 +33,7 @@ class MeshRenderer : public Renderer {
   Bounds2D bounds() const override;
   void Draw(const View& view) override;
 
-  static void Describe(TypeBuilder<MeshRenderer>& t) {
-    t.field("color", &MeshRenderer::color);
-    t.field("texture", &MeshRenderer::texture);
-  }
+  static void Describe(TypeBuilder<MeshRenderer>& t);
 };
 
 }  // namespace eng

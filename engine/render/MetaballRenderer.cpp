@@ -2,11 +2,21 @@
 
 #include <algorithm>
 
+#include "engine/core/Describe.h"
 #include "engine/render/Camera.h"
 #include "engine/render/WaterParticle.h"
 
 namespace eng {
 
+void MetaballRenderer::Describe(TypeBuilder<MetaballRenderer>& t) {
+  t.field("edgeColor", &MetaballRenderer::edgeColor);
+  t.field("highlightColor", &MetaballRenderer::highlightColor);
+  t.field("alpha", &MetaballRenderer::alpha);
+  t.field("blobScale", &MetaballRenderer::blobScale);
+  t.field("threshold", &MetaballRenderer::threshold);
+  t.field("motionStretch", &MetaballRenderer::motionStretch);
+  t.field("cellPixels", &MetaballRenderer::cellPixels);
+}
 FT_REGISTER_COMPONENT(MetaballRenderer)
 
 Bounds2D MetaballRenderer::bounds() const {

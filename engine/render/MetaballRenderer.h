@@ -39,15 +39,7 @@ class MetaballRenderer : public Renderer {
   void Draw(const View& view) override;
   void OnDestroy() override;
 
-  static void Describe(TypeBuilder<MetaballRenderer>& t) {
-    t.field("edgeColor", &MetaballRenderer::edgeColor);
-    t.field("highlightColor", &MetaballRenderer::highlightColor);
-    t.field("alpha", &MetaballRenderer::alpha);
-    t.field("blobScale", &MetaballRenderer::blobScale);
-    t.field("threshold", &MetaballRenderer::threshold);
-    t.field("motionStretch", &MetaballRenderer::motionStretch);
-    t.field("cellPixels", &MetaballRenderer::cellPixels);
-  }
+  static void Describe(TypeBuilder<MetaballRenderer>& t);
 
  private:
   MetaballLook Look(Color body, float screenH) const;

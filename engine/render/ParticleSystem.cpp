@@ -5,12 +5,43 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/Describe.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/render/Draw.h"
 
 namespace eng {
 
+void ParticleSystem::Describe(TypeBuilder<ParticleSystem>& t) {
+  t.field("duration", &ParticleSystem::duration).unit("s").min(0);
+  t.field("loop", &ParticleSystem::loop);
+  t.field("playOnAwake", &ParticleSystem::playOnAwake);
+  t.field("prewarm", &ParticleSystem::prewarm);
+  t.field("startLifetime", &ParticleSystem::startLifetime);
+  t.field("startSpeed", &ParticleSystem::startSpeed);
+  t.field("startSize", &ParticleSystem::startSize);
+  t.field("startRotation", &ParticleSystem::startRotation);
+  t.field("rotationSpeed", &ParticleSystem::rotationSpeed).unit("degrees/s");
+  t.field("startColor", &ParticleSystem::startColor);
+  t.field("startColor2", &ParticleSystem::startColor2);
+  t.field("gravityModifier", &ParticleSystem::gravityModifier);
+  t.field("maxParticles", &ParticleSystem::maxParticles).min(0);
+  t.field("simulationSpace", &ParticleSystem::simulationSpace);
+  t.field("drag", &ParticleSystem::drag);
+  t.field("rateOverTime", &ParticleSystem::rateOverTime).unit("1/s").min(0);
+  t.field("bursts", &ParticleSystem::bursts);
+  t.field("shape", &ParticleSystem::shape);
+  t.field("angle", &ParticleSystem::angle);
+  t.field("radius", &ParticleSystem::radius);
+  t.field("boxSize", &ParticleSystem::boxSize);
+  t.field("colorOverLifetime", &ParticleSystem::colorOverLifetime);
+  t.field("sizeOverLifetime", &ParticleSystem::sizeOverLifetime);
+  t.field("texture", &ParticleSystem::texture);
+  t.field("blend", &ParticleSystem::blend);
+  t.method("Play", &ParticleSystem::Play);
+  t.method("Stop", &ParticleSystem::Stop);
+  t.method("Clear", &ParticleSystem::Clear);
+}
 FT_REGISTER_COMPONENT(ParticleSystem)
 
 void ParticleSystem::Awake() {
@@ -173,6 +204,11 @@ void ParticleSystem::Draw(const View& view) {
     batch_.Add(s.x, s.y, size * aspect.x, size * aspect.y, p.rotation - view.rotation, ColorAt(p));
   }
   batch_.Draw(view.sdl, tex, mode);
+}
+
+void ParticleBurst::Describe(StructBuilder<ParticleBurst>& b) {
+  b.field("time", &ParticleBurst::time).unit("s").min(0);
+  b.field("count", &ParticleBurst::count).min(0);
 }
 
 }  // namespace eng

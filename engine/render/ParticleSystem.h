@@ -24,10 +24,7 @@ enum class SimulationSpace { World = 0, Local = 1 };
 struct ParticleBurst {
   float time = 0;  // seconds into the cycle
   int count = 10;
-  static void Describe(StructBuilder<ParticleBurst>& b) {
-    b.field("time", &ParticleBurst::time);
-    b.field("count", &ParticleBurst::count);
-  }
+  static void Describe(StructBuilder<ParticleBurst>& b);
 };
 
 struct Particle {
@@ -91,36 +88,7 @@ class ParticleSystem : public Renderer {
   Bounds2D bounds() const override;
   void Draw(const View& view) override;
 
-  static void Describe(TypeBuilder<ParticleSystem>& t) {
-    t.field("duration", &ParticleSystem::duration);
-    t.field("loop", &ParticleSystem::loop);
-    t.field("playOnAwake", &ParticleSystem::playOnAwake);
-    t.field("prewarm", &ParticleSystem::prewarm);
-    t.field("startLifetime", &ParticleSystem::startLifetime);
-    t.field("startSpeed", &ParticleSystem::startSpeed);
-    t.field("startSize", &ParticleSystem::startSize);
-    t.field("startRotation", &ParticleSystem::startRotation);
-    t.field("rotationSpeed", &ParticleSystem::rotationSpeed);
-    t.field("startColor", &ParticleSystem::startColor);
-    t.field("startColor2", &ParticleSystem::startColor2);
-    t.field("gravityModifier", &ParticleSystem::gravityModifier);
-    t.field("maxParticles", &ParticleSystem::maxParticles);
-    t.field("simulationSpace", &ParticleSystem::simulationSpace);
-    t.field("drag", &ParticleSystem::drag);
-    t.field("rateOverTime", &ParticleSystem::rateOverTime);
-    t.field("bursts", &ParticleSystem::bursts);
-    t.field("shape", &ParticleSystem::shape);
-    t.field("angle", &ParticleSystem::angle);
-    t.field("radius", &ParticleSystem::radius);
-    t.field("boxSize", &ParticleSystem::boxSize);
-    t.field("colorOverLifetime", &ParticleSystem::colorOverLifetime);
-    t.field("sizeOverLifetime", &ParticleSystem::sizeOverLifetime);
-    t.field("texture", &ParticleSystem::texture);
-    t.field("blend", &ParticleSystem::blend);
-    t.method("Play", &ParticleSystem::Play);
-    t.method("Stop", &ParticleSystem::Stop);
-    t.method("Clear", &ParticleSystem::Clear);
-  }
+  static void Describe(TypeBuilder<ParticleSystem>& t);
 
  private:
   float Range(Vec2 r);

@@ -1,11 +1,16 @@
 #include "engine/render/Renderer.h"
 
+#include "engine/core/Describe.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/render/RenderSystem.h"
 
 namespace eng {
 
+void Renderer::Describe(TypeBuilder<Renderer>& t) {
+  t.field("sortingLayer", &Renderer::sortingLayer);
+  t.field("sortingOrder", &Renderer::sortingOrder);
+}
 FT_REGISTER_COMPONENT(Renderer)
 
 const std::vector<std::string>& SortingLayers::Names() {

@@ -41,10 +41,7 @@ class Renderer : public Component {
   void OnEnable() override;
   void OnDisable() override;
 
-  static void Describe(TypeBuilder<Renderer>& t) {
-    t.field("sortingLayer", &Renderer::sortingLayer);
-    t.field("sortingOrder", &Renderer::sortingOrder);
-  }
+  static void Describe(TypeBuilder<Renderer>& t);
 
  private:
   // One unit with RenderSystem: these are its registry's record of the renderer, kept here so removal is O(1).

@@ -275,13 +275,10 @@ std::shared_ptr<Sprite> FindSprite(const std::string& path) {
   return nullptr;
 }
 
-namespace {
-[[maybe_unused]] const bool registered = [] {
+void RegisterSvgLoader() {
   ResourceDB::RegisterLoader(".svg", [](const std::string& name, const Bytes& bytes, std::string& error) -> AssetPtr {
     return Sprite::FromSvg(name, bytes, error);
   });
-  return true;
-}();
-}  // namespace
+}
 
 }  // namespace eng

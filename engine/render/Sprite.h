@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/FieldCodec.h"
+#include "engine/core/AssetLocator.h"
 #include "engine/render/Texture2D.h"
 
 struct SDL_Texture;
@@ -102,5 +102,8 @@ template <>
 struct AssetLocator<Sprite> {
   static std::shared_ptr<Sprite> Find(const std::string& path) { return FindSprite(path); }
 };
+
+/// Registers the ".svg" loader with the resource database.
+void RegisterSvgLoader();
 
 }  // namespace eng

@@ -4,10 +4,19 @@
 
 #include <cmath>
 
+#include "engine/core/Describe.h"
 #include "engine/render/Draw.h"
 
 namespace eng {
 
+void SpriteRenderer::Describe(TypeBuilder<SpriteRenderer>& t) {
+  t.field("sprite", &SpriteRenderer::sprite);
+  t.field("color", &SpriteRenderer::color);
+  t.field("flipX", &SpriteRenderer::flipX);
+  t.field("flipY", &SpriteRenderer::flipY);
+  t.field("drawMode", &SpriteRenderer::drawMode);
+  t.field("size", &SpriteRenderer::size);
+}
 FT_REGISTER_COMPONENT(SpriteRenderer)
 
 bool SpriteRenderer::SetSprite(const std::string& name) {

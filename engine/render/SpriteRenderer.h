@@ -26,14 +26,7 @@ class SpriteRenderer : public Renderer {
   Bounds2D bounds() const override;
   void Draw(const View& view) override;
 
-  static void Describe(TypeBuilder<SpriteRenderer>& t) {
-    t.field("sprite", &SpriteRenderer::sprite);
-    t.field("color", &SpriteRenderer::color);
-    t.field("flipX", &SpriteRenderer::flipX);
-    t.field("flipY", &SpriteRenderer::flipY);
-    t.field("drawMode", &SpriteRenderer::drawMode);
-    t.field("size", &SpriteRenderer::size);
-  }
+  static void Describe(TypeBuilder<SpriteRenderer>& t);
 
  private:
   Vec2 DrawnSize() const;

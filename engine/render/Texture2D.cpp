@@ -125,9 +125,8 @@ SDL_Texture* Texture2D::Get() {
   return t;
 }
 
-namespace {
 // Pictures in the resource folders load by path like every other resource.
-[[maybe_unused]] const bool registered = [] {
+void RegisterImageLoaders() {
   auto loader = [](const std::string& name, const Bytes& bytes, std::string& error) -> AssetPtr {
     auto t = Texture2D::FromBytes(bytes, error);
     if (t) t->setName(name);
@@ -136,8 +135,6 @@ namespace {
   ResourceDB::RegisterLoader(".png", loader);
   ResourceDB::RegisterLoader(".jpg", loader);
   ResourceDB::RegisterLoader(".jpeg", loader);
-  return true;
-}();
-}  // namespace
+}
 
 }  // namespace eng

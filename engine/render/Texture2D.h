@@ -69,4 +69,7 @@ class Texture2D : public Asset {
   bool dirty_ = false;
 };
 
+/// Registers the ".png", ".jpg" and ".jpeg" loaders with the resource database.
+void RegisterImageLoaders();
+
 }  // namespace eng

@@ -1,9 +1,14 @@
 #include "engine/render/WaterParticle.h"
 
+#include "engine/core/Describe.h"
 #include "engine/core/Time.h"
 
 namespace eng {
 
+void WaterParticle::Describe(TypeBuilder<WaterParticle>& t) {
+  t.field("radius", &WaterParticle::radius);
+  t.field("color", &WaterParticle::color);
+}
 FT_REGISTER_COMPONENT(WaterParticle)
 
 namespace {

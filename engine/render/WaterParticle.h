@@ -26,10 +26,7 @@ class WaterParticle : public Component {
   void OnEnable() override;
   void OnDisable() override;
 
-  static void Describe(TypeBuilder<WaterParticle>& t) {
-    t.field("radius", &WaterParticle::radius);
-    t.field("color", &WaterParticle::color);
-  }
+  static void Describe(TypeBuilder<WaterParticle>& t);
 
  private:
   int slot_ = -1;

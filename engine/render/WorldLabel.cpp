@@ -5,11 +5,23 @@
 #include <cmath>
 #include <sstream>
 
+#include "engine/core/Describe.h"
 #include "engine/core/Object.h"
 #include "engine/render/Draw.h"
 
 namespace eng {
 
+void WorldLabel::Describe(TypeBuilder<WorldLabel>& t) {
+  t.field("text", &WorldLabel::text);
+  t.field("fontSize", &WorldLabel::fontSize);
+  t.field("color", &WorldLabel::color);
+  t.field("alignment", &WorldLabel::alignment);
+  t.field("bold", &WorldLabel::bold);
+  t.field("effect", &WorldLabel::effect);
+  t.field("effectColor", &WorldLabel::effectColor);
+  t.field("effectDistance", &WorldLabel::effectDistance);
+  t.field("maxWidth", &WorldLabel::maxWidth);
+}
 FT_REGISTER_COMPONENT(WorldLabel)
 
 namespace {

@@ -32,17 +32,7 @@ class WorldLabel : public Renderer {
   Bounds2D bounds() const override;
   void Draw(const View& view) override;
 
-  static void Describe(TypeBuilder<WorldLabel>& t) {
-    t.field("text", &WorldLabel::text);
-    t.field("fontSize", &WorldLabel::fontSize);
-    t.field("color", &WorldLabel::color);
-    t.field("alignment", &WorldLabel::alignment);
-    t.field("bold", &WorldLabel::bold);
-    t.field("effect", &WorldLabel::effect);
-    t.field("effectColor", &WorldLabel::effectColor);
-    t.field("effectDistance", &WorldLabel::effectDistance);
-    t.field("maxWidth", &WorldLabel::maxWidth);
-  }
+  static void Describe(TypeBuilder<WorldLabel>& t);
 
  private:
   TextStyle StyleFor(float pixelsPerUnit) const;

@@ -1,5 +1,7 @@
 #include "engine/tween/AnimationCurve.h"
 
+#include "engine/core/Describe.h"
+
 #include <algorithm>
 
 namespace eng {
@@ -25,6 +27,17 @@ AnimationCurve AnimationCurve::Linear(float t0, float v0, float t1, float v1) {
 
 AnimationCurve AnimationCurve::EaseInOut(float t0, float v0, float t1, float v1) {
   return {{{t0, v0, 0, 0}, {t1, v1, 0, 0}}};
+}
+
+void Keyframe::Describe(StructBuilder<Keyframe>& b) {
+  b.field("time", &Keyframe::time);
+  b.field("value", &Keyframe::value);
+  b.field("inTangent", &Keyframe::inTangent);
+  b.field("outTangent", &Keyframe::outTangent);
+}
+
+void AnimationCurve::Describe(StructBuilder<AnimationCurve>& b) {
+  b.field("keys", &AnimationCurve::keys);
 }
 
 }  // namespace eng

@@ -5,18 +5,13 @@
 // Outside the first and last key the curve holds their values.
 #include <vector>
 
-#include "engine/core/FieldCodec.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace eng {
 
 struct Keyframe {
   float time = 0, value = 0, inTangent = 0, outTangent = 0;
-  static void Describe(StructBuilder<Keyframe>& b) {
-    b.field("time", &Keyframe::time);
-    b.field("value", &Keyframe::value);
-    b.field("inTangent", &Keyframe::inTangent);
-    b.field("outTangent", &Keyframe::outTangent);
-  }
+  static void Describe(StructBuilder<Keyframe>& b);
 };
 
 struct AnimationCurve {
@@ -29,7 +24,7 @@ struct AnimationCurve {
   /// Flat tangents at both ends: slow in, slow out.
   static AnimationCurve EaseInOut(float t0 = 0, float v0 = 0, float t1 = 1, float v1 = 1);
 
-  static void Describe(StructBuilder<AnimationCurve>& b) { b.field("keys", &AnimationCurve::keys); }
+  static void Describe(StructBuilder<AnimationCurve>& b);
 };
 
 }  // namespace eng

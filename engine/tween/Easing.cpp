@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "engine/core/Math.h"
+
 namespace eng {
 
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
 // Easing functions: t in 0..1 to progress (0 at t = 0, 1 at t = 1; back and elastic overshoot).
-#include "engine/core/FieldCodec.h"
+#include "engine/core/FieldEnum.h"
 
 namespace eng {
 

@@ -5,10 +5,11 @@
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UIWidget.h"
 
-namespace eng {
-namespace {
+#include "engine/tween/TweenModule.h"
 
-[[maybe_unused]] const bool registered = [] {
+namespace eng {
+
+void ConnectTweensToRender() {
   auto& h = Appearance::hooks();
   h.getColor = [](Object& o, Color& c) {
     if (auto* w = o.GetComponent<UIWidget>()) return c = w->color, true;
@@ -33,8 +34,6 @@ namespace {
     if (auto* s = o.GetComponent<SpriteRenderer>()) return s->SetSprite(name);
     return false;
   };
-  return true;
-}();
+}
 
-}  // namespace
 }  // namespace eng

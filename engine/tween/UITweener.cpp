@@ -2,10 +2,25 @@
 
 #include <cmath>
 
+#include "engine/core/Describe.h"
 #include "engine/core/Time.h"
 
 namespace eng {
 
+void UITweener::Describe(TypeBuilder<UITweener>& t) {
+  t.field("style", &UITweener::style);
+  t.field("ease", &UITweener::ease);
+  t.field("animationCurve", &UITweener::animationCurve);
+  t.field("duration", &UITweener::duration);
+  t.field("delay", &UITweener::delay);
+  t.field("ignoreTimeScale", &UITweener::ignoreTimeScale);
+  t.field("eventReceiver", &UITweener::eventReceiver);
+  t.field("callWhenFinished", &UITweener::callWhenFinished);
+  t.method("PlayForward", &UITweener::PlayForward);
+  t.method("PlayReverse", &UITweener::PlayReverse);
+  t.method("Toggle", &UITweener::Toggle);
+  t.method("ResetToBeginning", &UITweener::ResetToBeginning);
+}
 FT_REGISTER_COMPONENT(UITweener)
 
 float UITweener::amountPerDelta() const { return (duration > 0 ? 1.f / duration : 1000.f) * sign_; }

@@ -59,20 +59,7 @@ class UITweener : public Component {
 
   void Update() override;
 
-  static void Describe(TypeBuilder<UITweener>& t) {
-    t.field("style", &UITweener::style);
-    t.field("ease", &UITweener::ease);
-    t.field("animationCurve", &UITweener::animationCurve);
-    t.field("duration", &UITweener::duration);
-    t.field("delay", &UITweener::delay);
-    t.field("ignoreTimeScale", &UITweener::ignoreTimeScale);
-    t.field("eventReceiver", &UITweener::eventReceiver);
-    t.field("callWhenFinished", &UITweener::callWhenFinished);
-    t.method("PlayForward", &UITweener::PlayForward);
-    t.method("PlayReverse", &UITweener::PlayReverse);
-    t.method("Toggle", &UITweener::Toggle);
-    t.method("ResetToBeginning", &UITweener::ResetToBeginning);
-  }
+  static void Describe(TypeBuilder<UITweener>& t);
 
  protected:
   /// Applies the curve's value (0 = from, 1 = to).

@@ -1,5 +1,6 @@
 #include "engine/tween/UITweens.h"
 
+#include "engine/core/Describe.h"
 #include "engine/core/Log.h"
 #include "engine/tween/Appearance.h"
 
@@ -13,10 +14,35 @@ void WarnOnce(bool& warned, Object& o, const char* what) {
 }
 }  // namespace
 
+void TweenPosition::Describe(TypeBuilder<TweenPosition>& t) {
+  t.field("from", &TweenPosition::from);
+  t.field("to", &TweenPosition::to);
+  t.field("worldSpace", &TweenPosition::worldSpace);
+}
 FT_REGISTER_COMPONENT(TweenPosition)
+
+void TweenScale::Describe(TypeBuilder<TweenScale>& t) {
+  t.field("from", &TweenScale::from);
+  t.field("to", &TweenScale::to);
+}
 FT_REGISTER_COMPONENT(TweenScale)
+
+void TweenRotation::Describe(TypeBuilder<TweenRotation>& t) {
+  t.field("from", &TweenRotation::from);
+  t.field("to", &TweenRotation::to);
+}
 FT_REGISTER_COMPONENT(TweenRotation)
+
+void TweenAlpha::Describe(TypeBuilder<TweenAlpha>& t) {
+  t.field("from", &TweenAlpha::from);
+  t.field("to", &TweenAlpha::to);
+}
 FT_REGISTER_COMPONENT(TweenAlpha)
+
+void TweenColor::Describe(TypeBuilder<TweenColor>& t) {
+  t.field("from", &TweenColor::from);
+  t.field("to", &TweenColor::to);
+}
 FT_REGISTER_COMPONENT(TweenColor)
 
 Vec3 TweenPosition::value() const { return worldSpace ? transform().position() : transform().localPosition(); }

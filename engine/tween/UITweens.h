@@ -16,11 +16,7 @@ class TweenPosition : public UITweener {
   void setValue(Vec3 v);
   static TweenPosition* Begin(Object* obj, float duration, Vec3 pos, bool worldSpace = false);
 
-  static void Describe(TypeBuilder<TweenPosition>& t) {
-    t.field("from", &TweenPosition::from);
-    t.field("to", &TweenPosition::to);
-    t.field("worldSpace", &TweenPosition::worldSpace);
-  }
+  static void Describe(TypeBuilder<TweenPosition>& t);
 
  protected:
   void OnUpdate(float v, bool) override { setValue(Vec3::Lerp(from, to, v)); }
@@ -34,10 +30,7 @@ class TweenScale : public UITweener {
   void setValue(Vec3 v) { transform().setLocalScale(v); }
   static TweenScale* Begin(Object* obj, float duration, Vec3 scale);
 
-  static void Describe(TypeBuilder<TweenScale>& t) {
-    t.field("from", &TweenScale::from);
-    t.field("to", &TweenScale::to);
-  }
+  static void Describe(TypeBuilder<TweenScale>& t);
 
  protected:
   void OnUpdate(float v, bool) override { setValue(Vec3::Lerp(from, to, v)); }
@@ -52,10 +45,7 @@ class TweenRotation : public UITweener {
   void setValue(Vec3 v) { transform().setLocalEulerAngles(v); }
   static TweenRotation* Begin(Object* obj, float duration, Vec3 euler);
 
-  static void Describe(TypeBuilder<TweenRotation>& t) {
-    t.field("from", &TweenRotation::from);
-    t.field("to", &TweenRotation::to);
-  }
+  static void Describe(TypeBuilder<TweenRotation>& t);
 
  protected:
   void OnUpdate(float v, bool) override { setValue(Vec3::Lerp(from, to, v)); }
@@ -71,10 +61,7 @@ class TweenAlpha : public UITweener {
   void setValue(float a);
   static TweenAlpha* Begin(Object* obj, float duration, float alpha);
 
-  static void Describe(TypeBuilder<TweenAlpha>& t) {
-    t.field("from", &TweenAlpha::from);
-    t.field("to", &TweenAlpha::to);
-  }
+  static void Describe(TypeBuilder<TweenAlpha>& t);
 
  protected:
   void OnUpdate(float v, bool) override { setValue(mathf::LerpUnclamped(from, to, v)); }
@@ -94,10 +81,7 @@ class TweenColor : public UITweener {
   void setValue(Color c);
   static TweenColor* Begin(Object* obj, float duration, Color color);
 
-  static void Describe(TypeBuilder<TweenColor>& t) {
-    t.field("from", &TweenColor::from);
-    t.field("to", &TweenColor::to);
-  }
+  static void Describe(TypeBuilder<TweenColor>& t);
 
  protected:
   void OnUpdate(float v, bool) override { setValue(Color::Lerp(from, to, v)); }

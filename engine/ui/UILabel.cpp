@@ -5,10 +5,22 @@
 #include <cmath>
 #include <sstream>
 
+#include "engine/core/Describe.h"
 #include "engine/render/Draw.h"
 
 namespace eng {
 
+void UILabel::Describe(TypeBuilder<UILabel>& t) {
+  t.field("text", &UILabel::text);
+  t.field("fontSize", &UILabel::fontSize);
+  t.field("alignment", &UILabel::alignment);
+  t.field("bold", &UILabel::bold);
+  t.field("richText", &UILabel::richText);
+  t.field("effect", &UILabel::effect);
+  t.field("effectColor", &UILabel::effectColor);
+  t.field("effectDistance", &UILabel::effectDistance);
+  t.field("spacingY", &UILabel::spacingY);
+}
 FT_REGISTER_COMPONENT(UILabel)
 
 TextStyle UILabel::StyleFor(float k) const {

@@ -30,17 +30,7 @@ class UILabel : public UIWidget {
 
   void DrawWidget(SDL_Renderer* sdl, const UIPlacement& where) override;
 
-  static void Describe(TypeBuilder<UILabel>& t) {
-    t.field("text", &UILabel::text);
-    t.field("fontSize", &UILabel::fontSize);
-    t.field("alignment", &UILabel::alignment);
-    t.field("bold", &UILabel::bold);
-    t.field("richText", &UILabel::richText);
-    t.field("effect", &UILabel::effect);
-    t.field("effectColor", &UILabel::effectColor);
-    t.field("effectDistance", &UILabel::effectDistance);
-    t.field("spacingY", &UILabel::spacingY);
-  }
+  static void Describe(TypeBuilder<UILabel>& t);
 
  private:
   TextStyle StyleFor(float pixelScale) const;

@@ -25,13 +25,7 @@ class UIPanel : public Component {
 
   void Awake() override;
 
-  static void Describe(TypeBuilder<UIPanel>& t) {
-    t.field("depth", &UIPanel::depth);
-    t.field("alpha", &UIPanel::alpha);
-    t.field("clipping", &UIPanel::clipping);
-    t.field("clipSize", &UIPanel::clipSize);
-    t.field("clipOffset", &UIPanel::clipOffset);
-  }
+  static void Describe(TypeBuilder<UIPanel>& t);
 
  private:
   std::uint64_t sequence_ = 0;

@@ -1,9 +1,14 @@
 #include "engine/ui/UIRoot.h"
 
+#include "engine/core/Describe.h"
 #include "engine/core/Engine.h"
 
 namespace eng {
 
+void UIRoot::Describe(TypeBuilder<UIRoot>& t) {
+  t.field("referenceWidth", &UIRoot::referenceWidth);
+  t.field("referenceHeight", &UIRoot::referenceHeight);
+}
 FT_REGISTER_COMPONENT(UIRoot)
 
 float UIRoot::pixelScale() const {

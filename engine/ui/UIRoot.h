@@ -25,10 +25,7 @@ class UIRoot : public Component {
   /// The first active UI root of the scene, or null.
   static UIRoot* Find();
 
-  static void Describe(TypeBuilder<UIRoot>& t) {
-    t.field("referenceWidth", &UIRoot::referenceWidth);
-    t.field("referenceHeight", &UIRoot::referenceHeight);
-  }
+  static void Describe(TypeBuilder<UIRoot>& t);
 };
 
 }  // namespace eng

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/core/Describe.h"
 #include "engine/core/Time.h"
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UIRoot.h"
@@ -9,6 +10,11 @@
 
 namespace eng {
 
+void UIScrollView::Describe(TypeBuilder<UIScrollView>& t) {
+  t.field("movement", &UIScrollView::movement);
+  t.field("momentumAmount", &UIScrollView::momentumAmount);
+  t.field("restrictWithinPanel", &UIScrollView::restrictWithinPanel);
+}
 FT_REGISTER_COMPONENT(UIScrollView)
 FT_REGISTER_COMPONENT(UIDragScrollView)
 

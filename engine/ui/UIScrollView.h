@@ -35,11 +35,7 @@ class UIScrollView : public Component {
   void OnDrag(Vec2 delta) override { Drag(delta); }
   void OnPress(bool down) override { Press(down); }
 
-  static void Describe(TypeBuilder<UIScrollView>& t) {
-    t.field("movement", &UIScrollView::movement);
-    t.field("momentumAmount", &UIScrollView::momentumAmount);
-    t.field("restrictWithinPanel", &UIScrollView::restrictWithinPanel);
-  }
+  static void Describe(TypeBuilder<UIScrollView>& t);
 
  private:
   UIPanel* panel() const;

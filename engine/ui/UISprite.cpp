@@ -4,11 +4,24 @@
 
 #include <cmath>
 
+#include "engine/core/Describe.h"
 #include "engine/render/Draw.h"
 
 namespace eng {
 
+void UISprite::Describe(TypeBuilder<UISprite>& t) {
+  t.field("sprite", &UISprite::sprite);
+  t.field("type", &UISprite::type);
+  t.field("border", &UISprite::border);
+  t.field("fillAmount", &UISprite::fillAmount);
+  t.field("flipX", &UISprite::flipX);
+  t.method("MakePixelPerfect", &UISprite::MakePixelPerfect);
+}
 FT_REGISTER_COMPONENT(UISprite)
+
+void UITexture::Describe(TypeBuilder<UITexture>& t) {
+  t.field("mainTexture", &UITexture::mainTexture);
+}
 FT_REGISTER_COMPONENT(UITexture)
 
 void UISprite::Awake() {

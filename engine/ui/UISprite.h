@@ -33,14 +33,7 @@ class UISprite : public UIWidget {
   void Awake() override;
   void DrawWidget(SDL_Renderer* sdl, const UIPlacement& where) override;
 
-  static void Describe(TypeBuilder<UISprite>& t) {
-    t.field("sprite", &UISprite::sprite);
-    t.field("type", &UISprite::type);
-    t.field("border", &UISprite::border);
-    t.field("fillAmount", &UISprite::fillAmount);
-    t.field("flipX", &UISprite::flipX);
-    t.method("MakePixelPerfect", &UISprite::MakePixelPerfect);
-  }
+  static void Describe(TypeBuilder<UISprite>& t);
 };
 
 /// Any picture as a widget, for example one downloaded at run time.
@@ -52,7 +45,7 @@ class UITexture : public UIWidget {
   void MakePixelPerfect();
   void DrawWidget(SDL_Renderer* sdl, const UIPlacement& where) override;
 
-  static void Describe(TypeBuilder<UITexture>& t) { t.field("mainTexture", &UITexture::mainTexture); }
+  static void Describe(TypeBuilder<UITexture>& t);
 };
 
 }  // namespace eng

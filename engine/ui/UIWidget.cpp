@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/core/Describe.h"
 #include "engine/core/Engine.h"
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UIRoot.h"
@@ -9,7 +10,22 @@
 
 namespace eng {
 
+void UIWidget::Describe(TypeBuilder<UIWidget>& t) {
+  t.field("depth", &UIWidget::depth);
+  t.field("color", &UIWidget::color);
+  t.field("width", &UIWidget::width);
+  t.field("height", &UIWidget::height);
+  t.field("pivot", &UIWidget::pivot);
+}
 FT_REGISTER_COMPONENT(UIWidget)
+
+void UIPanel::Describe(TypeBuilder<UIPanel>& t) {
+  t.field("depth", &UIPanel::depth);
+  t.field("alpha", &UIPanel::alpha);
+  t.field("clipping", &UIPanel::clipping);
+  t.field("clipSize", &UIPanel::clipSize);
+  t.field("clipOffset", &UIPanel::clipOffset);
+}
 FT_REGISTER_COMPONENT(UIPanel)
 
 float UIPixelScale(const UIRoot* root) {

@@ -51,13 +51,7 @@ class UIWidget : public Component {
   /// Ties of depth draw in this order: when the widget was first enabled.
   std::uint64_t enableOrder() const { return enableOrder_; }
 
-  static void Describe(TypeBuilder<UIWidget>& t) {
-    t.field("depth", &UIWidget::depth);
-    t.field("color", &UIWidget::color);
-    t.field("width", &UIWidget::width);
-    t.field("height", &UIWidget::height);
-    t.field("pivot", &UIWidget::pivot);
-  }
+  static void Describe(TypeBuilder<UIWidget>& t);
 
  private:
   std::uint64_t enableOrder_ = 0;

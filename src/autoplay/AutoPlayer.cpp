@@ -3,7 +3,6 @@
 #include <cmath>
 #include <cstdio>
 
-#include "engine/app/Runner.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -17,15 +16,6 @@
 namespace ft {
 
 namespace {
-const bool registered = [] {
-  eng::AddStartupHook([](eng::Engine& engine, const eng::RunOptions& options) {
-    if (!options.autoplay) return;
-    engine.Service<AutoPlayer>();
-    eng::Log::Info("autoplay: the bot plays");
-  });
-  return true;
-}();
-
 bool HeldByMechanism(const CarMove& car) {
   return !car.enabled() || car.carmovestate == DriveState::DrafCar || car.carmovestate == DriveState::AutoRightMove ||
          car.carmovestate == DriveState::SkyRightMove || car.carmovestate == DriveState::CantMove;

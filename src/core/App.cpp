@@ -1,6 +1,7 @@
 #include "src/core/App.h"
 
 #include "engine/core/Application.h"
+#include "engine/core/Describe.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "src/core/MgrBundle.h"

@@ -3,10 +3,18 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/Describe.h"
 #include "engine/core/Time.h"
 
 namespace ft {
 
+void LoadingRoad::Describe(eng::TypeBuilder<LoadingRoad>& t) {
+  t.field("truck", &LoadingRoad::truck);
+  t.field("fromX", &LoadingRoad::fromX);
+  t.field("toX", &LoadingRoad::toX);
+  t.field("secondsPerTrip", &LoadingRoad::secondsPerTrip);
+  t.field("bounce", &LoadingRoad::bounce);
+}
 FT_REGISTER_COMPONENT(LoadingRoad)
 
 void LoadingRoad::Update() {

@@ -15,13 +15,7 @@ class LoadingRoad : public eng::Component {
   float bounce = 4;  // virtual pixels of bumping along the road
 
   void Update() override;
-  static void Describe(eng::TypeBuilder<LoadingRoad>& t) {
-    t.field("truck", &LoadingRoad::truck);
-    t.field("fromX", &LoadingRoad::fromX);
-    t.field("toX", &LoadingRoad::toX);
-    t.field("secondsPerTrip", &LoadingRoad::secondsPerTrip);
-    t.field("bounce", &LoadingRoad::bounce);
-  }
+  static void Describe(eng::TypeBuilder<LoadingRoad>& t);
 
  private:
   float baseY_ = 0;

@@ -1,10 +1,14 @@
 #include "src/diagnostics/AnalyticsHook.h"
 
+#include "engine/core/Describe.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Trace.h"
 
 namespace ft {
 
+void AnalyticsHook::Describe(eng::TypeBuilder<AnalyticsHook>& t) {
+  
+}
 FT_REGISTER_COMPONENT(AnalyticsHook)
 
 void AnalyticsHook::SendEvent(const std::string& name) { eng::Trace::Event("analytics", name); }

@@ -17,7 +17,7 @@ class AnalyticsHook : public eng::Component {
   void Start() override;
   void OnDestroy() override;
 
-  static void Describe(eng::TypeBuilder<AnalyticsHook>& t) {}
+  static void Describe(eng::TypeBuilder<AnalyticsHook>& t);
 
  private:
   std::string scene_;  // the scene it entered, so the exit names the same one

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Describe.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/render/Gui.h"
@@ -10,6 +11,9 @@
 
 namespace ft {
 
+void MyDebug::Describe(eng::TypeBuilder<MyDebug>& t) {
+  
+}
 FT_REGISTER_COMPONENT(MyDebug)
 
 std::vector<std::string> MyDebug::names;

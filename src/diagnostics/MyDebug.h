@@ -31,7 +31,7 @@ class MyDebug : public eng::Component {
   void Start() override;
   void OnGUI() override;
 
-  static void Describe(eng::TypeBuilder<MyDebug>& t) {}
+  static void Describe(eng::TypeBuilder<MyDebug>& t);
 
  private:
   eng::Vec2 scroll_{};

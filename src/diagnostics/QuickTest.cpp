@@ -1,5 +1,6 @@
 #include "src/diagnostics/QuickTest.h"
 
+#include "engine/core/Describe.h"
 #include "engine/core/Log.h"
 #include "src/core/App.h"
 

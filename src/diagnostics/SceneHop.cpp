@@ -1,11 +1,18 @@
 #include "src/diagnostics/SceneHop.h"
 
+#include "engine/core/Describe.h"
 #include "engine/core/Log.h"
 #include "src/core/App.h"
 #include "src/core/MgrLevel.h"
 
 namespace ft {
 
+void SceneHop::Describe(eng::TypeBuilder<SceneHop>& t) {
+  t.field("next", &SceneHop::next);
+  t.field("kind", &SceneHop::kind);
+  t.field("after", &SceneHop::after);
+  t.field("delay", &SceneHop::delay);
+}
 FT_REGISTER_COMPONENT(SceneHop)
 
 void SceneHop::Start() { StartRoutine(Hop()); }

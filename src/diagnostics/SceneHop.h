@@ -16,12 +16,7 @@ class SceneHop : public eng::Component {
   float delay = 0;
 
   void Start() override;
-  static void Describe(eng::TypeBuilder<SceneHop>& t) {
-    t.field("next", &SceneHop::next);
-    t.field("kind", &SceneHop::kind);
-    t.field("after", &SceneHop::after);
-    t.field("delay", &SceneHop::delay);
-  }
+  static void Describe(eng::TypeBuilder<SceneHop>& t);
 
  private:
   eng::Routine Hop();

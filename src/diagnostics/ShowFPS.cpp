@@ -3,12 +3,16 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "engine/core/Describe.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
 #include "engine/render/Gui.h"
 
 namespace ft {
 
+void ShowFPS::Describe(eng::TypeBuilder<ShowFPS>& t) {
+  
+}
 FT_REGISTER_COMPONENT(ShowFPS)
 
 void ShowFPS::Update() { deltaTime_ += (eng::Time::unscaledDeltaTime() - deltaTime_) * 0.1f; }

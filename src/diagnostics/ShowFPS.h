@@ -15,7 +15,7 @@ class ShowFPS : public eng::Component {
   static std::string Caption(float seconds);
   float smoothed() const { return deltaTime_; }
 
-  static void Describe(eng::TypeBuilder<ShowFPS>& t) {}
+  static void Describe(eng::TypeBuilder<ShowFPS>& t);
 
  private:
   float deltaTime_ = 0;

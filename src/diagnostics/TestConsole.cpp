@@ -1,5 +1,6 @@
 #include "src/diagnostics/TestConsole.h"
 
+#include "engine/core/Describe.h"
 #include "src/diagnostics/MyDebug.h"
 #include "src/diagnostics/ShowFPS.h"
 

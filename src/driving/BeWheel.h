@@ -12,7 +12,7 @@ class BeWheel : public eng::Component {
   void OnCollisionStay2D(const eng::Collision2D&) override { IsStayGround = true; }
   void OnCollisionExit2D(const eng::Collision2D&) override { IsStayGround = false; }
 
-  static void Describe(eng::TypeBuilder<BeWheel>& t) { t.field("IsStayGround", &BeWheel::IsStayGround); }
+  static void Describe(eng::TypeBuilder<BeWheel>& t);
 };
 
 }  // namespace ft

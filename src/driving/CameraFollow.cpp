@@ -2,12 +2,23 @@
 
 #include <algorithm>
 
+#include "engine/core/Describe.h"
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "src/screens/ScreenShape.h"
 
 namespace ft {
 
+void CameraFollow::Describe(eng::TypeBuilder<CameraFollow>& t) {
+  t.field("_DefaultResolution", &CameraFollow::_DefaultResolution);
+  t.field("_XSmooth", &CameraFollow::_XSmooth);
+  t.field("_YSmooth", &CameraFollow::_YSmooth);
+  t.field("_MaxXAndY", &CameraFollow::_MaxXAndY);
+  t.field("_MinXAndY", &CameraFollow::_MinXAndY);
+  t.field("_Target", &CameraFollow::_Target);
+  t.field("_XOffset", &CameraFollow::_XOffset);
+  t.field("_YOffset", &CameraFollow::_YOffset);
+}
 FT_REGISTER_COMPONENT(CameraFollow)
 
 void CameraFollow::Awake() {

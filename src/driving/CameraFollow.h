@@ -17,16 +17,7 @@ class CameraFollow : public eng::Component {
   void LateUpdate() override;
   bool clamping() const { return clampEnabled; }
 
-  static void Describe(eng::TypeBuilder<CameraFollow>& t) {
-    t.field("_DefaultResolution", &CameraFollow::_DefaultResolution);
-    t.field("_XSmooth", &CameraFollow::_XSmooth);
-    t.field("_YSmooth", &CameraFollow::_YSmooth);
-    t.field("_MaxXAndY", &CameraFollow::_MaxXAndY);
-    t.field("_MinXAndY", &CameraFollow::_MinXAndY);
-    t.field("_Target", &CameraFollow::_Target);
-    t.field("_XOffset", &CameraFollow::_XOffset);
-    t.field("_YOffset", &CameraFollow::_YOffset);
-  }
+  static void Describe(eng::TypeBuilder<CameraFollow>& t);
 
  private:
   void FitBoxToScreen();

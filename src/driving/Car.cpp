@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/core/Describe.h"
 #include "engine/input/FingerGestures.h"
 #include "src/driving/MainCamera.h"
 

@@ -33,5 +33,5 @@ class Car : public eng::Component {
 
 }  // namespace ft
 
-#include "engine/core/FieldCodec.h"
+#include "engine/core/FieldEnum.h"
 FT_ENUM(ft::CarDriveState, {"Inertia", 0}, {"LeftMove", 1}, {"RightMove", 2}, {"Brake", 3})

@@ -1,11 +1,18 @@
 #include "src/driving/CarDou.h"
 
+#include "engine/core/Describe.h"
 #include "engine/core/Random.h"
 #include "src/core/App.h"
 #include "src/services/MgrAudio.h"
 
 namespace ft {
 
+void CarDou::Describe(eng::TypeBuilder<CarDou>& t) {
+  t.field("TWCarDou", &CarDou::TWCarDou);
+  t.method("PlayCarDou", &CarDou::PlayCarDou);
+  t.method("PlayJumpAudio", &CarDou::PlayJumpAudio);
+  t.method("PlaySlowDownAudio", &CarDou::PlaySlowDownAudio);
+}
 FT_REGISTER_COMPONENT(CarDou)
 
 void CarDou::PlayCarDou() {

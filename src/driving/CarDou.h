@@ -13,12 +13,7 @@ class CarDou : public eng::Component {
   void PlayJumpAudio();
   void PlaySlowDownAudio();
 
-  static void Describe(eng::TypeBuilder<CarDou>& t) {
-    t.field("TWCarDou", &CarDou::TWCarDou);
-    t.method("PlayCarDou", &CarDou::PlayCarDou);
-    t.method("PlayJumpAudio", &CarDou::PlayJumpAudio);
-    t.method("PlaySlowDownAudio", &CarDou::PlaySlowDownAudio);
-  }
+  static void Describe(eng::TypeBuilder<CarDou>& t);
 };
 
 }  // namespace ft

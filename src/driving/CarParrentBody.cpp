@@ -1,5 +1,7 @@
 #include "src/driving/CarParrentBody.h"
 
+#include "engine/core/Describe.h"
+
 namespace ft {
 
 FT_REGISTER_COMPONENT(CarParrentBody)

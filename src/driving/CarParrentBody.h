@@ -53,6 +53,6 @@ class CarParrentBody : public eng::Component {
 
 }  // namespace ft
 
-#include "engine/core/FieldCodec.h"
+#include "engine/core/FieldEnum.h"
 FT_ENUM(ft::DriveState, {"RightMove", 0}, {"LeftMove", 1}, {"DrafCar", 2}, {"NormalMove", 3}, {"Idel", 4},
         {"CantMove", 5}, {"SkyRightMove", 6}, {"AutoRightMove", 7})

@@ -1,5 +1,6 @@
 #include "src/driving/DriveTriggers.h"
 
+#include "engine/core/Describe.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Collision2D.h"
 #include "engine/physics/Rigidbody2D.h"
@@ -13,7 +14,16 @@ namespace ft {
 FT_REGISTER_COMPONENT(LeftBorder)
 FT_REGISTER_COMPONENT(RightBorder)
 FT_REGISTER_COMPONENT(RightAutoMove)
+
+void AddSpeedCollider::Describe(eng::TypeBuilder<AddSpeedCollider>& t) {
+  t.field("AddSpeed", &AddSpeedCollider::AddSpeed);
+}
 FT_REGISTER_COMPONENT(AddSpeedCollider)
+
+void GuideButtonTrigger::Describe(eng::TypeBuilder<GuideButtonTrigger>& t) {
+  t.field("_GuideButton", &GuideButtonTrigger::_GuideButton);
+  t.field("fired", &GuideButtonTrigger::fired);
+}
 FT_REGISTER_COMPONENT(GuideButtonTrigger)
 
 namespace {

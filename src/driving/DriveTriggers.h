@@ -29,7 +29,7 @@ class AddSpeedCollider : public eng::Component {
   FT_COMPONENT(AddSpeedCollider, eng::Component)
   float AddSpeed = 3;
   void OnTriggerEnter2D(eng::Collider2D& other) override;
-  static void Describe(eng::TypeBuilder<AddSpeedCollider>& t) { t.field("AddSpeed", &AddSpeedCollider::AddSpeed); }
+  static void Describe(eng::TypeBuilder<AddSpeedCollider>& t);
 };
 
 class GuideButtonTrigger : public eng::Component {
@@ -38,10 +38,7 @@ class GuideButtonTrigger : public eng::Component {
   bool fired = false;
   void Start() override;
   void OnTriggerEnter2D(eng::Collider2D& other) override;
-  static void Describe(eng::TypeBuilder<GuideButtonTrigger>& t) {
-    t.field("_GuideButton", &GuideButtonTrigger::_GuideButton);
-    t.field("fired", &GuideButtonTrigger::fired);
-  }
+  static void Describe(eng::TypeBuilder<GuideButtonTrigger>& t);
 };
 
 }  // namespace ft

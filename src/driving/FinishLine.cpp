@@ -1,7 +1,7 @@
 #include "src/driving/FinishLine.h"
 
-#include "engine/app/Runner.h"
 #include "engine/core/Application.h"
+#include "engine/core/Describe.h"
 #include "engine/core/Log.h"
 #include "engine/physics/Collider2D.h"
 #include "src/core/App.h"
@@ -13,18 +13,14 @@
 
 namespace ft {
 
+void FinishLine::Describe(eng::TypeBuilder<FinishLine>& t) {
+  t.field("quitAfter", &FinishLine::quitAfter);
+  t.field("backAfter", &FinishLine::backAfter);
+  t.field("reached", &FinishLine::reached);
+}
 FT_REGISTER_COMPONENT(FinishLine)
 
 bool FinishLine::scriptedRun = false;
-
-namespace {
-[[maybe_unused]] const bool g_hooked = [] {
-  eng::AddStartupHook([](eng::Engine&, const eng::RunOptions& opt) {
-    FinishLine::scriptedRun = !opt.inputFile.empty() || opt.autoplay;
-  });
-  return true;
-}();
-}  // namespace
 
 void FinishLine::OnTriggerEnter2D(eng::Collider2D& other) {
   if (reached || other.gameObject()->name() != recognition::kCarBodyName) return;

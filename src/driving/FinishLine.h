@@ -18,11 +18,7 @@ class FinishLine : public eng::Component {
 
   void OnTriggerEnter2D(eng::Collider2D& other) override;
 
-  static void Describe(eng::TypeBuilder<FinishLine>& t) {
-    t.field("quitAfter", &FinishLine::quitAfter);
-    t.field("backAfter", &FinishLine::backAfter);
-    t.field("reached", &FinishLine::reached);
-  }
+  static void Describe(eng::TypeBuilder<FinishLine>& t);
 
  private:
   eng::Routine QuitLater();

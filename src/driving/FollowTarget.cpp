@@ -1,10 +1,20 @@
 #include "src/driving/FollowTarget.h"
 
+#include "engine/core/Describe.h"
 #include "src/driving/MainCamera.h"
 #include "src/driving/CarMove.h"
 
 namespace ft {
 
+void FollowTarget::Describe(eng::TypeBuilder<FollowTarget>& t) {
+  t.field("Targets", &FollowTarget::Targets);
+  t.field("LeftBorder", &FollowTarget::LeftBorder);
+  t.field("IsBeLeft", &FollowTarget::IsBeLeft);
+  t.field("followOffset", &FollowTarget::followOffset);
+  t.field("isFollowing", &FollowTarget::isFollowing);
+  t.field("savedMaxSpeed", &FollowTarget::savedMaxSpeed);
+  t.method("BeginFollow", &FollowTarget::BeginFollow);
+}
 FT_REGISTER_COMPONENT(FollowTarget)
 
 FollowTarget* FollowTarget::Find() {

@@ -21,15 +21,7 @@ class FollowTarget : public eng::Component {
   /// The follower on the main camera's parent, or null.
   static FollowTarget* Find();
 
-  static void Describe(eng::TypeBuilder<FollowTarget>& t) {
-    t.field("Targets", &FollowTarget::Targets);
-    t.field("LeftBorder", &FollowTarget::LeftBorder);
-    t.field("IsBeLeft", &FollowTarget::IsBeLeft);
-    t.field("followOffset", &FollowTarget::followOffset);
-    t.field("isFollowing", &FollowTarget::isFollowing);
-    t.field("savedMaxSpeed", &FollowTarget::savedMaxSpeed);
-    t.method("BeginFollow", &FollowTarget::BeginFollow);
-  }
+  static void Describe(eng::TypeBuilder<FollowTarget>& t);
 };
 
 }  // namespace ft

@@ -1,10 +1,15 @@
 #include "src/driving/GroundSensors.h"
 
+#include "engine/core/Describe.h"
 #include "src/core/App.h"
 #include "src/services/MgrAudio.h"
 
 namespace ft {
 
+void GroundSensor::Describe(eng::TypeBuilder<GroundSensor>& t) {
+  t.field("Stay", &GroundSensor::Stay);
+  t.field("hasLeft", &GroundSensor::hasLeft);
+}
 FT_REGISTER_COMPONENT(GroundSensor)
 FT_REGISTER_COMPONENT(DragShowLeft)
 FT_REGISTER_COMPONENT(DragShowRight)

@@ -17,10 +17,7 @@ class GroundSensor : public eng::Component {
     hasLeft = true;
   }
 
-  static void Describe(eng::TypeBuilder<GroundSensor>& t) {
-    t.field("Stay", &GroundSensor::Stay);
-    t.field("hasLeft", &GroundSensor::hasLeft);
-  }
+  static void Describe(eng::TypeBuilder<GroundSensor>& t);
 };
 
 class DragShowLeft : public GroundSensor {

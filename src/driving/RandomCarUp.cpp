@@ -1,11 +1,15 @@
 #include "src/driving/RandomCarUp.h"
 
+#include "engine/core/Describe.h"
 #include "engine/core/Random.h"
 #include "src/core/App.h"
 #include "src/services/MgrAudio.h"
 
 namespace ft {
 
+void RandomCarUp::Describe(eng::TypeBuilder<RandomCarUp>& t) {
+  t.field("rigibodys", &RandomCarUp::rigibodys);
+}
 FT_REGISTER_COMPONENT(RandomCarUp)
 
 void RandomCarUp::Start() { StartRoutine(Hop()); }

@@ -12,7 +12,7 @@ class RandomCarUp : public eng::Component {
   std::vector<eng::Ref<eng::Rigidbody2D>> rigibodys;
 
   void Start() override;
-  static void Describe(eng::TypeBuilder<RandomCarUp>& t) { t.field("rigibodys", &RandomCarUp::rigibodys); }
+  static void Describe(eng::TypeBuilder<RandomCarUp>& t);
 
  private:
   eng::Routine Hop();

@@ -1,5 +1,6 @@
 #include "src/driving/TestRoadSpawner.h"
 
+#include "engine/core/Describe.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Template.h"
@@ -8,6 +9,10 @@
 
 namespace ft {
 
+void TestRoadSpawner::Describe(eng::TypeBuilder<TestRoadSpawner>& t) {
+  t.field("folder", &TestRoadSpawner::folder);
+  t.field("SelectCarType", &TestRoadSpawner::SelectCarType);
+}
 FT_REGISTER_COMPONENT(TestRoadSpawner)
 
 std::string TruckTemplateName(TruckColor color) {

@@ -23,10 +23,7 @@ class TestRoadSpawner : public eng::Component {
   void Awake() override;
   eng::Object* spawned() const { return spawned_.get(); }
 
-  static void Describe(eng::TypeBuilder<TestRoadSpawner>& t) {
-    t.field("folder", &TestRoadSpawner::folder);
-    t.field("SelectCarType", &TestRoadSpawner::SelectCarType);
-  }
+  static void Describe(eng::TypeBuilder<TestRoadSpawner>& t);
 
  private:
   eng::Ref<eng::Object> spawned_;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/core/Describe.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -15,6 +16,17 @@
 
 namespace ft {
 
+void TruckRecovery::Describe(eng::TypeBuilder<TruckRecovery>& t) {
+  t.field("stuckSeconds", &TruckRecovery::stuckSeconds);
+  t.field("upsetSeconds", &TruckRecovery::upsetSeconds);
+  t.field("belowSeconds", &TruckRecovery::belowSeconds);
+  t.field("upsetAngle", &TruckRecovery::upsetAngle);
+  t.field("fallDepth", &TruckRecovery::fallDepth);
+  t.field("minProgress", &TruckRecovery::minProgress);
+  t.field("uprightAngle", &TruckRecovery::uprightAngle);
+  t.field("safeSeconds", &TruckRecovery::safeSeconds);
+  t.field("fadeSeconds", &TruckRecovery::fadeSeconds);
+}
 FT_REGISTER_COMPONENT(TruckRecovery)
 
 CarMove* TruckRecovery::Car() const { return GetComponentInChildren<CarMove>(); }

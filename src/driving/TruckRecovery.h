@@ -39,17 +39,7 @@ class TruckRecovery : public eng::Component {
   /// The white fade back to where the truck first stood safely (the end of a test road).
   void FetchToStart();
 
-  static void Describe(eng::TypeBuilder<TruckRecovery>& t) {
-    t.field("stuckSeconds", &TruckRecovery::stuckSeconds);
-    t.field("upsetSeconds", &TruckRecovery::upsetSeconds);
-    t.field("belowSeconds", &TruckRecovery::belowSeconds);
-    t.field("upsetAngle", &TruckRecovery::upsetAngle);
-    t.field("fallDepth", &TruckRecovery::fallDepth);
-    t.field("minProgress", &TruckRecovery::minProgress);
-    t.field("uprightAngle", &TruckRecovery::uprightAngle);
-    t.field("safeSeconds", &TruckRecovery::safeSeconds);
-    t.field("fadeSeconds", &TruckRecovery::fadeSeconds);
-  }
+  static void Describe(eng::TypeBuilder<TruckRecovery>& t);
 
  private:
   struct BodyPose {

@@ -1,5 +1,6 @@
 #include "src/firefighting/DinosaurCalls.h"
 
+#include "engine/core/Describe.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "src/core/App.h"

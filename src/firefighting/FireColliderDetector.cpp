@@ -1,5 +1,6 @@
 #include "src/firefighting/FireColliderDetector.h"
 
+#include "engine/core/Describe.h"
 #include "engine/physics/Collider2D.h"
 #include "src/core/App.h"
 #include "src/driving/Recognition.h"

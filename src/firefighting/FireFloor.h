@@ -1,6 +1,6 @@
 #pragma once
 // The burning building's floors, counted from the ground; the stage's `NowFloor`.
-#include "engine/core/FieldCodec.h"
+#include "engine/core/FieldEnum.h"
 
 namespace ft {
 

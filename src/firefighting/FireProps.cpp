@@ -1,5 +1,6 @@
 #include "src/firefighting/FireProps.h"
 
+#include "engine/core/Describe.h"
 #include "engine/core/Random.h"
 #include "engine/physics/Collider2D.h"
 #include "src/firefighting/WaterSpawner.h"
@@ -7,6 +8,10 @@
 namespace ft {
 
 FT_REGISTER_COMPONENT(FireAutoDistory)
+
+void AutoSpawnerWater::Describe(eng::TypeBuilder<AutoSpawnerWater>& t) {
+  t.field("initSpeed", &AutoSpawnerWater::initSpeed);
+}
 FT_REGISTER_COMPONENT(AutoSpawnerWater)
 
 void FireAutoDistory::OnTriggerEnter2D(eng::Collider2D& other) {

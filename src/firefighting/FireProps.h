@@ -17,7 +17,7 @@ class AutoSpawnerWater : public eng::Component {
   void Start() override;
   void Update() override;
 
-  static void Describe(eng::TypeBuilder<AutoSpawnerWater>& t) { t.field("initSpeed", &AutoSpawnerWater::initSpeed); }
+  static void Describe(eng::TypeBuilder<AutoSpawnerWater>& t);
 };
 
 }  // namespace ft

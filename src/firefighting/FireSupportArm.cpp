@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/core/Describe.h"
 #include "engine/core/Time.h"
 #include "src/core/App.h"
 #include "src/services/MgrAudio.h"

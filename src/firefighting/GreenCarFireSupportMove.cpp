@@ -1,5 +1,7 @@
 #include "src/firefighting/GreenCarFireSupportMove.h"
 
+#include "engine/core/Describe.h"
+
 namespace ft {
 
 FT_REGISTER_COMPONENT(GreenCarFireSupportMove)

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/core/Describe.h"
 #include "engine/core/Time.h"
 
 namespace ft {

@@ -1,5 +1,7 @@
 #include "src/firefighting/RedCarFireSupportMove.h"
 
+#include "engine/core/Describe.h"
+
 namespace ft {
 
 FT_REGISTER_COMPONENT(RedCarFireSupportMove)

@@ -1,5 +1,6 @@
 #include "src/firefighting/VictoryAudio.h"
 
+#include "engine/core/Describe.h"
 #include "src/core/App.h"
 #include "src/core/MgrTool.h"
 #include "src/services/MgrAudio.h"

@@ -1,5 +1,6 @@
 #include "src/firefighting/ViewToSpwanWater.h"
 
+#include "engine/core/Describe.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"

@@ -1,5 +1,6 @@
 #include "src/firefighting/WaterSpawner.h"
 
+#include "engine/core/Describe.h"
 #include "engine/core/Time.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Physics2D.h"

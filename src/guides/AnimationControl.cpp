@@ -1,11 +1,21 @@
 #include "src/guides/AnimationControl.h"
 
+#include "engine/core/Describe.h"
 #include "src/core/App.h"
 #include "src/core/MgrTool.h"
 #include "src/services/MgrAudio.h"
 
 namespace ft {
 
+void AnimationControl::Describe(eng::TypeBuilder<AnimationControl>& t) {
+  t.field("PurpleDinasor", &AnimationControl::PurpleDinasor);
+  t.field("PrinkDinasor", &AnimationControl::PrinkDinasor);
+  t.field("OrangeDinasor", &AnimationControl::OrangeDinasor);
+  t.field("RedDinasor", &AnimationControl::RedDinasor);
+  t.field("logo", &AnimationControl::logo);
+  t.field("GreenDinasor", &AnimationControl::GreenDinasor);
+  t.field("meetDinasor", &AnimationControl::meetDinasor);
+}
 FT_REGISTER_COMPONENT(AnimationControl)
 
 void AnimationControl::Start() {

@@ -11,15 +11,7 @@ class AnimationControl : public eng::Component {
 
   void Start() override;
 
-  static void Describe(eng::TypeBuilder<AnimationControl>& t) {
-    t.field("PurpleDinasor", &AnimationControl::PurpleDinasor);
-    t.field("PrinkDinasor", &AnimationControl::PrinkDinasor);
-    t.field("OrangeDinasor", &AnimationControl::OrangeDinasor);
-    t.field("RedDinasor", &AnimationControl::RedDinasor);
-    t.field("logo", &AnimationControl::logo);
-    t.field("GreenDinasor", &AnimationControl::GreenDinasor);
-    t.field("meetDinasor", &AnimationControl::meetDinasor);
-  }
+  static void Describe(eng::TypeBuilder<AnimationControl>& t);
 
  private:
   eng::Routine Reveal();

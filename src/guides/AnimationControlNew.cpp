@@ -1,11 +1,16 @@
 #include "src/guides/AnimationControlNew.h"
 
+#include "engine/core/Describe.h"
 #include "engine/core/Random.h"
 #include "src/core/App.h"
 #include "src/services/MgrAudio.h"
 
 namespace ft {
 
+void AnimationControlNew::Describe(eng::TypeBuilder<AnimationControlNew>& t) {
+  t.field("audioName", &AnimationControlNew::audioName);
+  t.field("animationNameList", &AnimationControlNew::animationNameList);
+}
 FT_REGISTER_COMPONENT(AnimationControlNew)
 
 void AnimationControlNew::Start() {

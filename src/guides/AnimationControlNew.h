@@ -15,10 +15,7 @@ class AnimationControlNew : public eng::Component {
 
   void Start() override;
 
-  static void Describe(eng::TypeBuilder<AnimationControlNew>& t) {
-    t.field("audioName", &AnimationControlNew::audioName);
-    t.field("animationNameList", &AnimationControlNew::animationNameList);
-  }
+  static void Describe(eng::TypeBuilder<AnimationControlNew>& t);
 
  private:
   eng::Routine IdleActions();

@@ -1,11 +1,16 @@
 #include "src/guides/AnimatorHelpers.h"
 
 #include "engine/anim/Animator.h"
+#include "engine/core/Describe.h"
 #include "engine/render/ParticleSystem.h"
 
 namespace ft {
 
 FT_REGISTER_COMPONENT(AutoAnimatorEnable)
+
+void PaiticleShow::Describe(eng::TypeBuilder<PaiticleShow>& t) {
+  t.field("sortingOrder", &PaiticleShow::sortingOrder);
+}
 FT_REGISTER_COMPONENT(PaiticleShow)
 FT_REGISTER_COMPONENT(ParticleDepth)
 FT_REGISTER_COMPONENT(PhysicsContact)

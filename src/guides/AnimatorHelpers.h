@@ -20,7 +20,7 @@ class PaiticleShow : public eng::Component {
   FT_COMPONENT(PaiticleShow, eng::Component)
   int sortingOrder = 0;
   void Start() override;
-  static void Describe(eng::TypeBuilder<PaiticleShow>& t) { t.field("sortingOrder", &PaiticleShow::sortingOrder); }
+  static void Describe(eng::TypeBuilder<PaiticleShow>& t);
 };
 
 /// Marks an effect whose depth the scene arranges.

@@ -1,5 +1,6 @@
 #include "src/guides/FingerGuideClick.h"
 
+#include "engine/core/Describe.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/UITweens.h"
 

@@ -1,5 +1,6 @@
 #include "src/guides/FingerGuideSlide.h"
 
+#include "engine/core/Describe.h"
 #include "src/guides/FingerGuideClick.h"
 
 namespace ft {
@@ -70,6 +71,13 @@ void FingerGuideSlide::DismissGuide() {
   CancelInvoke("ShowGuide");
   StopAllRoutines();
   FadeAndDestroyGuide(*gameObject());
+}
+
+void MyFinger::Describe(eng::StructBuilder<MyFinger>& b) {
+  b.field("hand", &MyFinger::hand);
+  b.field("depthTween", &MyFinger::depthTween);
+  b.field("finger", &MyFinger::finger);
+  b.field("fingerPoint", &MyFinger::fingerPoint);
 }
 
 }  // namespace ft

@@ -12,12 +12,7 @@ struct MyFinger {
   eng::Ref<eng::Object> hand;
   eng::Ref<eng::TweenPosition> depthTween;
   eng::Ref<eng::Object> finger, fingerPoint;
-  static void Describe(eng::StructBuilder<MyFinger>& b) {
-    b.field("hand", &MyFinger::hand);
-    b.field("depthTween", &MyFinger::depthTween);
-    b.field("finger", &MyFinger::finger);
-    b.field("fingerPoint", &MyFinger::fingerPoint);
-  }
+  static void Describe(eng::StructBuilder<MyFinger>& b);
 };
 
 class FingerGuideSlide : public eng::Component {

@@ -1,5 +1,6 @@
 #include "src/guides/SpriteAnimation.h"
 
+#include "engine/core/Describe.h"
 #include "engine/core/Time.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/UISprite.h"

@@ -62,5 +62,5 @@ class SpriteAnimation : public eng::Component {
 
 }  // namespace ft
 
-#include "engine/core/FieldCodec.h"
+#include "engine/core/FieldEnum.h"
 FT_ENUM(ft::LastFrameType, {"Null", 0}, {"Empty", 1}, {"FirstFrame", 2})

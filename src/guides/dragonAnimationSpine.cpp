@@ -1,5 +1,6 @@
 #include "src/guides/dragonAnimationSpine.h"
 
+#include "engine/core/Describe.h"
 #include "src/core/App.h"
 #include "src/services/MgrAudio.h"
 

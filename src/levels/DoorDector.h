@@ -10,7 +10,7 @@ class DoorDector : public eng::Component {
   bool fired = false;
 
   void OnCollisionEnter2D(const eng::Collision2D& c) override;
-  static void Describe(eng::TypeBuilder<DoorDector>& t) { t.field("fired", &DoorDector::fired); }
+  static void Describe(eng::TypeBuilder<DoorDector>& t);
 };
 
 }  // namespace ft

@@ -1,9 +1,15 @@
 #include "src/levels/GearSync.h"
 
+#include "engine/core/Describe.h"
 #include "engine/physics/Rigidbody2D.h"
 
 namespace ft {
 
+void GearSync::Describe(eng::TypeBuilder<GearSync>& t) {
+  t.field("linkedGear", &GearSync::linkedGear);
+  t.field("linkedGearScale", &GearSync::linkedGearScale);
+  t.field("linkedWall", &GearSync::linkedWall);
+}
 FT_REGISTER_COMPONENT(GearSync)
 
 void GearSync::Start() {

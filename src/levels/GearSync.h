@@ -19,11 +19,7 @@ class GearSync : public eng::Component {
 
   void Start() override;
   void Update() override;
-  static void Describe(eng::TypeBuilder<GearSync>& t) {
-    t.field("linkedGear", &GearSync::linkedGear);
-    t.field("linkedGearScale", &GearSync::linkedGearScale);
-    t.field("linkedWall", &GearSync::linkedWall);
-  }
+  static void Describe(eng::TypeBuilder<GearSync>& t);
 
  private:
   StageLink stage;

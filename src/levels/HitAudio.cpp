@@ -1,5 +1,6 @@
 #include "src/levels/HitAudio.h"
 
+#include "engine/core/Describe.h"
 #include "engine/core/Random.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/SpriteRenderer.h"
@@ -10,6 +11,12 @@
 
 namespace ft {
 
+void HitAudio::Describe(eng::TypeBuilder<HitAudio>& t) {
+  t.field("resetConstraints", &HitAudio::resetConstraints);
+  t.field("clips", &HitAudio::clips);
+  t.field("canPlay", &HitAudio::canPlay);
+  t.field("hitCount", &HitAudio::hitCount);
+}
 FT_REGISTER_COMPONENT(HitAudio)
 
 bool HitAudio::Seen() const {

@@ -17,12 +17,7 @@ class HitAudio : public eng::Component {
   int hitCount = 0;
 
   void OnCollisionEnter2D(const eng::Collision2D& c) override;
-  static void Describe(eng::TypeBuilder<HitAudio>& t) {
-    t.field("resetConstraints", &HitAudio::resetConstraints);
-    t.field("clips", &HitAudio::clips);
-    t.field("canPlay", &HitAudio::canPlay);
-    t.field("hitCount", &HitAudio::hitCount);
-  }
+  static void Describe(eng::TypeBuilder<HitAudio>& t);
 
  private:
   bool Seen() const;

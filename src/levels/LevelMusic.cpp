@@ -1,10 +1,16 @@
 #include "src/levels/LevelMusic.h"
 
+#include "engine/core/Describe.h"
 #include "src/core/App.h"
 #include "src/services/MgrAudio.h"
 
 namespace ft {
 
+void LevelMusic::Describe(eng::TypeBuilder<LevelMusic>& t) {
+  t.field("music", &LevelMusic::music);
+  t.field("ambience", &LevelMusic::ambience);
+  t.field("ambienceVolume", &LevelMusic::ambienceVolume);
+}
 FT_REGISTER_COMPONENT(LevelMusic)
 
 void LevelMusic::Start() {

@@ -14,11 +14,7 @@ class LevelMusic : public eng::Component {
   float ambienceVolume = 0.35f;
 
   void Start() override;
-  static void Describe(eng::TypeBuilder<LevelMusic>& t) {
-    t.field("music", &LevelMusic::music);
-    t.field("ambience", &LevelMusic::ambience);
-    t.field("ambienceVolume", &LevelMusic::ambienceVolume);
-  }
+  static void Describe(eng::TypeBuilder<LevelMusic>& t);
 };
 
 }  // namespace ft

@@ -3,12 +3,21 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/Describe.h"
 #include "engine/core/Log.h"
 #include "engine/physics/EdgeCollider2D.h"
 #include "engine/render/SpriteRenderer.h"
 
 namespace ft {
 
+void LevelRoad::Describe(eng::TypeBuilder<LevelRoad>& t) {
+  t.field("points", &LevelRoad::points);
+  t.field("surface", &LevelRoad::surface);
+  t.field("fill", &LevelRoad::fill);
+  t.field("depth", &LevelRoad::depth);
+  t.field("friction", &LevelRoad::friction);
+  t.field("sortingOrder", &LevelRoad::sortingOrder);
+}
 FT_REGISTER_COMPONENT(LevelRoad)
 
 namespace {

@@ -23,14 +23,7 @@ class LevelRoad : public eng::Component {
   int sortingOrder = 10;
 
   void Awake() override;
-  static void Describe(eng::TypeBuilder<LevelRoad>& t) {
-    t.field("points", &LevelRoad::points);
-    t.field("surface", &LevelRoad::surface);
-    t.field("fill", &LevelRoad::fill);
-    t.field("depth", &LevelRoad::depth);
-    t.field("friction", &LevelRoad::friction);
-    t.field("sortingOrder", &LevelRoad::sortingOrder);
-  }
+  static void Describe(eng::TypeBuilder<LevelRoad>& t);
 
  private:
   void AddEdge();

@@ -1,9 +1,14 @@
 #include "src/levels/ParallaxLayer.h"
 
+#include "engine/core/Describe.h"
 #include "src/driving/MainCamera.h"
 
 namespace ft {
 
+void ParallaxLayer::Describe(eng::TypeBuilder<ParallaxLayer>& t) {
+  t.field("factor", &ParallaxLayer::factor);
+  t.field("factorY", &ParallaxLayer::factorY);
+}
 FT_REGISTER_COMPONENT(ParallaxLayer)
 
 void ParallaxLayer::Start() {

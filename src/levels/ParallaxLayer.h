@@ -12,10 +12,7 @@ class ParallaxLayer : public eng::Component {
 
   void Start() override;
   void LateUpdate() override;
-  static void Describe(eng::TypeBuilder<ParallaxLayer>& t) {
-    t.field("factor", &ParallaxLayer::factor);
-    t.field("factorY", &ParallaxLayer::factorY);
-  }
+  static void Describe(eng::TypeBuilder<ParallaxLayer>& t);
 
  private:
   eng::Vec3 start_;

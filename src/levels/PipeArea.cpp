@@ -2,10 +2,15 @@
 
 #include <algorithm>
 
+#include "engine/core/Describe.h"
 #include "src/levels/WaterContact.h"
 
 namespace ft {
 
+void PipeArea::Describe(eng::TypeBuilder<PipeArea>& t) {
+  t.field("outsideSprite", &PipeArea::outsideSprite);
+  t.field("outsideSprite2", &PipeArea::outsideSprite2);
+}
 FT_REGISTER_COMPONENT(PipeArea)
 
 void PipeArea::OnTriggerEnter2D(eng::Collider2D& other) {

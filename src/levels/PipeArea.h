@@ -16,10 +16,7 @@ class PipeArea : public eng::Component {
 
   void OnTriggerEnter2D(eng::Collider2D& other) override;
   void OnTriggerExit2D(eng::Collider2D& other) override;
-  static void Describe(eng::TypeBuilder<PipeArea>& t) {
-    t.field("outsideSprite", &PipeArea::outsideSprite);
-    t.field("outsideSprite2", &PipeArea::outsideSprite2);
-  }
+  static void Describe(eng::TypeBuilder<PipeArea>& t);
 
  private:
   std::vector<eng::Ref<eng::Object>> inside_;

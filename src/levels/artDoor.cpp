@@ -1,12 +1,21 @@
 #include "src/levels/artDoor.h"
 
 #include "engine/anim/Animator.h"
+#include "engine/core/Describe.h"
 #include "engine/physics/HingeJoint2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "src/levels/WaterContact.h"
 
 namespace ft {
 
+void artDoor::Describe(eng::TypeBuilder<artDoor>& t) {
+  t.field("height", &artDoor::height);
+  t.field("pictureJoints", &artDoor::pictureJoints);
+  t.field("leftHinge", &artDoor::leftHinge);
+  t.field("rightHinge", &artDoor::rightHinge);
+  t.field("centerHinge", &artDoor::centerHinge);
+  t.field("HingeAll", &artDoor::HingeAll);
+}
 FT_REGISTER_COMPONENT(artDoor)
 
 void artDoor::Start() {

@@ -28,14 +28,7 @@ class artDoor : public eng::Component {
 
   void Start() override;
   void OnCollisionEnter2D(const eng::Collision2D& c) override;
-  static void Describe(eng::TypeBuilder<artDoor>& t) {
-    t.field("height", &artDoor::height);
-    t.field("pictureJoints", &artDoor::pictureJoints);
-    t.field("leftHinge", &artDoor::leftHinge);
-    t.field("rightHinge", &artDoor::rightHinge);
-    t.field("centerHinge", &artDoor::centerHinge);
-    t.field("HingeAll", &artDoor::HingeAll);
-  }
+  static void Describe(eng::TypeBuilder<artDoor>& t);
   bool isArmed() const { return armed; }
 
  private:

@@ -1,5 +1,6 @@
 #include "src/levels/ballFlyScript.h"
 
+#include "engine/core/Describe.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "src/core/App.h"
 #include "src/levels/WaterContact.h"
@@ -8,6 +9,10 @@
 
 namespace ft {
 
+void ballFlyScript::Describe(eng::TypeBuilder<ballFlyScript>& t) {
+  t.field("trigger", &ballFlyScript::trigger);
+  t.field("rig_ball", &ballFlyScript::rig_ball);
+}
 FT_REGISTER_COMPONENT(ballFlyScript)
 
 void ballFlyScript::Start() {

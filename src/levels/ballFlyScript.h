@@ -16,10 +16,7 @@ class ballFlyScript : public eng::Component {
   eng::Ref<eng::Rigidbody2D> rig_ball;
 
   void Start() override;
-  static void Describe(eng::TypeBuilder<ballFlyScript>& t) {
-    t.field("trigger", &ballFlyScript::trigger);
-    t.field("rig_ball", &ballFlyScript::rig_ball);
-  }
+  static void Describe(eng::TypeBuilder<ballFlyScript>& t);
 
  private:
   void TriggerHit(const eng::Collision2D& c);

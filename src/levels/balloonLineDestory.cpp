@@ -1,7 +1,12 @@
 #include "src/levels/balloonLineDestory.h"
 
+#include "engine/core/Describe.h"
+
 namespace ft {
 
+void balloonLineDestory::Describe(eng::TypeBuilder<balloonLineDestory>& t) {
+  t.field("height", &balloonLineDestory::height);
+}
 FT_REGISTER_COMPONENT(balloonLineDestory)
 
 void balloonLineDestory::Update() {

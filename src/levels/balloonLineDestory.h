@@ -9,7 +9,7 @@ class balloonLineDestory : public eng::Component {
   float height = 37;
 
   void Update() override;
-  static void Describe(eng::TypeBuilder<balloonLineDestory>& t) { t.field("height", &balloonLineDestory::height); }
+  static void Describe(eng::TypeBuilder<balloonLineDestory>& t);
 };
 
 }  // namespace ft

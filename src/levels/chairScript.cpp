@@ -1,11 +1,15 @@
 #include "src/levels/chairScript.h"
 
+#include "engine/core/Describe.h"
 #include "engine/tween/Tween.h"
 #include "src/levels/WaterContact.h"
 #include "src/mechanisms/Relays.h"
 
 namespace ft {
 
+void chairScript::Describe(eng::TypeBuilder<chairScript>& t) {
+  t.field("door", &chairScript::door);
+}
 FT_REGISTER_COMPONENT(chairScript)
 
 void chairScript::Start() {

@@ -10,7 +10,7 @@ class chairScript : public eng::Component {
   eng::Ref<eng::Object> door;
 
   void Start() override;
-  static void Describe(eng::TypeBuilder<chairScript>& t) { t.field("door", &chairScript::door); }
+  static void Describe(eng::TypeBuilder<chairScript>& t);
 
  private:
   void DoorHit(const eng::Collision2D& c);

@@ -1,10 +1,14 @@
 #include "src/levels/dinosaurDestory.h"
 
+#include "engine/core/Describe.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "src/levels/WaterContact.h"
 
 namespace ft {
 
+void dinosaurDestory::Describe(eng::TypeBuilder<dinosaurDestory>& t) {
+  t.field("rigs", &dinosaurDestory::rigs);
+}
 FT_REGISTER_COMPONENT(dinosaurDestory)
 
 void dinosaurDestory::Start() { stage.Find(); }

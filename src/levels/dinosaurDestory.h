@@ -18,7 +18,7 @@ class dinosaurDestory : public eng::Component {
 
   void Start() override;
   void OnCollisionEnter2D(const eng::Collision2D& c) override;
-  static void Describe(eng::TypeBuilder<dinosaurDestory>& t) { t.field("rigs", &dinosaurDestory::rigs); }
+  static void Describe(eng::TypeBuilder<dinosaurDestory>& t);
   bool isArmed() const { return armed; }
 
  private:

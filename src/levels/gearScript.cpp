@@ -2,12 +2,18 @@
 
 #include <algorithm>
 
+#include "engine/core/Describe.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "src/levels/WaterContact.h"
 
 namespace ft {
 
+void gearScript::Describe(eng::TypeBuilder<gearScript>& t) {
+  t.field("rig_gear", &gearScript::rig_gear);
+  t.field("rig_door", &gearScript::rig_door);
+  t.method("CancelHit", &gearScript::CancelHit);
+}
 FT_REGISTER_COMPONENT(gearScript)
 
 void gearScript::Start() { stage.Find(); }

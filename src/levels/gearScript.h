@@ -20,11 +20,7 @@ class gearScript : public eng::Component {
   void Update() override;
   void OnCollisionEnter2D(const eng::Collision2D& c) override;
   void CancelHit() { hit = false; }
-  static void Describe(eng::TypeBuilder<gearScript>& t) {
-    t.field("rig_gear", &gearScript::rig_gear);
-    t.field("rig_door", &gearScript::rig_door);
-    t.method("CancelHit", &gearScript::CancelHit);
-  }
+  static void Describe(eng::TypeBuilder<gearScript>& t);
   bool isHit() const { return hit; }
   float currentGearSpeed() const { return gearSpeed; }
   float currentDoorSpeed() const { return doorSpeed; }

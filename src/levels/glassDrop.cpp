@@ -1,11 +1,16 @@
 #include "src/levels/glassDrop.h"
 
+#include "engine/core/Describe.h"
 #include "engine/core/Random.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "src/levels/WaterContact.h"
 
 namespace ft {
 
+void glassDrop::Describe(eng::TypeBuilder<glassDrop>& t) {
+  t.field("GlassBodys", &glassDrop::GlassBodys);
+  t.field("broken", &glassDrop::broken);
+}
 FT_REGISTER_COMPONENT(glassDrop)
 
 void glassDrop::OnCollisionEnter2D(const eng::Collision2D& c) {

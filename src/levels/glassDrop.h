@@ -17,10 +17,7 @@ class glassDrop : public eng::Component {
   bool broken = false;
 
   void OnCollisionEnter2D(const eng::Collision2D& c) override;
-  static void Describe(eng::TypeBuilder<glassDrop>& t) {
-    t.field("GlassBodys", &glassDrop::GlassBodys);
-    t.field("broken", &glassDrop::broken);
-  }
+  static void Describe(eng::TypeBuilder<glassDrop>& t);
 
  private:
   eng::Routine DropPieces();

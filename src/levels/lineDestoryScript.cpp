@@ -1,10 +1,15 @@
 #include "src/levels/lineDestoryScript.h"
 
+#include "engine/core/Describe.h"
 #include "engine/physics/HingeJoint2D.h"
 #include "src/levels/WaterContact.h"
 
 namespace ft {
 
+void lineDestoryScript::Describe(eng::TypeBuilder<lineDestoryScript>& t) {
+  t.field("hitFloor", &lineDestoryScript::hitFloor);
+  t.field("hingeJoint", &lineDestoryScript::hingeJoint);
+}
 FT_REGISTER_COMPONENT(lineDestoryScript)
 
 void lineDestoryScript::Start() {

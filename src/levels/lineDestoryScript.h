@@ -17,10 +17,7 @@ class lineDestoryScript : public eng::Component {
 
   void Start() override;
   void OnTriggerEnter2D(eng::Collider2D& other) override;
-  static void Describe(eng::TypeBuilder<lineDestoryScript>& t) {
-    t.field("hitFloor", &lineDestoryScript::hitFloor);
-    t.field("hingeJoint", &lineDestoryScript::hingeJoint);
-  }
+  static void Describe(eng::TypeBuilder<lineDestoryScript>& t);
   int hitsRemaining() const { return hitsLeft; }
 
  private:

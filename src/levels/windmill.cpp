@@ -1,11 +1,15 @@
 #include "src/levels/windmill.h"
 
 #include "engine/anim/Animator.h"
+#include "engine/core/Describe.h"
 #include "engine/core/Time.h"
 #include "src/levels/WaterContact.h"
 
 namespace ft {
 
+void windmill::Describe(eng::TypeBuilder<windmill>& t) {
+  t.field("lightAnimator", &windmill::lightAnimator);
+}
 FT_REGISTER_COMPONENT(windmill)
 
 void windmill::Start() { stage.Find(); }

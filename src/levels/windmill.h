@@ -20,7 +20,7 @@ class windmill : public eng::Component {
 
   void Start() override;
   void OnCollisionEnter2D(const eng::Collision2D& c) override;
-  static void Describe(eng::TypeBuilder<windmill>& t) { t.field("lightAnimator", &windmill::lightAnimator); }
+  static void Describe(eng::TypeBuilder<windmill>& t);
   bool isActive() const { return active; }
 
  private:

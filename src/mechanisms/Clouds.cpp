@@ -1,5 +1,6 @@
 #include "src/mechanisms/Clouds.h"
 
+#include "engine/core/Describe.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
@@ -11,7 +12,18 @@
 
 namespace ft {
 
+void CloudMove::Describe(eng::TypeBuilder<CloudMove>& t) {
+  t.field("Clouds", &CloudMove::Clouds);
+  t.field("LeftBorder", &CloudMove::LeftBorder);
+  t.field("RightBorder", &CloudMove::RightBorder);
+}
 FT_REGISTER_COMPONENT(CloudMove)
+
+void CloudSmartMove::Describe(eng::TypeBuilder<CloudSmartMove>& t) {
+  t.field("_MoveWidth", &CloudSmartMove::_MoveWidth);
+  t.field("_MinSpeed", &CloudSmartMove::_MinSpeed);
+  t.field("_MaxSpeed", &CloudSmartMove::_MaxSpeed);
+}
 FT_REGISTER_COMPONENT(CloudSmartMove)
 
 void CloudMove::FixedUpdate() {

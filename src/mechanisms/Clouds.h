@@ -19,11 +19,7 @@ class CloudMove : public eng::Component {
   float LeftBorder = 0, RightBorder = 0;  // local x
 
   void FixedUpdate() override;
-  static void Describe(eng::TypeBuilder<CloudMove>& t) {
-    t.field("Clouds", &CloudMove::Clouds);
-    t.field("LeftBorder", &CloudMove::LeftBorder);
-    t.field("RightBorder", &CloudMove::RightBorder);
-  }
+  static void Describe(eng::TypeBuilder<CloudMove>& t);
 };
 
 class CloudSmartMove : public eng::Component {
@@ -36,11 +32,7 @@ class CloudSmartMove : public eng::Component {
   bool isHidden() const { return hidden; }
   static constexpr float kHideSeconds = 3;
 
-  static void Describe(eng::TypeBuilder<CloudSmartMove>& t) {
-    t.field("_MoveWidth", &CloudSmartMove::_MoveWidth);
-    t.field("_MinSpeed", &CloudSmartMove::_MinSpeed);
-    t.field("_MaxSpeed", &CloudSmartMove::_MaxSpeed);
-  }
+  static void Describe(eng::TypeBuilder<CloudSmartMove>& t);
 
  private:
   /// Places the cloud at the band's right (+1) or left (-1) edge with a new speed and size.

@@ -1,5 +1,6 @@
 #include "src/mechanisms/DoubleBridgeRotation.h"
 
+#include "engine/core/Describe.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Collider2D.h"
 #include "src/driving/CarMove.h"

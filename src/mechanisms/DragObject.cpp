@@ -2,13 +2,25 @@
 
 #include <algorithm>
 
+#include "engine/core/Describe.h"
 #include "engine/core/Log.h"
 #include "engine/input/UICamera.h"
 #include "engine/render/Camera.h"
 
 namespace ft {
 
+void DragObject::Describe(eng::TypeBuilder<DragObject>& t) {
+  t.field("_DragScale", &DragObject::_DragScale);
+  t.field("_CurrentPos", &DragObject::_CurrentPos);
+}
 FT_REGISTER_COMPONENT(DragObject)
+
+void DragRangeObject::Describe(eng::TypeBuilder<DragRangeObject>& t) {
+  t.field("_Side", &DragRangeObject::_Side);
+  t.field("_MoveRange", &DragRangeObject::_MoveRange);
+  t.field("_FixCenter", &DragRangeObject::_FixCenter);
+  t.field("_CenterPos", &DragRangeObject::_CenterPos);
+}
 FT_REGISTER_COMPONENT(DragRangeObject)
 
 void DragObject::OnPress(bool down) {

@@ -16,10 +16,7 @@ class DragObject : public eng::Component {
   void OnDrag(eng::Vec2 delta) override;
   void OnDisable() override { dragStarted = false; }
 
-  static void Describe(eng::TypeBuilder<DragObject>& t) {
-    t.field("_DragScale", &DragObject::_DragScale);
-    t.field("_CurrentPos", &DragObject::_CurrentPos);
-  }
+  static void Describe(eng::TypeBuilder<DragObject>& t);
 
  protected:
   /// The offset of this drag event in world units (zero on the first one of a press);
@@ -47,12 +44,7 @@ class DragRangeObject : public DragObject {
   eng::Vec2 xRange() const { return xLimits; }
   eng::Vec2 yRange() const { return yLimits; }
 
-  static void Describe(eng::TypeBuilder<DragRangeObject>& t) {
-    t.field("_Side", &DragRangeObject::_Side);
-    t.field("_MoveRange", &DragRangeObject::_MoveRange);
-    t.field("_FixCenter", &DragRangeObject::_FixCenter);
-    t.field("_CenterPos", &DragRangeObject::_CenterPos);
-  }
+  static void Describe(eng::TypeBuilder<DragRangeObject>& t);
 
  protected:
   void MoveBy(eng::Vec3 offset) override;

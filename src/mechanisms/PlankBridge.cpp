@@ -1,11 +1,15 @@
 #include "src/mechanisms/PlankBridge.h"
 
+#include "engine/core/Describe.h"
 #include "engine/physics/Collider2D.h"
 #include "src/driving/CarMove.h"
 #include "src/driving/Recognition.h"
 
 namespace ft {
 
+void PlankBridge::Describe(eng::TypeBuilder<PlankBridge>& t) {
+  t.field("PlankJoint", &PlankBridge::PlankJoint);
+}
 FT_REGISTER_COMPONENT(PlankBridge)
 
 void PlankBridge::Start() { truck = CarMove::_instacne; }

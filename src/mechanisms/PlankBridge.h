@@ -16,7 +16,7 @@ class PlankBridge : public eng::Component {
   void Start() override;
   void OnTriggerStay2D(eng::Collider2D& other) override;
 
-  static void Describe(eng::TypeBuilder<PlankBridge>& t) { t.field("PlankJoint", &PlankBridge::PlankJoint); }
+  static void Describe(eng::TypeBuilder<PlankBridge>& t);
 
  private:
   eng::JointMotor2D motor;

@@ -1,6 +1,7 @@
 #include "src/mechanisms/RoadWater.h"
 
 #include "engine/anim/Animator.h"
+#include "engine/core/Describe.h"
 #include "engine/core/Random.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Collision2D.h"
@@ -14,8 +15,16 @@
 
 namespace ft {
 
+void SmallWater::Describe(eng::TypeBuilder<SmallWater>& t) {
+  t.field("water", &SmallWater::water);
+}
 FT_REGISTER_COMPONENT(SmallWater)
 FT_REGISTER_COMPONENT(waterRandomRun)
+
+void WaterCommpentShow::Describe(eng::TypeBuilder<WaterCommpentShow>& t) {
+  t.field("WaterHouse", &WaterCommpentShow::WaterHouse);
+  t.method("WarterHouseClose", &WaterCommpentShow::WarterHouseClose);
+}
 FT_REGISTER_COMPONENT(WaterCommpentShow)
 FT_REGISTER_COMPONENT(WaterStateCollider)
 FT_REGISTER_COMPONENT(WaterRotateMuTouMusic)

@@ -25,7 +25,7 @@ class SmallWater : public eng::Component {
   void OnTriggerEnter2D(eng::Collider2D& other) override;
   bool isArmed() const { return armed; }
 
-  static void Describe(eng::TypeBuilder<SmallWater>& t) { t.field("water", &SmallWater::water); }
+  static void Describe(eng::TypeBuilder<SmallWater>& t);
 
  private:
   eng::Ref<eng::Animator> animator;
@@ -57,10 +57,7 @@ class WaterCommpentShow : public eng::Component {
   void OnTriggerEnter2D(eng::Collider2D& other) override;
   void WarterHouseClose();
 
-  static void Describe(eng::TypeBuilder<WaterCommpentShow>& t) {
-    t.field("WaterHouse", &WaterCommpentShow::WaterHouse);
-    t.method("WarterHouseClose", &WaterCommpentShow::WarterHouseClose);
-  }
+  static void Describe(eng::TypeBuilder<WaterCommpentShow>& t);
 };
 
 class WaterStateCollider : public eng::Component {

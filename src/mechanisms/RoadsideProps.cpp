@@ -1,5 +1,6 @@
 #include "src/mechanisms/RoadsideProps.h"
 
+#include "engine/core/Describe.h"
 #include "engine/core/Random.h"
 #include "engine/core/Template.h"
 #include "engine/physics/Collider2D.h"
@@ -11,8 +12,22 @@
 
 namespace ft {
 
+void woodPar::Describe(eng::TypeBuilder<woodPar>& t) {
+  t.field("woodParticle", &woodPar::woodParticle);
+}
 FT_REGISTER_COMPONENT(woodPar)
+
+void createSnow::Describe(eng::TypeBuilder<createSnow>& t) {
+  t.field("snowPar", &createSnow::snowPar);
+}
 FT_REGISTER_COMPONENT(createSnow)
+
+void StopSnowOrStart::Describe(eng::TypeBuilder<StopSnowOrStart>& t) {
+  t.field("minMax", &StopSnowOrStart::minMax);
+  t.field("snowObject", &StopSnowOrStart::snowObject);
+  t.field("mainSky", &StopSnowOrStart::mainSky);
+  t.field("isActSelf", &StopSnowOrStart::isActSelf);
+}
 FT_REGISTER_COMPONENT(StopSnowOrStart)
 
 void woodPar::OnCollisionEnter2D(const eng::Collision2D& c) {

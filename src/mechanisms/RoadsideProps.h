@@ -21,7 +21,7 @@ class woodPar : public eng::Component {
   bool armed() const { return ready; }
   static constexpr float kRearmSeconds = 10;
 
-  static void Describe(eng::TypeBuilder<woodPar>& t) { t.field("woodParticle", &woodPar::woodParticle); }
+  static void Describe(eng::TypeBuilder<woodPar>& t);
 
  private:
   eng::Routine Crackle();
@@ -35,7 +35,7 @@ class createSnow : public eng::Component {
   eng::TemplatePtr snowPar;  // the snow puff
 
   void OnTriggerEnter2D(eng::Collider2D& other) override;
-  static void Describe(eng::TypeBuilder<createSnow>& t) { t.field("snowPar", &createSnow::snowPar); }
+  static void Describe(eng::TypeBuilder<createSnow>& t);
 };
 
 class StopSnowOrStart : public eng::Component {
@@ -49,12 +49,7 @@ class StopSnowOrStart : public eng::Component {
   void Start() override;
   void OnTriggerEnter2D(eng::Collider2D& other) override;
 
-  static void Describe(eng::TypeBuilder<StopSnowOrStart>& t) {
-    t.field("minMax", &StopSnowOrStart::minMax);
-    t.field("snowObject", &StopSnowOrStart::snowObject);
-    t.field("mainSky", &StopSnowOrStart::mainSky);
-    t.field("isActSelf", &StopSnowOrStart::isActSelf);
-  }
+  static void Describe(eng::TypeBuilder<StopSnowOrStart>& t);
 
  private:
   eng::Ref<eng::ParticleSystem> snow;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/core/Describe.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Rigidbody2D.h"
@@ -11,8 +12,22 @@
 
 namespace ft {
 
+void Rope::Describe(eng::TypeBuilder<Rope>& t) {
+  t.field("UseLineRenderer", &Rope::UseLineRenderer);
+  t.field("Width", &Rope::Width);
+  t.field("RenderOrder", &Rope::RenderOrder);
+  t.field("RopeMaterial", &Rope::RopeMaterial);
+}
 FT_REGISTER_COMPONENT(Rope)
+
+void DragRopeWithMouse::Describe(eng::TypeBuilder<DragRopeWithMouse>& t) {
+  t.field("rope", &DragRopeWithMouse::rope);
+}
 FT_REGISTER_COMPONENT(DragRopeWithMouse)
+
+void RopeSlefMovementControl::Describe(eng::TypeBuilder<RopeSlefMovementControl>& t) {
+  t.field("rope", &RopeSlefMovementControl::rope);
+}
 FT_REGISTER_COMPONENT(RopeSlefMovementControl)
 
 void Rope::CollectSegments() {

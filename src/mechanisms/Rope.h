@@ -25,12 +25,7 @@ class Rope : public eng::Component {
   /// The first segment, or null.
   eng::Object* FirstSegment() const;
 
-  static void Describe(eng::TypeBuilder<Rope>& t) {
-    t.field("UseLineRenderer", &Rope::UseLineRenderer);
-    t.field("Width", &Rope::Width);
-    t.field("RenderOrder", &Rope::RenderOrder);
-    t.field("RopeMaterial", &Rope::RopeMaterial);
-  }
+  static void Describe(eng::TypeBuilder<Rope>& t);
 
  private:
   void CollectSegments();
@@ -44,7 +39,7 @@ class DragRopeWithMouse : public eng::Component {
   eng::Ref<Rope> rope;
   void Start() override;
   void Update() override;
-  static void Describe(eng::TypeBuilder<DragRopeWithMouse>& t) { t.field("rope", &DragRopeWithMouse::rope); }
+  static void Describe(eng::TypeBuilder<DragRopeWithMouse>& t);
 
  private:
   eng::Ref<eng::Object> first;
@@ -55,9 +50,7 @@ class RopeSlefMovementControl : public eng::Component {
   eng::Ref<Rope> rope;
   void Start() override;
   void Update() override;
-  static void Describe(eng::TypeBuilder<RopeSlefMovementControl>& t) {
-    t.field("rope", &RopeSlefMovementControl::rope);
-  }
+  static void Describe(eng::TypeBuilder<RopeSlefMovementControl>& t);
 
  private:
   eng::Ref<eng::Object> first;

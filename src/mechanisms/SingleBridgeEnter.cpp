@@ -1,5 +1,6 @@
 #include "src/mechanisms/SingleBridgeEnter.h"
 
+#include "engine/core/Describe.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Collision2D.h"
 #include "engine/physics/Rigidbody2D.h"
@@ -9,6 +10,10 @@
 
 namespace ft {
 
+void SingleBridgeEnter::Describe(eng::TypeBuilder<SingleBridgeEnter>& t) {
+  t.field("SingleBridge", &SingleBridgeEnter::SingleBridge);
+  t.field("gmCollider", &SingleBridgeEnter::gmCollider);
+}
 FT_REGISTER_COMPONENT(SingleBridgeEnter)
 
 void SingleBridgeEnter::Start() {

@@ -13,10 +13,7 @@ class SingleBridgeEnter : public eng::Component {
   void Start() override;
   void OnTriggerEnter2D(eng::Collider2D& other) override;
 
-  static void Describe(eng::TypeBuilder<SingleBridgeEnter>& t) {
-    t.field("SingleBridge", &SingleBridgeEnter::SingleBridge);
-    t.field("gmCollider", &SingleBridgeEnter::gmCollider);
-  }
+  static void Describe(eng::TypeBuilder<SingleBridgeEnter>& t);
 };
 
 }  // namespace ft

@@ -1,5 +1,6 @@
 #include "src/mechanisms/SpringBoard.h"
 
+#include "engine/core/Describe.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/physics/SpringJoint2D.h"
@@ -11,6 +12,10 @@
 
 namespace ft {
 
+void SpringBoardEnter::Describe(eng::TypeBuilder<SpringBoardEnter>& t) {
+  t.field("SpringBoardUp", &SpringBoardEnter::SpringBoardUp);
+  t.field("IsUp", &SpringBoardEnter::IsUp);
+}
 FT_REGISTER_COMPONENT(SpringBoardEnter)
 FT_REGISTER_COMPONENT(SpringBoard)
 

@@ -15,10 +15,7 @@ class SpringBoardEnter : public eng::Component {
   bool IsUp = false;                    // a launch is armed
 
   void OnTriggerEnter2D(eng::Collider2D& other) override;
-  static void Describe(eng::TypeBuilder<SpringBoardEnter>& t) {
-    t.field("SpringBoardUp", &SpringBoardEnter::SpringBoardUp);
-    t.field("IsUp", &SpringBoardEnter::IsUp);
-  }
+  static void Describe(eng::TypeBuilder<SpringBoardEnter>& t);
 
   static constexpr float kSoft = 0.9f, kSettled = 2, kStiff = 3, kLaunch = 6;
 

@@ -2,11 +2,20 @@
 
 #include <string>
 
+#include "engine/core/Describe.h"
 #include "engine/core/Log.h"
 
 namespace ft {
 
+void SpringTest::Describe(eng::TypeBuilder<SpringTest>& t) {
+  t.field("dc", &SpringTest::dc);
+  t.field("dx", &SpringTest::dx);
+}
 FT_REGISTER_COMPONENT(SpringTest)
+
+void MyWdsCompoment::Describe(eng::TypeBuilder<MyWdsCompoment>& t) {
+  t.field("layer", &MyWdsCompoment::layer);
+}
 FT_REGISTER_COMPONENT(MyWdsCompoment)
 
 void MyWdsCompoment::Start() {

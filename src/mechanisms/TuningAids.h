@@ -13,10 +13,7 @@ class SpringTest : public eng::Component {
   void Update() override {
     if (dc) dc->setDistance(dx);
   }
-  static void Describe(eng::TypeBuilder<SpringTest>& t) {
-    t.field("dc", &SpringTest::dc);
-    t.field("dx", &SpringTest::dx);
-  }
+  static void Describe(eng::TypeBuilder<SpringTest>& t);
 };
 
 class MyWdsCompoment : public eng::Component {
@@ -24,7 +21,7 @@ class MyWdsCompoment : public eng::Component {
   int layer = 0;  // bit mask
   bool HasLayer(int n) const { return n >= 0 && n < 32 && (layer >> n & 1) != 0; }
   void Start() override;
-  static void Describe(eng::TypeBuilder<MyWdsCompoment>& t) { t.field("layer", &MyWdsCompoment::layer); }
+  static void Describe(eng::TypeBuilder<MyWdsCompoment>& t);
 };
 
 }  // namespace ft

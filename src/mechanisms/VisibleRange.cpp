@@ -1,11 +1,16 @@
 #include "src/mechanisms/VisibleRange.h"
 
+#include "engine/core/Describe.h"
 #include "engine/core/Log.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/render/Renderer.h"
 
 namespace ft {
 
+void VisibleRange::Describe(eng::TypeBuilder<VisibleRange>& t) {
+  t.field("_Target", &VisibleRange::_Target);
+  t.field("isFollow", &VisibleRange::isFollow);
+}
 FT_REGISTER_COMPONENT(VisibleRange)
 FT_REGISTER_COMPONENT(CollisionToCollider)
 

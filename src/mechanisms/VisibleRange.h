@@ -20,10 +20,7 @@ class VisibleRange : public eng::Component {
   void OnBecameVisible() override;
   void OnBecameInvisible() override;
 
-  static void Describe(eng::TypeBuilder<VisibleRange>& t) {
-    t.field("_Target", &VisibleRange::_Target);
-    t.field("isFollow", &VisibleRange::isFollow);
-  }
+  static void Describe(eng::TypeBuilder<VisibleRange>& t);
 
  private:
   void Rename(bool visible);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/Describe.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/physics/BoxCollider2D.h"
@@ -22,6 +23,14 @@
 namespace ft {
 
 FT_REGISTER_COMPONENT(Water)
+
+void FloatingObject::Describe(eng::TypeBuilder<FloatingObject>& t) {
+  t.field("_Center", &FloatingObject::_Center);
+  t.field("_Size", &FloatingObject::_Size);
+  t.field("_Density", &FloatingObject::_Density);
+  t.field("_SinikDepth", &FloatingObject::_SinikDepth);
+  t.field("_FixRotation", &FloatingObject::_FixRotation);
+}
 FT_REGISTER_COMPONENT(FloatingObject)
 FT_REGISTER_COMPONENT(WaterDetector)
 
@@ -42,7 +51,7 @@ void Water::Describe(eng::TypeBuilder<Water>& t) {
   t.field("_Shape", &Water::_Shape);
   t.field("_Color", &Water::_Color);
   t.field("_Size", &Water::_Size);
-  t.field("_EdgeCount", &Water::_EdgeCount);
+  t.field("_EdgeCount", &Water::_EdgeCount).min(1);
   t.field("_MaxActiveNodes", &Water::_MaxActiveNodes);
   t.field("_Tension", &Water::_Tension);
   t.field("_Damping", &Water::_Damping);

@@ -106,7 +106,7 @@ class Water : public eng::Component {
 
 }  // namespace ft
 
-#include "engine/core/FieldCodec.h"
+#include "engine/core/FieldEnum.h"
 FT_ENUM(ft::WaterType, {"Animation", 0}, {"Interaction", 1})
 FT_ENUM(ft::WaterShape, {"Rectangle", 0}, {"BottomEllipse", 1}, {"RightHalfBottomEllipse", 2},
         {"LeftHalfBottomEllipse", 3}, {"TopEllipse", 4})

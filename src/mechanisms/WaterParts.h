@@ -16,13 +16,7 @@ class FloatingObject : public eng::Component {
 
   eng::Vec3 WorldCenter() const { return transform().TransformPoint({_Center.x, _Center.y, 0}); }
 
-  static void Describe(eng::TypeBuilder<FloatingObject>& t) {
-    t.field("_Center", &FloatingObject::_Center);
-    t.field("_Size", &FloatingObject::_Size);
-    t.field("_Density", &FloatingObject::_Density);
-    t.field("_SinikDepth", &FloatingObject::_SinikDepth);
-    t.field("_FixRotation", &FloatingObject::_FixRotation);
-  }
+  static void Describe(eng::TypeBuilder<FloatingObject>& t);
 };
 
 class WaterDetector : public eng::Component {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Describe.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"

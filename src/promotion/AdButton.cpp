@@ -1,6 +1,7 @@
 #include "src/promotion/AdButton.h"
 
 #include "engine/core/Application.h"
+#include "engine/core/Describe.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/input/UIEventListener.h"

@@ -1,5 +1,6 @@
 #include "src/promotion/AdItem.h"
 
+#include "engine/core/Describe.h"
 #include "engine/core/Log.h"
 #include "engine/input/UIBoxCollider.h"
 #include "engine/input/UIEventListener.h"

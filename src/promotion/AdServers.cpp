@@ -1,5 +1,6 @@
 #include "src/promotion/AdServers.h"
 
+#include "engine/core/Describe.h"
 #include "engine/core/Log.h"
 #include "engine/net/WebClient.h"
 #include "src/core/App.h"

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/core/Describe.h"
 #include "engine/core/Log.h"
 #include "engine/input/UIEventListener.h"
 #include "engine/ui/UIPanel.h"

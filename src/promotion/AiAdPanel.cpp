@@ -2,6 +2,7 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/core/Application.h"
+#include "engine/core/Describe.h"
 #include "engine/core/Log.h"
 #include "engine/input/UIBoxCollider.h"
 #include "engine/input/UIEventListener.h"

@@ -1,10 +1,14 @@
 #include "src/promotion/FixAdView.h"
 
+#include "engine/core/Describe.h"
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UIRoot.h"
 
 namespace ft {
 
+void FixAdView::Describe(eng::TypeBuilder<FixAdView>& t) {
+  t.field("m_TitleHeight", &FixAdView::m_TitleHeight);
+}
 FT_REGISTER_COMPONENT(FixAdView)
 
 void FixAdView::Start() {

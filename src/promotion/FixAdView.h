@@ -11,7 +11,7 @@ class FixAdView : public eng::Component {
 
   void Start() override;
 
-  static void Describe(eng::TypeBuilder<FixAdView>& t) { t.field("m_TitleHeight", &FixAdView::m_TitleHeight); }
+  static void Describe(eng::TypeBuilder<FixAdView>& t);
 };
 
 }  // namespace ft

@@ -1,6 +1,7 @@
 #include "src/promotion/NumLockView.h"
 
 #include "engine/anim/Animator.h"
+#include "engine/core/Describe.h"
 #include "engine/core/Random.h"
 #include "engine/input/UIEventListener.h"
 #include "engine/tween/UITweens.h"

@@ -1,5 +1,6 @@
 #include "src/promotion/PosterMove.h"
 
+#include "engine/core/Describe.h"
 #include "engine/core/Time.h"
 #include "engine/tween/UITweens.h"
 

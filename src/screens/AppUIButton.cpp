@@ -1,5 +1,6 @@
 #include "src/screens/AppUIButton.h"
 
+#include "engine/core/Describe.h"
 #include "engine/input/UIBoxCollider.h"
 #include "engine/physics/Collider2D.h"
 #include "src/core/App.h"

@@ -1,5 +1,6 @@
 #include "src/screens/BottomClick.h"
 
+#include "engine/core/Describe.h"
 #include "engine/core/Log.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/SpriteRenderer.h"

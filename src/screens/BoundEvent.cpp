@@ -1,5 +1,7 @@
 #include "src/screens/BoundEvent.h"
 
+#include "engine/core/Describe.h"
+
 namespace ft {
 
 bool HasListeners(const BoundEvent& e) {
@@ -17,6 +19,12 @@ void Invoke(const BoundEvent& e) {
     else
       c.target->SendMessage(c.method, c.argument);
   }
+}
+
+void BoundCall::Describe(eng::StructBuilder<BoundCall>& b) {
+  b.field("target", &BoundCall::target);
+  b.field("method", &BoundCall::method);
+  b.field("argument", &BoundCall::argument);
 }
 
 }  // namespace ft

@@ -13,11 +13,7 @@ struct BoundCall {
   std::string method;
   std::string argument;  // passed as a text when not empty
 
-  static void Describe(eng::StructBuilder<BoundCall>& b) {
-    b.field("target", &BoundCall::target);
-    b.field("method", &BoundCall::method);
-    b.field("argument", &BoundCall::argument);
-  }
+  static void Describe(eng::StructBuilder<BoundCall>& b);
 };
 
 using BoundEvent = std::vector<BoundCall>;

@@ -1,5 +1,6 @@
 #include "src/screens/ConfirmView.h"
 
+#include "engine/core/Describe.h"
 #include "engine/core/Time.h"
 #include "engine/input/UIEventListener.h"
 #include "src/core/App.h"
@@ -9,6 +10,13 @@
 
 namespace ft {
 
+void ConfirmView::Describe(eng::TypeBuilder<ConfirmView>& t) {
+  t.field("closeButton", &ConfirmView::closeButton)
+      .field("trueButton", &ConfirmView::trueButton)
+      .field("_BackLevelName", &ConfirmView::_BackLevelName);
+  t.method("Cancel", &ConfirmView::Cancel);
+  t.method("Confirm", &ConfirmView::Confirm);
+}
 FT_REGISTER_COMPONENT(ConfirmView)
 
 void ConfirmView::Start() {

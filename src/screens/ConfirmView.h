@@ -18,13 +18,7 @@ class ConfirmView : public ViewBase {
   void Cancel();
   void Confirm();
 
-  static void Describe(eng::TypeBuilder<ConfirmView>& t) {
-    t.field("closeButton", &ConfirmView::closeButton)
-        .field("trueButton", &ConfirmView::trueButton)
-        .field("_BackLevelName", &ConfirmView::_BackLevelName);
-    t.method("Cancel", &ConfirmView::Cancel);
-    t.method("Confirm", &ConfirmView::Confirm);
-  }
+  static void Describe(eng::TypeBuilder<ConfirmView>& t);
 
  private:
   void Unbind();

@@ -4,7 +4,7 @@
 // live resize (WideScreenPlaces); OnWideScreen's action runs once, as it is.
 #include <functional>
 
-#include "engine/core/FieldCodec.h"
+#include "engine/core/FieldEnum.h"
 #include "engine/core/Object.h"
 
 namespace ft {

@@ -1,6 +1,7 @@
 #include "src/screens/FireStationCamera.h"
 
 #include "engine/anim/Animator.h"
+#include "engine/core/Describe.h"
 #include "engine/core/Time.h"
 #include "engine/tween/UITweens.h"
 #include "src/core/App.h"

@@ -1,5 +1,6 @@
 #include "src/screens/Home.h"
 
+#include "engine/core/Describe.h"
 #include "engine/tween/UITweens.h"
 #include "src/core/App.h"
 #include "src/core/MgrLevel.h"
@@ -9,6 +10,12 @@
 
 namespace ft {
 
+void Home::Describe(eng::TypeBuilder<Home>& t) {
+  t.field("_LockSprite", &Home::_LockSprite)
+      .field("_UnlockSprite", &Home::_UnlockSprite)
+      .field("_NextLevel", &Home::_NextLevel)
+      .field("inputLocked", &Home::inputLocked);
+}
 FT_REGISTER_COMPONENT(Home)
 
 void Home::Start() {

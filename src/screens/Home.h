@@ -22,12 +22,7 @@ class Home : public eng::Component {
   void OnPress(bool down) override;
   void OnClick() override;
 
-  static void Describe(eng::TypeBuilder<Home>& t) {
-    t.field("_LockSprite", &Home::_LockSprite)
-        .field("_UnlockSprite", &Home::_UnlockSprite)
-        .field("_NextLevel", &Home::_NextLevel)
-        .field("inputLocked", &Home::inputLocked);
-  }
+  static void Describe(eng::TypeBuilder<Home>& t);
 
  private:
   eng::Object* Shown() const { return closedState_ ? _LockSprite.get() : _UnlockSprite.get(); }

@@ -1,5 +1,6 @@
 #include "src/screens/HomeIronClick.h"
 
+#include "engine/core/Describe.h"
 #include "engine/tween/Tween.h"
 #include "engine/tween/UITweens.h"
 #include "src/core/App.h"
@@ -9,6 +10,11 @@
 
 namespace ft {
 
+void HomeIronClick::Describe(eng::TypeBuilder<HomeIronClick>& t) {
+  t.field("render", &HomeIronClick::render)
+      .field("ChineseSp", &HomeIronClick::ChineseSp)
+      .field("clicked", &HomeIronClick::clicked);
+}
 FT_REGISTER_COMPONENT(HomeIronClick)
 
 void HomeIronClick::Start() {

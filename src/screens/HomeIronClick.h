@@ -18,11 +18,7 @@ class HomeIronClick : public eng::Component {
   void Start() override;
   void OnClick() override;
 
-  static void Describe(eng::TypeBuilder<HomeIronClick>& t) {
-    t.field("render", &HomeIronClick::render)
-        .field("ChineseSp", &HomeIronClick::ChineseSp)
-        .field("clicked", &HomeIronClick::clicked);
-  }
+  static void Describe(eng::TypeBuilder<HomeIronClick>& t);
 
  private:
   eng::Routine PopAndGo();

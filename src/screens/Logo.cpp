@@ -1,5 +1,6 @@
 #include "src/screens/Logo.h"
 
+#include "engine/core/Describe.h"
 #include "src/core/App.h"
 #include "src/core/MgrLevel.h"
 #include "src/core/MgrTool.h"
@@ -7,6 +8,10 @@
 
 namespace ft {
 
+void Logo::Describe(eng::TypeBuilder<Logo>& t) {
+  t.field("screenLocked", &Logo::screenLocked);
+  t.method("Finish", &Logo::Finish);
+}
 FT_REGISTER_COMPONENT(Logo)
 
 void LeaveLogoForTitle() {

@@ -15,10 +15,7 @@ class Logo : public eng::Component {
   /// Leaves for the title, once.
   void Finish();
 
-  static void Describe(eng::TypeBuilder<Logo>& t) {
-    t.field("screenLocked", &Logo::screenLocked);
-    t.method("Finish", &Logo::Finish);
-  }
+  static void Describe(eng::TypeBuilder<Logo>& t);
 };
 
 /// Leaves a logo screen for the title (both logo screens go the same way).

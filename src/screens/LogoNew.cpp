@@ -1,5 +1,6 @@
 #include "src/screens/LogoNew.h"
 
+#include "engine/core/Describe.h"
 #include "engine/input/FingerGestures.h"
 #include "src/core/App.h"
 #include "src/core/MgrTool.h"
@@ -8,6 +9,10 @@
 
 namespace ft {
 
+void LogoNew::Describe(eng::TypeBuilder<LogoNew>& t) {
+  t.field("screenLocked", &LogoNew::screenLocked);
+  t.method("Finish", &LogoNew::Finish);
+}
 FT_REGISTER_COMPONENT(LogoNew)
 
 void LogoNew::Start() {

@@ -13,10 +13,7 @@ class LogoNew : public eng::Component {
   void Update() override;
   void Finish();
 
-  static void Describe(eng::TypeBuilder<LogoNew>& t) {
-    t.field("screenLocked", &LogoNew::screenLocked);
-    t.method("Finish", &LogoNew::Finish);
-  }
+  static void Describe(eng::TypeBuilder<LogoNew>& t);
 };
 
 }  // namespace ft

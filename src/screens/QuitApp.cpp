@@ -1,6 +1,7 @@
 #include "src/screens/QuitApp.h"
 
 #include "engine/core/Application.h"
+#include "engine/core/Describe.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Template.h"

@@ -1,9 +1,16 @@
 #include "src/screens/SelectShadow.h"
 
+#include "engine/core/Describe.h"
+
 #include <algorithm>
 
 namespace ft {
 
+void SelectShadow::Describe(eng::TypeBuilder<SelectShadow>& t) {
+  t.field("Shadowparent", &SelectShadow::Shadowparent)
+      .field("distance", &SelectShadow::distance)
+      .field("smooth", &SelectShadow::smooth);
+}
 FT_REGISTER_COMPONENT(SelectShadow)
 
 float SelectShadow::WidthFor(float a) {

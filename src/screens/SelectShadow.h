@@ -17,11 +17,7 @@ class SelectShadow : public eng::Component {
   /// The x scale for the parent `height` above the shadow (updates `smooth`).
   float WidthFor(float height);
 
-  static void Describe(eng::TypeBuilder<SelectShadow>& t) {
-    t.field("Shadowparent", &SelectShadow::Shadowparent)
-        .field("distance", &SelectShadow::distance)
-        .field("smooth", &SelectShadow::smooth);
-  }
+  static void Describe(eng::TypeBuilder<SelectShadow>& t);
 };
 
 }  // namespace ft

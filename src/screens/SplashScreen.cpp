@@ -1,5 +1,6 @@
 #include "src/screens/SplashScreen.h"
 
+#include "engine/core/Describe.h"
 #include "engine/tween/UITweens.h"
 #include "src/core/App.h"
 #include "src/core/MgrLevel.h"
@@ -7,6 +8,9 @@
 
 namespace ft {
 
+void SplashScreen::Describe(eng::TypeBuilder<SplashScreen>& t) {
+  t.field("_Kolva", &SplashScreen::_Kolva);
+}
 FT_REGISTER_COMPONENT(SplashScreen)
 
 void SplashScreen::Start() { StartRoutine(Sequence()); }

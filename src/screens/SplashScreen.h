@@ -16,7 +16,7 @@ class SplashScreen : public eng::Component {
 
   void Start() override;
 
-  static void Describe(eng::TypeBuilder<SplashScreen>& t) { t.field("_Kolva", &SplashScreen::_Kolva); }
+  static void Describe(eng::TypeBuilder<SplashScreen>& t);
 
  private:
   eng::Routine Sequence();

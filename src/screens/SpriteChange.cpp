@@ -1,6 +1,7 @@
 #include "src/screens/SpriteChange.h"
 
 #include "engine/anim/Animator.h"
+#include "engine/core/Describe.h"
 #include "engine/input/FingerGestures.h"
 #include "engine/input/UICamera.h"
 #include "engine/render/SpriteRenderer.h"

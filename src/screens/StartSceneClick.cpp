@@ -1,5 +1,6 @@
 #include "src/screens/StartSceneClick.h"
 
+#include "engine/core/Describe.h"
 #include "engine/core/Log.h"
 #include "engine/tween/UITweens.h"
 #include "src/core/App.h"
@@ -9,6 +10,9 @@
 
 namespace ft {
 
+void StartSceneClick::Describe(eng::TypeBuilder<StartSceneClick>& t) {
+  t.field("selectscene", &StartSceneClick::selectscene).field("ClickMusic", &StartSceneClick::ClickMusic);
+}
 FT_REGISTER_COMPONENT(StartSceneClick)
 
 namespace {

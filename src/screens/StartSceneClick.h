@@ -20,9 +20,7 @@ class StartSceneClick : public eng::Component {
   void Start() override;
   void OnClick() override;
 
-  static void Describe(eng::TypeBuilder<StartSceneClick>& t) {
-    t.field("selectscene", &StartSceneClick::selectscene).field("ClickMusic", &StartSceneClick::ClickMusic);
-  }
+  static void Describe(eng::TypeBuilder<StartSceneClick>& t);
 
  private:
   eng::Ref<eng::TweenScale> grow_;

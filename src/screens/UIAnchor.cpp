@@ -1,9 +1,14 @@
 #include "src/screens/UIAnchor.h"
 
+#include "engine/core/Describe.h"
 #include "engine/ui/UIRoot.h"
 
 namespace ft {
 
+void UIAnchor::Describe(eng::TypeBuilder<UIAnchor>& t) {
+  t.field("anchor", &UIAnchor::anchor);
+  t.field("offset", &UIAnchor::offset);
+}
 FT_REGISTER_COMPONENT(UIAnchor)
 
 void UIAnchor::Place() {

@@ -16,10 +16,7 @@ class UIAnchor : public eng::Component {
   void Update() override { Place(); }
   void Place();
 
-  static void Describe(eng::TypeBuilder<UIAnchor>& t) {
-    t.field("anchor", &UIAnchor::anchor);
-    t.field("offset", &UIAnchor::offset);
-  }
+  static void Describe(eng::TypeBuilder<UIAnchor>& t);
 };
 
 }  // namespace ft

@@ -3,6 +3,7 @@
 #include <sstream>
 #include <vector>
 
+#include "engine/core/Describe.h"
 #include "src/core/App.h"
 #include "src/services/MgrAudio.h"
 

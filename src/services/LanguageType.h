@@ -48,7 +48,7 @@ bool LanguageFromSystemName(const std::string& systemName, LanguageType& out);
 
 }  // namespace ft
 
-#include "engine/core/FieldCodec.h"
+#include "engine/core/FieldEnum.h"
 
 FT_ENUM(ft::LanguageType, {"Chinese", 0}, {"ChineseTraditional", 1}, {"Japanese", 2}, {"Korean", 3}, {"Spanish", 4},
         {"Russian", 5}, {"French", 6}, {"German", 7}, {"Danish", 8}, {"English", 9}, {"Polish", 10}, {"Finnish", 11},

@@ -1,6 +1,7 @@
 #include "src/services/MgrData.h"
 
 #include "engine/core/Application.h"
+#include "engine/core/Describe.h"
 #include "engine/core/Engine.h"
 
 namespace ft {

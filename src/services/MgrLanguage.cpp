@@ -1,6 +1,7 @@
 #include "src/services/MgrLanguage.h"
 
 #include "engine/core/Application.h"
+#include "engine/core/Describe.h"
 #include "engine/core/Log.h"
 
 namespace ft {

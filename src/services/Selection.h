@@ -14,7 +14,7 @@ std::string TruckColorName(TruckColor color);
 
 }  // namespace ft
 
-#include "engine/core/FieldCodec.h"
+#include "engine/core/FieldEnum.h"
 
 FT_ENUM(ft::TruckColor, {"BlueCar", 0}, {"RedCar", 1}, {"OrangeCar", 2}, {"YellowCar", 3}, {"PinkCar", 4},
         {"GreenCar", 5})

@@ -1,5 +1,6 @@
 #include "src/support/Rate.h"
 
+#include "engine/core/Describe.h"
 #include "engine/input/UIEventListener.h"
 #include "src/core/App.h"
 #include "src/core/MgrTool.h"

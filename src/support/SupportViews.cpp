@@ -1,6 +1,7 @@
 #include "src/support/SupportViews.h"
 
 #include "engine/core/Application.h"
+#include "engine/core/Describe.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/input/UIEventListener.h"
@@ -147,6 +148,11 @@ void AppConnet::Start() {
   Connet& shown = InChinese() ? _Chiese : _English;
   if (shown._Conneting) shown._Conneting->SetActive(true);
   if (shown._ConnetSuccessful) shown._ConnetSuccessful->SetActive(false);
+}
+
+void Connet::Describe(eng::StructBuilder<Connet>& b) {
+  b.field("_Conneting", &Connet::_Conneting);
+  b.field("_ConnetSuccessful", &Connet::_ConnetSuccessful);
 }
 
 }  // namespace ft

@@ -63,10 +63,7 @@ class PrivacyPolicy : public eng::Component {
 
 struct Connet {
   eng::Ref<eng::Object> _Conneting, _ConnetSuccessful;
-  static void Describe(eng::StructBuilder<Connet>& b) {
-    b.field("_Conneting", &Connet::_Conneting);
-    b.field("_ConnetSuccessful", &Connet::_ConnetSuccessful);
-  }
+  static void Describe(eng::StructBuilder<Connet>& b);
 };
 
 /// A "connecting" sign in the player's language.

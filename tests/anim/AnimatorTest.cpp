@@ -4,6 +4,7 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/anim/SkeletonAnimation.h"
+#include "engine/core/Describe.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
 #include "tests/support/EngineFixture.h"
@@ -37,6 +38,7 @@ class Animators : public EngineTest {
   }
   void SetUp() override {
     EngineTest::SetUp();
+    AnimEvents::StaticType();
     ASSERT_TRUE(engine().scenes().LoadSceneNow("animator")) << engine().scenes().lastError();
     character_ = world().Find("Character");
     anim_ = character_->GetComponent<Animator>();

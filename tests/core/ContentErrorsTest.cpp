@@ -23,7 +23,7 @@ std::string Repeat(const std::string& part, int n) {
 }
 
 /// Scenes and templates written for one test into a folder of its own.
-class ContentErrors : public EngineTest {
+class ContentErrors : public ProbeTest {
  protected:
   eng::EngineConfig Config() override {
     root_ = MakeTempDir("ft-content");
@@ -106,6 +106,41 @@ TEST_F(ContentErrors, ASecondComponentOfOneTypeComesWithAddAndATemplatesOwnIsCon
   EXPECT_FLOAT_EQ(probes[0]->speed, 2);
   EXPECT_FLOAT_EQ(probes[1]->speed, 3);
   EXPECT_EQ(probes[0]->label, "again") << "an instance's entry configures the template's first one";
+}
+
+TEST_F(ContentErrors, NumberFieldsOutsideTheirRangeAreRefusedWithTheRangeAndUnit) {
+  struct Case {
+    std::string component;  // the component's JSON
+    std::string expected;   // empty: loads
+  };
+  const Case cases[] = {
+      {R"({"type": "Rigidbody2D", "mass": -1})", "component \"Rigidbody2D\", field \"mass\": expected at least 0.0001 kg, got -1"},
+      {R"({"type": "Rigidbody2D", "mass": 0.0001, "drag": 0})", ""},
+      {R"({"type": "Rigidbody2D", "angularDrag": -0.5})", "field \"angularDrag\": expected at least 0 1/s, got -0.5"},
+      {R"({"type": "BoxCollider2D", "sharedMaterial": {"friction": -1}})",
+       "field \"sharedMaterial.friction\": expected at least 0, got -1"},
+      {R"({"type": "HingeJoint2D", "motor": {"motorSpeed": -90, "maxMotorTorque": -5}})",
+       "field \"motor.maxMotorTorque\": expected at least 0 N·m, got -5"},
+      {R"({"type": "SpringJoint2D", "frequency": -2})", "field \"frequency\": expected at least 0 Hz, got -2"},
+      {R"({"type": "AudioSource", "volume": 1.5})", "field \"volume\": expected from 0 to 1, got 1.5"},
+      {R"({"type": "AudioSource", "volume": 1, "pitch": 0})", ""},
+      {R"({"type": "ParticleSystem", "rateOverTime": -3})", "field \"rateOverTime\": expected at least 0 1/s, got -3"},
+      {R"({"type": "ParticleSystem", "bursts": [{"time": 0}, {"time": -1}]})",
+       "field \"bursts[1].time\": expected at least 0 s, got -1"},
+      {R"({"type": "Camera", "orthographicSize": 0})", "field \"orthographicSize\": expected at least 0.0001 units, got 0"},
+  };
+  for (auto& c : cases) {
+    Write("scenes/ranged.scene.json", R"({"objects": [{"name": "A", "components": [)" + c.component + "]}]}");
+    bool loaded = engine().scenes().LoadSceneNow("ranged");
+    const std::string& error = engine().scenes().lastError();
+    if (c.expected.empty()) {
+      EXPECT_TRUE(loaded) << c.component << ": " << error;
+      continue;
+    }
+    EXPECT_FALSE(loaded) << c.component;
+    EXPECT_NE(error.find("ranged.scene.json: object \"A\""), std::string::npos) << error;
+    EXPECT_NE(error.find(c.expected), std::string::npos) << error;
+  }
 }
 
 TEST_F(ContentErrors, TemplatesThatContainThemselvesOrNestTooDeepAreRefusedWithTheirChain) {

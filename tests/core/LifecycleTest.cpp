@@ -204,7 +204,7 @@ TEST_F(Lifecycle, MethodsAreCalledByName) {
 namespace ft::test {
 namespace {
 
-class LifecycleEdges : public EngineTest {};
+class LifecycleEdges : public ProbeTest {};
 
 TEST_F(LifecycleEdges, ObjectDestroyedBeforeItsFirstFrameNeverStarts) {
   Calls().clear();

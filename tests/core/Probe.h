@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "tests/support/EngineFixture.h"
 
 namespace ft::test {
 
@@ -57,22 +58,19 @@ class Probe : public eng::Component {
   void Ping() { ++pinged; }
   void PingBy(int n) { pinged += n; }
 
-  static void Describe(eng::TypeBuilder<Probe>& t) {
-    t.field("label", &Probe::label);
-    t.field("count", &Probe::count);
-    t.field("speed", &Probe::speed);
-    t.field("flag", &Probe::flag);
-    t.field("where", &Probe::where);
-    t.field("target", &Probe::target);
-    t.field("other", &Probe::other);
-    t.field("numbers", &Probe::numbers);
-    t.field("mode", &Probe::mode);
-    t.method("Ping", &Probe::Ping);
-    t.method("PingBy", &Probe::PingBy);
-  }
+  static void Describe(eng::TypeBuilder<Probe>& t);
 
  private:
   void Log(const char* what) { Calls().push_back(label + "." + what); }
+};
+
+/// Core tests whose scenes name the probe.
+class ProbeTest : public EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    Probe::StaticType();
+  }
 };
 
 }  // namespace ft::test

@@ -14,7 +14,7 @@ namespace {
 
 using eng::Object;
 
-class Scenes : public EngineTest {};
+class Scenes : public ProbeTest {};
 
 TEST_F(Scenes, LoadsObjectsFieldsReferencesAndTemplates) {
   ASSERT_TRUE(engine().scenes().LoadSceneNow("basic")) << engine().scenes().lastError();

@@ -15,7 +15,7 @@ TEST_F(FireTest, TheBotBacksUpWhenStuckAndDrivesOnToTheFire) {
   eng::Object* wall = world().CreateObject("test wall");
   wall->transform().setPosition({4.5f, 0, 0});
   wall->AddComponent<eng::BoxCollider2D>()->setSize({0.4f, 6});
-  auto& bot = engine().Service<AutoPlayer>();
+  auto& bot = engine().StartService<AutoPlayer>();
   eng::Transform& truck = CarMove::_instacne->transform();
   float stuckAt = -1e9f, backedTo = 1e9f;
   for (int i = 0; i < 60 * (bot.stuckSeconds + 5); ++i) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine/app/Modules.h"
+#include "src/GameModules.h"
 #include "engine/core/Application.h"
 #include "engine/input/FingerGestures.h"
 #include "src/core/App.h"
@@ -193,6 +195,9 @@ TEST(FirstRun, IsTrueOnceAcrossTwoLaunches) {
     c.app.persistentDataPath = dir;
     c.quietTerminal = true;
     eng::Engine engine(c);
+    eng::RegisterEngineTypes();
+    eng::StartEngineServices(engine);
+    StartGameServices(engine, {});
     App::Instance();
     bool first = App::FirstRun();
     EXPECT_EQ(engine.prefs().GetString("FirstRun"), "false");

@@ -5,6 +5,8 @@
 
 #include <zip.h>
 
+#include "engine/app/Modules.h"
+#include "src/GameModules.h"
 #include "engine/core/Time.h"
 #include "engine/core/Trace.h"
 #include "engine/input/UIEventListener.h"
@@ -436,6 +438,9 @@ TEST(LoadingScene, TheGamesOwnCarriesTheLoadingComponentAndGoesOnToASceneOfTheBu
   c.quietTerminal = true;
   {
     eng::Engine engine(c);
+    eng::RegisterEngineTypes();
+    eng::StartEngineServices(engine);
+    StartGameServices(engine, {});
     ASSERT_TRUE(engine.scenes().LoadSceneNow("Loading"));
     EXPECT_EQ(engine.world().FindObjectsOfType<Loading>().size(), 1u);
     for (int i = 0; i < 120; ++i) engine.Frame(1.f / 60);

@@ -1,11 +1,15 @@
 #include "tests/game/TestScreen.h"
 
+#include "engine/core/Describe.h"
 #include "src/core/App.h"
 #include "src/core/MgrTool.h"
 #include "src/services/MgrAudio.h"
 
 namespace ft::test {
 
+void TestScreen::Describe(eng::TypeBuilder<TestScreen>& t) {
+  t.field("loop", &TestScreen::loop);
+}
 FT_REGISTER_COMPONENT(TestScreen)
 
 void TestScreen::Start() { App::GetAudio()->PlayAudio(loop, true, 1.f, 1.f); }

@@ -16,7 +16,7 @@ class TestScreen : public eng::Component {
   /// A touch of the screen's button: false while its lock holds.
   bool Press();
 
-  static void Describe(eng::TypeBuilder<TestScreen>& t) { t.field("loop", &TestScreen::loop); }
+  static void Describe(eng::TypeBuilder<TestScreen>& t);
 };
 
 }  // namespace ft::test

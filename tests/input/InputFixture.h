@@ -17,6 +17,7 @@ class InputTest : public EngineTest {
     return c;
   }
   void Load(const std::string& scene) {
+    TouchProbe::StaticType();
     ASSERT_TRUE(engine().scenes().LoadSceneNow(scene)) << engine().scenes().lastError();
     Frames(1);
   }

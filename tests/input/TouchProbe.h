@@ -24,7 +24,7 @@ class TouchProbe : public eng::Component {
     got.push_back("drag " + std::to_string(int(d.x)) + "," + std::to_string(int(d.y)));
   }
 
-  static void Describe(eng::TypeBuilder<TouchProbe>& t) { t.field("clickAlways", &TouchProbe::clickAlways); }
+  static void Describe(eng::TypeBuilder<TouchProbe>& t);
 };
 
 }  // namespace ft::test

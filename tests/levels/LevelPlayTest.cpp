@@ -64,7 +64,7 @@ TEST_P(LevelPlay, PlaysToTheNextLevel) {
   ASSERT_NE(App::GetData(), nullptr);
   App::GetData()->SelectCarType = color;
   App::GetData()->SelecrScene = level.number;
-  bot_ = &engine().Service<AutoPlayer>();
+  bot_ = &engine().StartService<AutoPlayer>();
   ASSERT_TRUE(engine().scenes().LoadSceneNow(level.scene)) << engine().scenes().lastError();
   const std::string arrived = std::string("scene.loaded ") + level.next;
 
@@ -158,7 +158,7 @@ long ResidentKb() {
 TEST_F(DrivingTest, SixLevelsTwiceEndWithTheMemoryOfTheFirstPass) {
   ASSERT_NE(App::GetData(), nullptr);
   App::GetData()->SelectCarType = TruckColor::RedCar;
-  engine().Service<AutoPlayer>();
+  engine().StartService<AutoPlayer>();
   long afterPass[2] = {0, 0};
   int wonByBot = 0;
   std::string notWon;

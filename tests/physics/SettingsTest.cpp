@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "engine/app/Modules.h"
 #include "engine/core/Resources.h"
 
 #include "engine/physics/PhysicsSettings.h"
@@ -83,6 +84,8 @@ TEST_F(BrokenSettings, ABrokenFileIsLoggedAndTheDefaultsStay) {
   c.app.persistentDataPath = dataDir_;
   c.quietTerminal = true;
   engine_ = std::make_unique<eng::Engine>(c);
+  eng::RegisterEngineTypes();
+  eng::StartEngineServices(*engine_);
   auto& w = eng::PhysicsWorld::Get();
   EXPECT_TRUE(log_->Contains(dir + "/physics.json: \"gravity[1]\": expected a finite number"));
   EXPECT_FLOAT_EQ(w.settings().gravity.y, -9.81f);

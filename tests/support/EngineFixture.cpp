@@ -1,5 +1,7 @@
 #include "tests/support/EngineFixture.h"
 
+#include "engine/app/Modules.h"
+
 #include <atomic>
 #include <cstdlib>
 #include <unistd.h>
@@ -42,6 +44,10 @@ void EngineTest::SetUp() {
   c.app.persistentDataPath = dataDir_;
   c.quietTerminal = true;
   engine_ = std::make_unique<eng::Engine>(c);
+  // The program's own start-up, so tests run on the engine it plays on.
+  eng::RegisterEngineTypes();
+  eng::StartEngineServices(*engine_);
+  if (programServices) programServices(*engine_);
 }
 
 void EngineTest::TearDown() {

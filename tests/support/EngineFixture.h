@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -27,6 +28,10 @@ class LogCapture {
 std::string MakeTempDir(const std::string& prefix);
 
 class EngineTest : public ::testing::Test {
+ public:
+  /// What a program starts on top of the engine's services (the game tests' main sets the game's).
+  static inline std::function<void(eng::Engine&)> programServices;
+
  protected:
   /// Resource roots and scenes folder; the default is tests/data/core.
   virtual eng::EngineConfig Config();

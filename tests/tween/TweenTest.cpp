@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Describe.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
 #include "engine/tween/AnimationCurve.h"

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/Describe.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
 #include "engine/tween/UITweens.h"
@@ -143,6 +144,7 @@ TEST_F(UITweens, BeginHelpersStartFromTheCurrentValue) {
 }
 
 TEST_F(UITweens, ContentSetsCurveStyleAndDisabledStart) {
+  Finished::StaticType();
   ASSERT_TRUE(engine().scenes().LoadSceneNow("tweens")) << engine().scenes().lastError();
   Object* star = world().Find("Star");
   ASSERT_NE(star, nullptr);
