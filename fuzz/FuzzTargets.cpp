@@ -30,7 +30,9 @@ namespace fs = std::filesystem;
 namespace {
 constexpr float kFrame = 1.f / 60.f;
 
-std::string Text(const std::uint8_t* data, std::size_t size) { return std::string(reinterpret_cast<const char*>(data), size); }
+std::string Text(const std::uint8_t* data, std::size_t size) {
+  return std::string(reinterpret_cast<const char*>(data), size);
+}
 
 /// A folder of this process's own: the template under test, the preference store.
 const std::string& WorkDir() {
@@ -192,9 +194,9 @@ int Catalogue(const std::uint8_t* data, std::size_t size) {
 
 const std::vector<Target>& Targets() {
   static const std::vector<Target> targets = {
-      {"scene", Scene},           {"template", TemplateFile}, {"field", Field},  {"physics", Physics},
-      {"controller", Controller}, {"bundle", Bundle},         {"input", Input},  {"cmdline", CommandLine},
-      {"catalogue", Catalogue},
+      {"scene", Scene},     {"template", TemplateFile}, {"field", Field},
+      {"physics", Physics}, {"controller", Controller}, {"bundle", Bundle},
+      {"input", Input},     {"cmdline", CommandLine},   {"catalogue", Catalogue},
   };
   return targets;
 }

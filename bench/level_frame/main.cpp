@@ -289,7 +289,9 @@ int main(int argc, char** argv) {
                  view.pixelsPerUnit;
       Color c = ps->ColorAt(p);
       if (px < 0.5f || c.a <= 0.002f) continue;  // nothing to see
-      Quad q{tex, {s.x - px * aspect / 2, s.y - px / 2, px * aspect, px}, c,
+      Quad q{tex,
+             {s.x - px * aspect / 2, s.y - px / 2, px * aspect, px},
+             c,
              ps->blend == ParticleBlend::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND};
       q.angle = -(p.rotation - view.rotation);
       q.centre = {px * aspect / 2, px / 2};
@@ -346,9 +348,10 @@ int main(int argc, char** argv) {
   }
   int bodies = bare.world.GetBodyCount();
   double e = Median(engineMs), b = Median(bareMs);
-  std::printf("scene: ex06snowland, sixth floor; %d bodies, %zu sprite quads on screen, %d particles, %d droplets, "
-              "%dx%d off-screen, %d frames a side\n",
-              bodies, spriteQuads, particles, kDrops, W, H, rounds * perRound);
+  std::printf(
+      "scene: ex06snowland, sixth floor; %d bodies, %zu sprite quads on screen, %d particles, %d droplets, "
+      "%dx%d off-screen, %d frames a side\n",
+      bodies, spriteQuads, particles, kDrops, W, H, rounds * perRound);
   std::printf("engine_level_frame_ms: %.3f\n", e);
   std::printf("bare_box2d_and_sdl_ms: %.3f\n", b);
   std::printf("level_overhead_ratio: %.3f\n", e / b);

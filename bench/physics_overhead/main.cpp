@@ -67,10 +67,10 @@ Spray FireAt(int i) { return {-18.f + float(i % 10) * 4.f, 4.f + float(i / 10) *
 struct TruckPart {
   float dx, dy;  // from the truck's origin
   bool wheel;
-  float w, h;    // box size, or radius in w
+  float w, h;  // box size, or radius in w
 };
 const TruckPart kTruck[] = {{0, 1.5f, false, 2.f, 1.f},   {-2.1f, 1.5f, false, 2.f, 1.f}, {0.7f, 0.6f, true, 0.4f, 0},
-                            {-0.7f, 0.6f, true, 0.4f, 0}, {-1.4f, 0.6f, true, 0.4f, 0},  {-2.8f, 0.6f, true, 0.4f, 0}};
+                            {-0.7f, 0.6f, true, 0.4f, 0}, {-1.4f, 0.6f, true, 0.4f, 0},   {-2.8f, 0.6f, true, 0.4f, 0}};
 const float kTruckX[] = {-90.f, -70.f};
 constexpr float kWheelSpeed = -360;  // degrees per second, clockwise: drives right
 constexpr float kWheelTorque = 60;
@@ -190,7 +190,6 @@ struct BareWorld {
         world.CreateJoint(&axle);
       }
     }
-
   }
 
   void Step() {
@@ -337,7 +336,7 @@ struct EngineWorld {
       }
     }
     eng::Time::setFixedDeltaTime(kDt);
-    engine->Frame(0);  // starts the components
+    engine->Frame(0);           // starts the components
     physics->SyncTransforms();  // attach everything before the clock starts
   }
 
@@ -383,11 +382,12 @@ int main() {
       }
     }
     ratios.push_back(engineMs / bareMs);
-    std::printf("run %d: box2d %.4f ms/step, engine %.4f ms/step (Box2D's own step %.4f / %.4f); "
-                "droplet hits on fires %ld / %ld, on solids %ld / %ld; steps %llu; ratio %.3f\n",
-                run, bareMs / kSteps, engineMs / kSteps, bare.inside / kSteps, engine.inside / kSteps,
-                bare.listener.hits, FireCounter::hits, bare.listener.splashes, Splash::splashes,
-                (unsigned long long)engine.physics->stepCount(), ratios.back());
+    std::printf(
+        "run %d: box2d %.4f ms/step, engine %.4f ms/step (Box2D's own step %.4f / %.4f); "
+        "droplet hits on fires %ld / %ld, on solids %ld / %ld; steps %llu; ratio %.3f\n",
+        run, bareMs / kSteps, engineMs / kSteps, bare.inside / kSteps, engine.inside / kSteps, bare.listener.hits,
+        FireCounter::hits, bare.listener.splashes, Splash::splashes, (unsigned long long)engine.physics->stepCount(),
+        ratios.back());
   }
   std::filesystem::remove_all(dir);
   std::sort(ratios.begin(), ratios.end());

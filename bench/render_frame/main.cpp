@@ -143,8 +143,10 @@ int main() {
     if (auto* sr = dynamic_cast<SpriteRenderer*>(r)) {
       Vec2 sz = sr->sprite->size() * view.pixelsPerUnit * sr->transform().lossyScale().x;
       Vec2 p = view.ToScreen(sr->transform().position().xy());
-      quads.push_back({own(sr->sprite->SurfaceFor(sz.x, sz.y)), {p.x - sz.x / 2, p.y - sz.y / 2, sz.x, sz.y},
-                       Color::White(), SDL_BLENDMODE_BLEND});
+      quads.push_back({own(sr->sprite->SurfaceFor(sz.x, sz.y)),
+                       {p.x - sz.x / 2, p.y - sz.y / 2, sz.x, sz.y},
+                       Color::White(),
+                       SDL_BLENDMODE_BLEND});
     }
   }
   SDL_Texture* dot = own(Texture2D::SoftCircle()->surface());
@@ -152,7 +154,9 @@ int main() {
     for (auto& p : ps->particles()) {
       Vec2 s = view.ToScreen(p.position);
       float px = p.size * view.pixelsPerUnit;
-      quads.push_back({dot, {s.x - px / 2, s.y - px / 2, px, px}, p.color,
+      quads.push_back({dot,
+                       {s.x - px / 2, s.y - px / 2, px, px},
+                       p.color,
                        ps->blend == ParticleBlend::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND,
                        double(-p.rotation)});
     }

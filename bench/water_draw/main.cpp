@@ -118,8 +118,8 @@ Figures Measure(Engine& engine, int count) {
   }
   SDL_SetTextureColorMod(dot, finish.gl ? 255 : tint.r, finish.gl ? 255 : tint.g, finish.gl ? 255 : tint.b);
   SDL_Texture* frame = rs.windowed() ? SDL_CreateTexture(sdl, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
-                                                     engine.screenWidth(), engine.screenHeight())
-                                   : nullptr;
+                                                         engine.screenWidth(), engine.screenHeight())
+                                     : nullptr;
   std::vector<double> engineMs, plainMs;
   for (int round = 0; round < 10; ++round) {
     for (int i = 0; i < 15; ++i) {
@@ -178,8 +178,9 @@ double MeasureBoth(Engine& engine, const char* renderer) {
   for (int count : {300, 1000}) {
     Figures f = Measure(engine, count);
     ratio = f.engine / f.plain;
-    std::printf("%s engine_stream_ms: %.3f plain_dots_ms: %.3f ratio_%d: %.3f (the engine's frame without water: %.3f)\n",
-                renderer, f.engine, f.plain, count, ratio, f.bare);
+    std::printf(
+        "%s engine_stream_ms: %.3f plain_dots_ms: %.3f ratio_%d: %.3f (the engine's frame without water: %.3f)\n",
+        renderer, f.engine, f.plain, count, ratio, f.bare);
   }
   return ratio;
 }
@@ -211,9 +212,8 @@ int main(int argc, char** argv) {
   setenv("SDL_VIDEODRIVER", "offscreen", 0);
   if (softwareOnly) {
     std::printf("gl: left out; the ratio is the software renderer's\n");
-  } else if (SDL_Window* window = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0
-                                       ? SDL_CreateWindow("water_draw", 0, 0, 1024, 768, 0)
-                                       : nullptr;
+  } else if (SDL_Window* window =
+                 SDL_InitSubSystem(SDL_INIT_VIDEO) == 0 ? SDL_CreateWindow("water_draw", 0, 0, 1024, 768, 0) : nullptr;
              window && rs.DrawInto(window, {.vsync = false})) {
     ratio = MeasureBoth(engine, "gl");
     rs.Close();

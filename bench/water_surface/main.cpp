@@ -102,13 +102,17 @@ struct PlainWater {
       for (int i = b0; i < b1; ++i) {
         if (i > 0) {
           l[i] = ks * (y[i] - y[i - 1]);
-          if (i == b0) v[i - 1] = 0;
-          else v[i - 1] += l[i];
+          if (i == b0)
+            v[i - 1] = 0;
+          else
+            v[i - 1] += l[i];
         }
         if (i < n - 1) {
           r[i] = ks * (y[i] - y[i + 1]);
-          if (i + 1 == b1) v[i + 1] = 0;
-          else v[i + 1] += r[i];
+          if (i + 1 == b1)
+            v[i + 1] = 0;
+          else
+            v[i + 1] += r[i];
         }
       }
       for (int i = b0; i < b1; ++i) {

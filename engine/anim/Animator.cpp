@@ -96,9 +96,7 @@ const std::string& Animator::currentStateName() const {
   return (bound_ && state_ >= 0) ? bound_->states[state_].name : kNoState;
 }
 
-float Animator::normalizedTime() const {
-  return (bound_ && state_ >= 0) ? time_ / bound_->states[state_].length : 0.f;
-}
+float Animator::normalizedTime() const { return (bound_ && state_ >= 0) ? time_ / bound_->states[state_].length : 0.f; }
 
 Object* Animator::Target(const std::string& path) {
   if (path.empty()) return gameObject();
@@ -126,7 +124,9 @@ void Animator::Apply() {
     const AnimCurve& c = s.curves[i];
     Transform& tr = o->transform();
     switch (c.property) {
-      case AnimCurve::PosX: case AnimCurve::PosY: case AnimCurve::PosZ: {
+      case AnimCurve::PosX:
+      case AnimCurve::PosY:
+      case AnimCurve::PosZ: {
         Vec3 p = tr.localPosition();
         float v = c.Sample(t);
         (c.property == AnimCurve::PosX ? p.x : c.property == AnimCurve::PosY ? p.y : p.z) = v;
@@ -139,7 +139,9 @@ void Animator::Apply() {
         tr.setLocalEulerAngles(r);
         break;
       }
-      case AnimCurve::Scale: case AnimCurve::ScaleX: case AnimCurve::ScaleY: {
+      case AnimCurve::Scale:
+      case AnimCurve::ScaleX:
+      case AnimCurve::ScaleY: {
         Vec3 sc = tr.localScale();
         float v = c.Sample(t);
         if (c.property != AnimCurve::ScaleY) sc.x = v;
@@ -147,21 +149,22 @@ void Animator::Apply() {
         tr.setLocalScale(sc);
         break;
       }
-      case AnimCurve::ColorR: case AnimCurve::ColorG: case AnimCurve::ColorB: case AnimCurve::ColorA: {
+      case AnimCurve::ColorR:
+      case AnimCurve::ColorG:
+      case AnimCurve::ColorB:
+      case AnimCurve::ColorA: {
         Color col;
         Appearance::GetColor(*o, col);
         float v = c.Sample(t);
-        (c.property == AnimCurve::ColorR ? col.r : c.property == AnimCurve::ColorG ? col.g
-                                              : c.property == AnimCurve::ColorB ? col.b : col.a) = v;
+        (c.property == AnimCurve::ColorR   ? col.r
+         : c.property == AnimCurve::ColorG ? col.g
+         : c.property == AnimCurve::ColorB ? col.b
+                                           : col.a) = v;
         Appearance::SetColor(*o, col);
         break;
       }
-      case AnimCurve::Alpha:
-        Appearance::SetAlpha(*o, c.Sample(t));
-        break;
-      case AnimCurve::Sprite:
-        Appearance::SetSprite(*o, c.names[c.KeyAt(t)]);
-        break;
+      case AnimCurve::Alpha: Appearance::SetAlpha(*o, c.Sample(t)); break;
+      case AnimCurve::Sprite: Appearance::SetSprite(*o, c.names[c.KeyAt(t)]); break;
       case AnimCurve::Active: {
         bool on = c.values[c.KeyAt(t)] != 0;
         if (o->activeSelf() != on && o != gameObject()) o->SetActive(on);
@@ -207,12 +210,24 @@ bool Animator::Holds(const AnimTransition& t) const {
   for (auto& c : t.conditions) {
     float v = values_[c.param];
     switch (c.mode) {
-      case AnimCondition::If: if (v == 0) return false; break;
-      case AnimCondition::IfNot: if (v != 0) return false; break;
-      case AnimCondition::Greater: if (!(v > c.threshold)) return false; break;
-      case AnimCondition::Less: if (!(v < c.threshold)) return false; break;
-      case AnimCondition::Equals: if (std::lround(v) != std::lround(c.threshold)) return false; break;
-      case AnimCondition::NotEqual: if (std::lround(v) == std::lround(c.threshold)) return false; break;
+      case AnimCondition::If:
+        if (v == 0) return false;
+        break;
+      case AnimCondition::IfNot:
+        if (v != 0) return false;
+        break;
+      case AnimCondition::Greater:
+        if (!(v > c.threshold)) return false;
+        break;
+      case AnimCondition::Less:
+        if (!(v < c.threshold)) return false;
+        break;
+      case AnimCondition::Equals:
+        if (std::lround(v) != std::lround(c.threshold)) return false;
+        break;
+      case AnimCondition::NotEqual:
+        if (std::lround(v) == std::lround(c.threshold)) return false;
+        break;
     }
   }
   return true;

@@ -66,10 +66,9 @@ class Animator : public Component {
   std::shared_ptr<AnimatorController> bound_;
   std::vector<float> values_;  // one per parameter; triggers and bools as 0/1
   int state_ = -1;
-  float time_ = 0;             // seconds in the state
-  std::vector<Ref<Object>> targets_;     // per curve of the current state
+  float time_ = 0;                    // seconds in the state
+  std::vector<Ref<Object>> targets_;  // per curve of the current state
   mutable std::set<std::string> warned_;
 };
 
 }  // namespace eng
-

@@ -19,11 +19,11 @@ namespace {
 
 const std::map<std::string, AnimCurve::Property>& PropertyNames() {
   static const std::map<std::string, AnimCurve::Property> names = {
-      {"position.x", AnimCurve::PosX}, {"position.y", AnimCurve::PosY}, {"position.z", AnimCurve::PosZ},
-      {"rotation", AnimCurve::Rotation}, {"scale", AnimCurve::Scale}, {"scale.x", AnimCurve::ScaleX},
-      {"scale.y", AnimCurve::ScaleY}, {"color.r", AnimCurve::ColorR}, {"color.g", AnimCurve::ColorG},
-      {"color.b", AnimCurve::ColorB}, {"color.a", AnimCurve::ColorA}, {"alpha", AnimCurve::Alpha},
-      {"sprite", AnimCurve::Sprite}, {"active", AnimCurve::Active}};
+      {"position.x", AnimCurve::PosX},   {"position.y", AnimCurve::PosY}, {"position.z", AnimCurve::PosZ},
+      {"rotation", AnimCurve::Rotation}, {"scale", AnimCurve::Scale},     {"scale.x", AnimCurve::ScaleX},
+      {"scale.y", AnimCurve::ScaleY},    {"color.r", AnimCurve::ColorR},  {"color.g", AnimCurve::ColorG},
+      {"color.b", AnimCurve::ColorB},    {"color.a", AnimCurve::ColorA},  {"alpha", AnimCurve::Alpha},
+      {"sprite", AnimCurve::Sprite},     {"active", AnimCurve::Active}};
   return names;
 }
 
@@ -68,7 +68,8 @@ struct Reader {
   }
   Json Arg(const Json& j, const std::string& where) {
     if (j.is_number_integer() || j.is_number_unsigned()) {
-      long long v = j.is_number_unsigned() && j.get<unsigned long long>() > (1ull << 62) ? (1ll << 62) : j.get<long long>();
+      long long v =
+          j.is_number_unsigned() && j.get<unsigned long long>() > (1ull << 62) ? (1ll << 62) : j.get<long long>();
       if (v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max())
         Fail(file, where, "expected a whole number that fits 32 bits, got " + Excerpt(j));
       return j;
@@ -97,10 +98,12 @@ struct Reader {
     AnimParamType type = c.parameters[k.param].second;
     std::string mode = Text(j, "mode", "If", where);
     static const std::map<std::string, AnimCondition::Mode> modes = {
-        {"If", AnimCondition::If}, {"IfNot", AnimCondition::IfNot}, {"Greater", AnimCondition::Greater},
+        {"If", AnimCondition::If},     {"IfNot", AnimCondition::IfNot},   {"Greater", AnimCondition::Greater},
         {"Less", AnimCondition::Less}, {"Equals", AnimCondition::Equals}, {"NotEqual", AnimCondition::NotEqual}};
     auto m = modes.find(mode);
-    if (m == modes.end()) Fail(file, where + ".mode", "expected If, IfNot, Greater, Less, Equals or NotEqual, got \"" + Excerpt(mode) + "\"");
+    if (m == modes.end())
+      Fail(file, where + ".mode",
+           "expected If, IfNot, Greater, Less, Equals or NotEqual, got \"" + Excerpt(mode) + "\"");
     k.mode = m->second;
     bool fits = (type == AnimParamType::Trigger && k.mode == AnimCondition::If) ||
                 (type == AnimParamType::Bool && (k.mode == AnimCondition::If || k.mode == AnimCondition::IfNot)) ||
@@ -146,10 +149,14 @@ struct Reader {
     }
     k.property = p->second;
     std::string interp = Text(j, "interpolation", "linear", where);
-    if (interp == "linear") k.interpolation = AnimCurve::Linear;
-    else if (interp == "step") k.interpolation = AnimCurve::Step;
-    else if (interp == "smooth") k.interpolation = AnimCurve::Smooth;
-    else Fail(file, where + ".interpolation", "expected linear, step or smooth, got \"" + Excerpt(interp) + "\"");
+    if (interp == "linear")
+      k.interpolation = AnimCurve::Linear;
+    else if (interp == "step")
+      k.interpolation = AnimCurve::Step;
+    else if (interp == "smooth")
+      k.interpolation = AnimCurve::Smooth;
+    else
+      Fail(file, where + ".interpolation", "expected linear, step or smooth, got \"" + Excerpt(interp) + "\"");
     if (!j.contains("keys") || !j["keys"].is_array() || j["keys"].empty())
       Fail(file, where + ".keys", "expected a list of [time, value]");
     float last = -1e9f;
@@ -183,11 +190,17 @@ struct Reader {
       for (auto it = ps.begin(); it != ps.end(); ++it) {
         std::string t = it.value().is_string() ? it.value().get<std::string>() : "";
         AnimParamType type;
-        if (t == "Trigger") type = AnimParamType::Trigger;
-        else if (t == "Bool") type = AnimParamType::Bool;
-        else if (t == "Float") type = AnimParamType::Float;
-        else if (t == "Int") type = AnimParamType::Int;
-        else Fail(file, "parameters." + Excerpt(it.key()), "expected Trigger, Bool, Float or Int, got " + Excerpt(it.value()));
+        if (t == "Trigger")
+          type = AnimParamType::Trigger;
+        else if (t == "Bool")
+          type = AnimParamType::Bool;
+        else if (t == "Float")
+          type = AnimParamType::Float;
+        else if (t == "Int")
+          type = AnimParamType::Int;
+        else
+          Fail(file, "parameters." + Excerpt(it.key()),
+               "expected Trigger, Bool, Float or Int, got " + Excerpt(it.value()));
         c.parameters.emplace_back(it.key(), type);
       }
     }

@@ -48,14 +48,29 @@ struct AnimTransition {
 };
 
 struct AnimCurve {
-  enum Property { PosX, PosY, PosZ, Rotation, Scale, ScaleX, ScaleY, ColorR, ColorG, ColorB, ColorA, Alpha, Sprite, Active };
+  enum Property {
+    PosX,
+    PosY,
+    PosZ,
+    Rotation,
+    Scale,
+    ScaleX,
+    ScaleY,
+    ColorR,
+    ColorG,
+    ColorB,
+    ColorA,
+    Alpha,
+    Sprite,
+    Active
+  };
   enum Interp { Linear, Step, Smooth };
   std::string path;
   Property property = PosX;
   Interp interpolation = Linear;
   std::vector<float> times;
-  std::vector<float> values;         // numbers and flags
-  std::vector<std::string> names;    // sprites
+  std::vector<float> values;       // numbers and flags
+  std::vector<std::string> names;  // sprites
   float Sample(float t) const;
   /// Index of the last key at or before t (sprites, flags).
   int KeyAt(float t) const;

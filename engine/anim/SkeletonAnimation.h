@@ -83,4 +83,3 @@ class SkeletonAnimation : public Component {
 };
 
 }  // namespace eng
-

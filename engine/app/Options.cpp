@@ -73,31 +73,47 @@ bool ParseOptions(int argc, char** argv, RunOptions& o, std::string& error) {
       return true;
     };
     std::string v;
-    if (a == "--headless") o.headless = true;
-    else if (a == "--autoplay") o.autoplay = true;
-    else if (a == "--offline") o.offline = true;
-    else if (a == "--fullscreen") o.fullscreen = true;
-    else if (a == "--no-vsync") o.vsync = false;
-    else if (a == "--help" || a == "-h") o.help = true;
-    else if (a == "--scene") { if (!value(o.scene)) return false; }
-    else if (a == "--input") { if (!value(o.inputFile)) return false; }
-    else if (a == "--lang") {
+    if (a == "--headless")
+      o.headless = true;
+    else if (a == "--autoplay")
+      o.autoplay = true;
+    else if (a == "--offline")
+      o.offline = true;
+    else if (a == "--fullscreen")
+      o.fullscreen = true;
+    else if (a == "--no-vsync")
+      o.vsync = false;
+    else if (a == "--help" || a == "-h")
+      o.help = true;
+    else if (a == "--scene") {
+      if (!value(o.scene)) return false;
+    } else if (a == "--input") {
+      if (!value(o.inputFile)) return false;
+    } else if (a == "--lang") {
       if (!value(o.lang)) return false;
       if (!Application::IsLanguageName(o.lang)) {
         error = "--lang expects a language name such as English, French or ChineseTraditional, got \"" + o.lang + "\"";
         return false;
       }
-    }
-    else if (a == "--platform") { if (!value(o.platform)) return false; }
-    else if (a == "--data-dir") { if (!value(o.dataDir)) return false; }
-    else if (a == "--content") { if (!value(o.contentDir)) return false; }
-    else if (a == "--log") { if (!value(o.logFile)) return false; }
-    else if (a == "--trace") { if (!value(o.traceFile)) return false; }
-    else if (a == "--screenshot") { if (!value(o.screenshot)) return false; }
-    else if (a == "--frames") {
+    } else if (a == "--platform") {
+      if (!value(o.platform)) return false;
+    } else if (a == "--data-dir") {
+      if (!value(o.dataDir)) return false;
+    } else if (a == "--content") {
+      if (!value(o.contentDir)) return false;
+    } else if (a == "--log") {
+      if (!value(o.logFile)) return false;
+    } else if (a == "--trace") {
+      if (!value(o.traceFile)) return false;
+    } else if (a == "--screenshot") {
+      if (!value(o.screenshot)) return false;
+    } else if (a == "--frames") {
       long n;
       if (!value(v)) return false;
-      if (!ToLong(v, n) || n < 0) { error = "--frames expects a whole number, got \"" + v + "\""; return false; }
+      if (!ToLong(v, n) || n < 0) {
+        error = "--frames expects a whole number, got \"" + v + "\"";
+        return false;
+      }
       o.frames = n;
     } else if (a == "--seed") {
       std::uint64_t n;
@@ -202,8 +218,8 @@ bool ParseInputScript(const std::string& text, const std::string& name, std::vec
       e.focused = w[2] == "in";
     } else if (verb == "resize") {
       long width = 0, height = 0;
-      if (w.size() != 4 || !ToLong(w[2], width) || !ToLong(w[3], height) || width < 64 || height < 64 ||
-          width > 8192 || height > 8192)
+      if (w.size() != 4 || !ToLong(w[2], width) || !ToLong(w[3], height) || width < 64 || height < 64 || width > 8192 ||
+          height > 8192)
         return fail("expected 'TIME resize W H' with sizes from 64 to 8192");
       e.kind = ScriptedInput::Resize;
       e.width = int(width);

@@ -21,7 +21,7 @@ struct RunOptions {
   int width = 1024, height = 768;
   bool sizeGiven = false;  // else the window opens at the remembered or a fitting size
   bool fullscreen = false;
-  bool vsync = true;  // where the display offers it
+  bool vsync = true;                                      // where the display offers it
   std::vector<std::pair<std::string, std::string>> sets;  // "App._ExportType", "HuaWeiFree"
   std::string lang;
   std::string platform;  // "Android", "IPhonePlayer" ... (tests pose as a phone)
@@ -47,7 +47,7 @@ struct ScriptedInput {
   float x = 0, y = 0;
   int finger = 0;
   std::string key;
-  bool focused = true;  // Focus: "TIME focus in" or "TIME focus out"
+  bool focused = true;        // Focus: "TIME focus in" or "TIME focus out"
   int width = 0, height = 0;  // Resize
 };
 

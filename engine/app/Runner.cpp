@@ -25,10 +25,11 @@ namespace eng {
 
 namespace {
 bool ParsePlatform(const std::string& name, RuntimePlatform& out) {
-  static const std::pair<const char*, RuntimePlatform> names[] = {
-      {"LinuxPlayer", RuntimePlatform::LinuxPlayer}, {"WindowsPlayer", RuntimePlatform::WindowsPlayer},
-      {"OSXPlayer", RuntimePlatform::OSXPlayer},     {"Android", RuntimePlatform::Android},
-      {"IPhonePlayer", RuntimePlatform::IPhonePlayer}};
+  static const std::pair<const char*, RuntimePlatform> names[] = {{"LinuxPlayer", RuntimePlatform::LinuxPlayer},
+                                                                  {"WindowsPlayer", RuntimePlatform::WindowsPlayer},
+                                                                  {"OSXPlayer", RuntimePlatform::OSXPlayer},
+                                                                  {"Android", RuntimePlatform::Android},
+                                                                  {"IPhonePlayer", RuntimePlatform::IPhonePlayer}};
   for (auto& [n, p] : names)
     if (name == n) {
       out = p;
@@ -165,7 +166,10 @@ int RunGame(int argc, char** argv, const Program& program) {
       logSub = Log::Subscribe([&logFile](LogLevel level, const std::string& line) {
         char stamp[32];
         std::snprintf(stamp, sizeof stamp, "%.3f ", Time::time());
-        logFile << stamp << (level == LogLevel::Warning ? "warning: " : level == LogLevel::Error ? "error: " : "")
+        logFile << stamp
+                << (level == LogLevel::Warning ? "warning: "
+                    : level == LogLevel::Error ? "error: "
+                                               : "")
                 << line << "\n";
         logFile.flush();
       });
@@ -229,8 +233,7 @@ int RunGame(int argc, char** argv, const Program& program) {
         }
       }
       std::printf("firetruck: ran %llu frames, %.2f s of game time, ended in scene \"%s\"\n",
-                  (unsigned long long)Time::frameCount(), Time::time(),
-                  engine.scenes().activeScene().c_str());
+                  (unsigned long long)Time::frameCount(), Time::time(), engine.scenes().activeScene().c_str());
       if (!opt.screenshot.empty() && !backend->SaveScreenshot(engine, opt.screenshot)) {
         std::cerr << "firetruck: no frame was rendered, no screenshot written to " << opt.screenshot << "\n";
         code = 1;
@@ -240,7 +243,8 @@ int RunGame(int argc, char** argv, const Program& program) {
   }
   // A tester's --set that matched nothing would otherwise look like a setting that works.
   for (auto& key : UnappliedOverrides())
-    std::cerr << "firetruck: --set " << key << " was never applied: no instance of that template, object or field was made during the run\n";
+    std::cerr << "firetruck: --set " << key
+              << " was never applied: no instance of that template, object or field was made during the run\n";
   Trace::Close();
   return code;
 }

@@ -196,7 +196,8 @@ std::shared_ptr<AudioClip> AudioClip::DecodeOgg(const Bytes& bytes, std::string&
   clip->frequency = int(vi->rate);
   ogg_int64_t total = ov_pcm_total(&vf, -1);
   // The total comes from the file: trust it for the reservation only up to an hour.
-  if (total > 0) clip->samples.reserve(size_t(std::min<ogg_int64_t>(total, ogg_int64_t(vi->rate) * 3600)) * size_t(vi->channels));
+  if (total > 0)
+    clip->samples.reserve(size_t(std::min<ogg_int64_t>(total, ogg_int64_t(vi->rate) * 3600)) * size_t(vi->channels));
   char buf[8192];
   int section = 0;
   for (;;) {

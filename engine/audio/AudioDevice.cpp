@@ -69,8 +69,8 @@ void AudioDevice::SetParams(VoiceId v, const VoiceParams& p) {
   VoiceParams q = p;
   q.volume = std::clamp(q.volume, 0.f, 1.f);
   if (!(q.pitch > 0)) q.pitch = std::max(0.f, std::isnan(q.pitch) ? 0.f : q.pitch);
-  bool changed = q.loop != voice->params.loop || q.volume != voice->params.volume ||
-                 q.pitch != voice->params.pitch || q.mute != voice->params.mute;
+  bool changed = q.loop != voice->params.loop || q.volume != voice->params.volume || q.pitch != voice->params.pitch ||
+                 q.mute != voice->params.mute;
   voice->params = q;
   if (changed && backend_ && voice->state != VoiceState::Stopped) backend_->SetParams(v, q);
 }

@@ -13,8 +13,11 @@ FT_REGISTER_COMPONENT(AudioSource)
 void AudioSource::Describe(TypeBuilder<AudioSource>& t) {
   t.field("clip", &AudioSource::clip)
       .field("loop", &AudioSource::loop)
-      .field("volume", &AudioSource::volume).min(0).max(1)
-      .field("pitch", &AudioSource::pitch).min(0)
+      .field("volume", &AudioSource::volume)
+      .min(0)
+      .max(1)
+      .field("pitch", &AudioSource::pitch)
+      .min(0)
       .field("mute", &AudioSource::mute)
       .field("playOnAwake", &AudioSource::playOnAwake);
   t.method("Play", &AudioSource::Play)

@@ -18,8 +18,8 @@ class AudioSource : public Component {
  public:
   AudioClipPtr clip;
   bool loop = false;
-  float volume = 1;   // 0..1
-  float pitch = 1;    // playback speed; 0 holds
+  float volume = 1;  // 0..1
+  float pitch = 1;   // playback speed; 0 holds
   bool mute = false;
   bool playOnAwake = false;  // play whenever the source becomes enabled
 

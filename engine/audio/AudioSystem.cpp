@@ -49,6 +49,8 @@ void AudioSystem::FocusChanged(bool focused) {
 
 void AudioSystem::Add(AudioSource* s) { sources_.push_back(s); }
 
-void AudioSystem::Remove(AudioSource* s) { sources_.erase(std::remove(sources_.begin(), sources_.end(), s), sources_.end()); }
+void AudioSystem::Remove(AudioSource* s) {
+  sources_.erase(std::remove(sources_.begin(), sources_.end(), s), sources_.end());
+}
 
 }  // namespace eng

@@ -66,7 +66,8 @@ std::unique_ptr<OpenALBackend> OpenALBackend::Open(std::string& why) {
   b->context_ = context;
   b->canCheckConnection_ = alcIsExtensionPresent(device, "ALC_EXT_disconnect") == ALC_TRUE;
   const ALCchar* n = nullptr;
-  if (alcIsExtensionPresent(device, "ALC_ENUMERATE_ALL_EXT") == ALC_TRUE) n = alcGetString(device, ALC_ALL_DEVICES_SPECIFIER);
+  if (alcIsExtensionPresent(device, "ALC_ENUMERATE_ALL_EXT") == ALC_TRUE)
+    n = alcGetString(device, ALC_ALL_DEVICES_SPECIFIER);
   if (!n) n = alcGetString(device, ALC_DEVICE_SPECIFIER);
   b->name_ = n ? n : "OpenAL";
   // 2D game: no distance attenuation, every source at the listener.
@@ -117,8 +118,10 @@ void OpenALBackend::Apply(Source& s, const VoiceParams& p) {
   if (hold != s.held) {
     s.held = hold;
     if (!s.paused) {
-      if (hold) alSourcePause(s.id);
-      else Continue(s.id);
+      if (hold)
+        alSourcePause(s.id);
+      else
+        Continue(s.id);
     }
   }
 }

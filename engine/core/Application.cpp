@@ -71,8 +71,8 @@ bool Application::quitRequested() { return Engine::Get().quitRequested(); }
 
 bool Application::IsOpenableUrl(const std::string& url) {
   // Only web and store addresses leave the app.
-  static const char* schemes[] = {"http://", "https://", "market://", "itms-apps://", "itms-appss://", "amzn://",
-                                  "appmarket://"};
+  static const char* schemes[] = {"http://",       "https://", "market://",   "itms-apps://",
+                                  "itms-appss://", "amzn://",  "appmarket://"};
   std::string lower = Lower(url.substr(0, 16));
   for (const char* s : schemes)
     if (lower.rfind(s, 0) == 0 && url.size() > std::string(s).size()) return true;
@@ -98,21 +98,22 @@ namespace {
 /// Language code -> the name the game sees.
 const std::map<std::string, std::string>& LanguageCodes() {
   static const std::map<std::string, std::string> names = {
-      {"af", "Afrikaans"}, {"ar", "Arabic"},     {"eu", "Basque"},     {"be", "Belarusian"}, {"bg", "Bulgarian"},
-      {"ca", "Catalan"},   {"cs", "Czech"},      {"da", "Danish"},     {"nl", "Dutch"},      {"en", "English"},
-      {"et", "Estonian"},  {"fo", "Faroese"},    {"fi", "Finnish"},    {"fr", "French"},     {"de", "German"},
-      {"el", "Greek"},     {"he", "Hebrew"},     {"hu", "Hungarian"},  {"is", "Icelandic"},  {"id", "Indonesian"},
-      {"it", "Italian"},   {"ja", "Japanese"},   {"ko", "Korean"},     {"lv", "Latvian"},    {"lt", "Lithuanian"},
-      {"nb", "Norwegian"}, {"nn", "Norwegian"},  {"no", "Norwegian"},  {"pl", "Polish"},     {"pt", "Portuguese"},
-      {"ro", "Romanian"},  {"ru", "Russian"},    {"sh", "SerboCroatian"}, {"sk", "Slovak"},  {"sl", "Slovenian"},
-      {"es", "Spanish"},   {"sv", "Swedish"},    {"th", "Thai"},       {"tr", "Turkish"},    {"uk", "Ukrainian"},
-      {"vi", "Vietnamese"}, {"fa", "Persian"},   {"hi", "Hindi"},      {"ms", "Malay"}};
+      {"af", "Afrikaans"},  {"ar", "Arabic"},    {"eu", "Basque"},        {"be", "Belarusian"}, {"bg", "Bulgarian"},
+      {"ca", "Catalan"},    {"cs", "Czech"},     {"da", "Danish"},        {"nl", "Dutch"},      {"en", "English"},
+      {"et", "Estonian"},   {"fo", "Faroese"},   {"fi", "Finnish"},       {"fr", "French"},     {"de", "German"},
+      {"el", "Greek"},      {"he", "Hebrew"},    {"hu", "Hungarian"},     {"is", "Icelandic"},  {"id", "Indonesian"},
+      {"it", "Italian"},    {"ja", "Japanese"},  {"ko", "Korean"},        {"lv", "Latvian"},    {"lt", "Lithuanian"},
+      {"nb", "Norwegian"},  {"nn", "Norwegian"}, {"no", "Norwegian"},     {"pl", "Polish"},     {"pt", "Portuguese"},
+      {"ro", "Romanian"},   {"ru", "Russian"},   {"sh", "SerboCroatian"}, {"sk", "Slovak"},     {"sl", "Slovenian"},
+      {"es", "Spanish"},    {"sv", "Swedish"},   {"th", "Thai"},          {"tr", "Turkish"},    {"uk", "Ukrainian"},
+      {"vi", "Vietnamese"}, {"fa", "Persian"},   {"hi", "Hindi"},         {"ms", "Malay"}};
   return names;
 }
 }  // namespace
 
 bool Application::IsLanguageName(const std::string& name) {
-  if (name == "Chinese" || name == "ChineseSimplified" || name == "ChineseTraditional" || name == "Unknown") return true;
+  if (name == "Chinese" || name == "ChineseSimplified" || name == "ChineseTraditional" || name == "Unknown")
+    return true;
   for (auto& [code, n] : LanguageCodes())
     if (n == name) return true;
   return false;

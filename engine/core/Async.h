@@ -13,7 +13,10 @@ class AsyncOperation {
   float progress() const { return done_ ? 1.f : progress_; }
 
   void SetProgress(float p) { progress_ = p; }
-  void Finish() { done_ = true; progress_ = 1.f; }
+  void Finish() {
+    done_ = true;
+    progress_ = 1.f;
+  }
 
  protected:
   bool done_ = false;

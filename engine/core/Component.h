@@ -38,11 +38,18 @@ class Component {
   void setEnabled(bool on);
   bool isActiveAndEnabled() const { return enabled_ && object_->activeInHierarchy(); }
 
-  template <class T> T* GetComponent() const { return object_->GetComponent<T>(); }
-  template <class T> T* GetComponentInChildren(bool includeInactive = false) const {
+  template <class T>
+  T* GetComponent() const {
+    return object_->GetComponent<T>();
+  }
+  template <class T>
+  T* GetComponentInChildren(bool includeInactive = false) const {
     return object_->GetComponentInChildren<T>(includeInactive);
   }
-  template <class T> T* GetComponentInParent() const { return object_->GetComponentInParent<T>(); }
+  template <class T>
+  T* GetComponentInParent() const {
+    return object_->GetComponentInParent<T>();
+  }
 
   // Routines and calls by name
   RoutineRef StartRoutine(Routine r);
@@ -113,9 +120,9 @@ class Component {
   bool started_ = false;
   bool enableCalled_ = false;  // OnEnable ran and OnDisable has not yet
   bool pendingDestroy_ = false;
-  bool destroying_ = false;  // DestroyImmediate is running its callbacks
-  std::uint8_t empty_ = 0;  // Callback bits
-  std::uint32_t phaseSlot_[4] = {};  // slots in the world's per-callback lists
+  bool destroying_ = false;               // DestroyImmediate is running its callbacks
+  std::uint8_t empty_ = 0;                // Callback bits
+  std::uint32_t phaseSlot_[4] = {};       // slots in the world's per-callback lists
   std::size_t registryIndex_ = SIZE_MAX;  // slot in the world's component list
   std::shared_ptr<Lifetime> life_ = std::make_shared<Lifetime>();
 };
@@ -182,4 +189,3 @@ T* Object::GetComponentInParent() const {
 }
 
 }  // namespace eng
-

@@ -10,11 +10,14 @@ int Nesting(std::string_view text, int limit) {
   for (std::size_t i = 0; i < text.size(); ++i) {
     char c = text[i];
     if (inString) {
-      if (c == '\\') ++i;
-      else if (c == '"') inString = false;
+      if (c == '\\')
+        ++i;
+      else if (c == '"')
+        inString = false;
       continue;
     }
-    if (c == '"') inString = true;
+    if (c == '"')
+      inString = true;
     else if (c == '[' || c == '{') {
       deepest = std::max(deepest, ++depth);
       if (deepest > limit) return deepest;
@@ -34,7 +37,8 @@ void DumpInto(const nlohmann::json& j, std::string& out, std::size_t limit) {
     for (auto it = j.begin(); it != j.end() && out.size() <= limit; ++it) {
       if (!first) out += ", ";
       first = false;
-      if (j.is_object()) out += nlohmann::json(it.key()).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) + ": ";
+      if (j.is_object())
+        out += nlohmann::json(it.key()).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) + ": ";
       DumpInto(it.value(), out, limit);
     }
     out += j.is_array() ? ']' : '}';

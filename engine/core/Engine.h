@@ -53,9 +53,9 @@ class Service {
 /// Raw input as the platform delivers it (window, SDL touch, or a script).
 struct InputEvent {
   enum Kind { FingerDown, FingerMove, FingerUp, KeyDown, KeyUp } kind = FingerDown;
-  int finger = 0;       // mouse = 0
-  float x = 0, y = 0;   // screen pixels, origin top-left
-  std::string key;      // "escape", "f11", ...
+  int finger = 0;      // mouse = 0
+  float x = 0, y = 0;  // screen pixels, origin top-left
+  std::string key;     // "escape", "f11", ...
 };
 
 struct EngineConfig {
@@ -64,7 +64,7 @@ struct EngineConfig {
   ApplicationConfig app;
   bool headless = true;
   int screenWidth = 1024, screenHeight = 768;
-  bool quietTerminal = false;  // keep log lines off stderr
+  bool quietTerminal = false;         // keep log lines off stderr
   std::optional<std::uint64_t> seed;  // the random source's start; else one from the device
 };
 

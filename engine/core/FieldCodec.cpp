@@ -49,8 +49,8 @@ std::string Number(double v) {
 void FailLimits(const FieldLimits& limits, double value, ReadContext& ctx) {
   std::string unit = limits.unit.empty() ? "" : " " + limits.unit;
   std::string range = limits.min && limits.max ? "from " + Number(*limits.min) + " to " + Number(*limits.max)
-                      : limits.min           ? "at least " + Number(*limits.min)
-                                             : "at most " + Number(*limits.max);
+                      : limits.min             ? "at least " + Number(*limits.min)
+                                               : "at most " + Number(*limits.max);
   ctx.Fail("expected " + range + unit + ", got " + Number(value));
 }
 
@@ -80,7 +80,8 @@ void FieldCodec<Vec3>::Read(const Json& j, Vec3& out, ReadContext& ctx) {
 
 void FieldCodec<Color>::Read(const Json& j, Color& out, ReadContext& ctx) {
   if (j.is_string()) {
-    if (!Color::FromHex(j.get<std::string>().c_str(), out)) ctx.Fail("expected \"#RRGGBB\" or \"#RRGGBBAA\", got " + Excerpt(j));
+    if (!Color::FromHex(j.get<std::string>().c_str(), out))
+      ctx.Fail("expected \"#RRGGBB\" or \"#RRGGBBAA\", got " + Excerpt(j));
   } else if (j.is_array() && (j.size() == 3 || j.size() == 4)) {
     out = {Num(j[0], ctx), Num(j[1], ctx), Num(j[2], ctx), j.size() == 4 ? Num(j[3], ctx) : 1.f};
   } else {

@@ -34,7 +34,6 @@ namespace eng {
 
 using Json = nlohmann::json;
 
-
 /// Where a value is being read (for messages) and the references still to resolve.
 class ReadContext {
  public:
@@ -57,8 +56,6 @@ class ReadContext {
   std::shared_ptr<Resolver> resolver = std::make_shared<Resolver>();
 };
 
-
-
 template <class S>
 class StructBuilder : public FieldLimitsBuilder<StructBuilder<S>> {
  public:
@@ -67,7 +64,6 @@ class StructBuilder : public FieldLimitsBuilder<StructBuilder<S>> {
   const std::shared_ptr<FieldLimits>& LastFieldLimits() { return fields.back().limits; }
   std::vector<FieldInfo<S>> fields;
 };
-
 
 template <class T, class = void>
 struct FieldCodec;
@@ -135,7 +131,8 @@ struct FieldCodec<T, std::enable_if_t<std::is_floating_point_v<T>>> {
     if constexpr (std::is_same_v<T, float>) {
       out = ReadFloat(j, ctx);
     } else {
-      if (!j.is_number() || !std::isfinite(j.get<double>())) ctx.Fail("expected a finite number, got " + JsonTypeName(j));
+      if (!j.is_number() || !std::isfinite(j.get<double>()))
+        ctx.Fail("expected a finite number, got " + JsonTypeName(j));
       out = static_cast<T>(j.get<double>());
     }
   }
@@ -249,37 +246,39 @@ struct FieldCodec<std::vector<T>> {
 };
 
 template <class S>
-struct FieldCodec<S, std::enable_if_t<std::is_class_v<S> && requires(StructBuilder<S>& b) { S::Describe(b); }>> {
-  static void Read(const Json& j, S& out, ReadContext& ctx) {
-    if (!j.is_object()) ctx.Fail("expected an object of fields, got " + JsonTypeName(j));
-    static const std::vector<FieldInfo<S>> fields = [] {
-      StructBuilder<S> b;
-      S::Describe(b);
-      return b.fields;
-    }();
-    for (auto it = j.begin(); it != j.end(); ++it) {
-      const FieldInfo<S>* f = nullptr;
-      for (auto& fi : fields)
-        if (fi.name == it.key()) f = &fi;
-      if (!f) ctx.Fail("unknown field \"" + it.key() + "\"");
-      ReadContext sub = ctx;
-      sub.field = ctx.field + "." + it.key();
-      sub.fixups.clear();
-      f->read(out, it.value(), sub);
-      for (auto& fx : sub.fixups) ctx.fixups.push_back(std::move(fx));
-    }
-  }
-};
+    struct FieldCodec < S,
+    std::enable_if_t < std::is_class_v<S>&& requires(StructBuilder<S>& b) {
+  S::Describe(b);
+} >> {static void Read(const Json& j, S& out, ReadContext& ctx){
+         if (!j.is_object()) ctx.Fail("expected an object of fields, got " + JsonTypeName(j));
+static const std::vector<FieldInfo<S>> fields = [] {
+  StructBuilder<S> b;
+  S::Describe(b);
+  return b.fields;
+}();
+for (auto it = j.begin(); it != j.end(); ++it) {
+  const FieldInfo<S>* f = nullptr;
+  for (auto& fi : fields)
+    if (fi.name == it.key()) f = &fi;
+  if (!f) ctx.Fail("unknown field \"" + it.key() + "\"");
+  ReadContext sub = ctx;
+  sub.field = ctx.field + "." + it.key();
+  sub.fixups.clear();
+  f->read(out, it.value(), sub);
+  for (auto& fx : sub.fixups) ctx.fixups.push_back(std::move(fx));
+}
+}  // namespace eng
+}
+;
 
 template <class S>
 template <class V>
 StructBuilder<S>& StructBuilder<S>::field(const std::string& name, V S::*member) {
   auto limits = std::make_shared<FieldLimits>();
-  fields.push_back({name,
-                    [member, limits](S& self, const Json& value, ReadContext& ctx) {
-                      ReadField(value, self.*member, *limits, ctx);
-                    },
-                    limits});
+  fields.push_back(
+      {name,
+       [member, limits](S& self, const Json& value, ReadContext& ctx) { ReadField(value, self.*member, *limits, ctx); },
+       limits});
   return *this;
 }
 

@@ -15,11 +15,11 @@ struct EnumTraits;  // specialised by FT_ENUM
 }  // namespace eng
 
 /// Names an enum's values for content files: FT_ENUM(StoreChannel, {"GoogleFree", 0}, {"GooglePaid", 1})
-#define FT_ENUM(E, ...)                                                   \
-  template <>                                                             \
-  struct eng::EnumTraits<E> {                                             \
-    static const std::vector<eng::EnumEntry>& Entries() {                 \
-      static const std::vector<eng::EnumEntry> entries = {__VA_ARGS__};   \
-      return entries;                                                     \
-    }                                                                     \
+#define FT_ENUM(E, ...)                                                 \
+  template <>                                                           \
+  struct eng::EnumTraits<E> {                                           \
+    static const std::vector<eng::EnumEntry>& Entries() {               \
+      static const std::vector<eng::EnumEntry> entries = {__VA_ARGS__}; \
+      return entries;                                                   \
+    }                                                                   \
   };

@@ -30,12 +30,17 @@ class Ref {
 
   bool operator==(std::nullptr_t) const { return get() == nullptr; }
   template <class U>
-  bool operator==(const Ref<U>& o) const { return get() == o.get(); }
+  bool operator==(const Ref<U>& o) const {
+    return get() == o.get();
+  }
   bool operator==(const T* p) const { return get() == p; }
 
   T* raw() const { return ptr_; }
   const std::shared_ptr<Lifetime>& life() const { return life_; }
-  void reset() { ptr_ = nullptr; life_.reset(); }
+  void reset() {
+    ptr_ = nullptr;
+    life_.reset();
+  }
 
  private:
   T* ptr_ = nullptr;

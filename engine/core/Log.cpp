@@ -77,8 +77,7 @@ std::string Log::StripRichText(std::string_view text) {
         if (!inner.empty() && inner[0] == '/') inner.remove_prefix(1);
         for (const char* t : tags) {
           std::string_view tag(t);
-          if (inner.substr(0, tag.size()) == tag &&
-              (inner.size() == tag.size() || inner[tag.size()] == '=')) {
+          if (inner.substr(0, tag.size()) == tag && (inner.size() == tag.size() || inner[tag.size()] == '=')) {
             i = close + 1;
             skipped = true;
             break;

@@ -37,7 +37,6 @@ void Transform::setLocalScale(Vec3 s) {
   Touch();
 }
 
-
 const Transform::WorldPose& Transform::Pose() const {
   // Every change anywhere takes a new, larger stamp, so the larger of this transform's
   // stamp and its parent's pose stamp only stays the same while nothing up the chain

@@ -119,14 +119,20 @@ class Object {
   Object* FindChild(const std::string& name) const;
 
   // Components
-  template <class T> T* AddComponent();
+  template <class T>
+  T* AddComponent();
   Component* AddComponent(const TypeInfo& type);
   Component* AddComponent(const std::string& typeName);
-  template <class T> T* GetComponent() const;
-  template <class T> std::vector<T*> GetComponents() const;
-  template <class T> T* GetComponentInChildren(bool includeInactive = false) const;
-  template <class T> std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
-  template <class T> T* GetComponentInParent() const;
+  template <class T>
+  T* GetComponent() const;
+  template <class T>
+  std::vector<T*> GetComponents() const;
+  template <class T>
+  T* GetComponentInChildren(bool includeInactive = false) const;
+  template <class T>
+  std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
+  template <class T>
+  T* GetComponentInParent() const;
   Component* GetComponent(const TypeInfo& type) const;
   const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
 
@@ -153,7 +159,8 @@ class Object {
   void AttachComponent(std::unique_ptr<Component> c, bool runLifecycle);
   int registryIndex_ = -1;
   void UpdateActiveInHierarchy(bool parentActive, bool runCallbacks);
-  template <class T> void CollectInChildren(std::vector<T*>& out, bool includeInactive, bool firstOnly) const;
+  template <class T>
+  void CollectInChildren(std::vector<T*>& out, bool includeInactive, bool firstOnly) const;
 
   World* world_;
   std::string name_;
@@ -163,7 +170,7 @@ class Object {
   bool activeInHierarchy_ = true;
   bool persistent_ = false;
   bool pendingDestroy_ = false;
-  bool staged_ = false;  // built but not yet part of the running world (loading)
+  bool staged_ = false;          // built but not yet part of the running world (loading)
   bool beingDestroyed_ = false;  // DestroyImmediate of it or of a parent is running
   // Declared before the children and components so that it outlives them when the
   // object is deleted: their destructors may still look at the transform.

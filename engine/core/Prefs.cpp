@@ -130,8 +130,9 @@ std::optional<Prefs::Row> Prefs::Get(const std::string& key) const {
 
 void Prefs::Put(const std::string& key, int kind, const std::string& text) {
   if (!db_) return;
-  Stmt q(db_, "INSERT INTO prefs (key, kind, value) VALUES (?1, ?2, ?3) "
-              "ON CONFLICT(key) DO UPDATE SET kind = excluded.kind, value = excluded.value");
+  Stmt q(db_,
+         "INSERT INTO prefs (key, kind, value) VALUES (?1, ?2, ?3) "
+         "ON CONFLICT(key) DO UPDATE SET kind = excluded.kind, value = excluded.value");
   if (!q) {
     Log::Error("preference \"" + key + "\" not stored: " + sqlite3_errmsg(db_));
     return;
@@ -148,7 +149,8 @@ void Prefs::DeleteKey(const std::string& key) {
   if (!db_) return;
   Stmt q(db_, "DELETE FROM prefs WHERE key = ?1");
   if (q) sqlite3_bind_text(q.s, 1, key.c_str(), int(key.size()), SQLITE_TRANSIENT);
-  if (!q || sqlite3_step(q.s) != SQLITE_DONE) Log::Error("preference \"" + key + "\" not deleted: " + sqlite3_errmsg(db_));
+  if (!q || sqlite3_step(q.s) != SQLITE_DONE)
+    Log::Error("preference \"" + key + "\" not deleted: " + sqlite3_errmsg(db_));
 }
 
 void Prefs::DeleteAll() {

@@ -19,16 +19,17 @@ struct LoaderTable {
   std::vector<std::pair<std::string, ResourceDB::Loader>> loaders;
   LoaderTable() {
     // Templates first: "X.prefab.json" must not be taken for the text "X.prefab".
-    loaders.emplace_back(".prefab.json", [](const std::string& name, const Bytes& bytes, std::string& error) -> AssetPtr {
-      auto t = std::make_shared<Template>();
-      std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
-      if (!ParseContentJson(text, t->doc, error)) return nullptr;
-      if (!t->doc.is_object()) {
-        error = "a template holds one object description";
-        return nullptr;
-      }
-      return t;
-    });
+    loaders.emplace_back(".prefab.json",
+                         [](const std::string& name, const Bytes& bytes, std::string& error) -> AssetPtr {
+                           auto t = std::make_shared<Template>();
+                           std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+                           if (!ParseContentJson(text, t->doc, error)) return nullptr;
+                           if (!t->doc.is_object()) {
+                             error = "a template holds one object description";
+                             return nullptr;
+                           }
+                           return t;
+                         });
     auto text = [](const std::string&, const Bytes& bytes, std::string&) -> AssetPtr {
       auto t = std::make_shared<TextAsset>();
       t->text.assign(bytes.begin(), bytes.end());

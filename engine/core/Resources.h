@@ -36,7 +36,9 @@ class ResourceDB {
   /// (broken files are logged with their file name and the loader's message).
   AssetPtr Load(const std::string& path);
   template <class T>
-  std::shared_ptr<T> Load(const std::string& path) { return std::dynamic_pointer_cast<T>(Load(path)); }
+  std::shared_ptr<T> Load(const std::string& path) {
+    return std::dynamic_pointer_cast<T>(Load(path));
+  }
   /// The file behind `path`, or "" when there is none.
   std::string FindFile(const std::string& path) const;
   /// Drops cached assets that nothing else holds.

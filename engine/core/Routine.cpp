@@ -195,12 +195,9 @@ void Scheduler::StopEverything() {
 bool Scheduler::Ready(const RoutineState& s, WaitKind phase) const {
   const auto& t = Engine::Get().time();
   switch (s.wait) {
-    case WaitKind::FixedStep:
-      return phase == WaitKind::FixedStep && t.fixedStepCount > s.suspendStep;
-    case WaitKind::EndOfFrame:
-      return phase == WaitKind::EndOfFrame;
-    default:
-      break;
+    case WaitKind::FixedStep: return phase == WaitKind::FixedStep && t.fixedStepCount > s.suspendStep;
+    case WaitKind::EndOfFrame: return phase == WaitKind::EndOfFrame;
+    default: break;
   }
   if (phase != WaitKind::Frame || t.frameCount <= s.suspendFrame) return false;
   switch (s.wait) {

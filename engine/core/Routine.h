@@ -33,12 +33,20 @@ struct RoutineState;
 enum class WaitKind { None, Frame, GameSeconds, RealSeconds, FixedStep, EndOfFrame, Until, Child, Async };
 
 struct NextFrame {};
-struct WaitSeconds { float seconds; };
-struct WaitRealSeconds { float seconds; };
+struct WaitSeconds {
+  float seconds;
+};
+struct WaitRealSeconds {
+  float seconds;
+};
 struct WaitFixedStep {};
 struct WaitEndOfFrame {};
-struct WaitUntil { std::function<bool()> condition; };
-struct WaitWhile { std::function<bool()> condition; };
+struct WaitUntil {
+  std::function<bool()> condition;
+};
+struct WaitWhile {
+  std::function<bool()> condition;
+};
 
 /// A started routine; empty once it has finished or been stopped. Awaitable.
 class RoutineRef {
@@ -91,8 +99,9 @@ class Routine {
     Awaiter await_transform(Routine child);
     Awaiter await_transform(AsyncPtr op);
     template <class Op>
-      requires std::is_base_of_v<AsyncOperation, Op>
-    Awaiter await_transform(std::shared_ptr<Op> op) { return await_transform(AsyncPtr(std::move(op))); }
+    requires std::is_base_of_v<AsyncOperation, Op> Awaiter await_transform(std::shared_ptr<Op> op) {
+      return await_transform(AsyncPtr(std::move(op)));
+    }
   };
 
   Routine() = default;

@@ -143,9 +143,7 @@ bool SceneManager::Activate(const std::string& name, const SceneSource& source) 
   return true;
 }
 
-void SceneManager::AddSceneSource(const std::string& name, SceneSource source) {
-  sources_[name] = std::move(source);
-}
+void SceneManager::AddSceneSource(const std::string& name, SceneSource source) { sources_[name] = std::move(source); }
 
 void SceneManager::RemoveSceneSource(const std::string& name) { sources_.erase(name); }
 

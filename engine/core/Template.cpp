@@ -82,7 +82,8 @@ bool AddCommandLineOverride(const std::string& key, nlohmann::json value, std::s
     }
   } else {
     size_t dot = member.rfind('.');
-    if (dot == std::string::npos || dot == 0) member.clear();
+    if (dot == std::string::npos || dot == 0)
+      member.clear();
     else {
       g.o.component = member.substr(0, dot);
       member = member.substr(dot + 1);
@@ -208,7 +209,8 @@ class Instantiator {
       if (std::find(chain_.begin(), chain_.end(), tpath) != chain_.end())
         here.Fail("a template that contains itself: " + ChainText(chain_, tpath));
       if (chain_.size() >= kMaxTemplateNesting)
-        here.Fail("templates nest more than " + std::to_string(kMaxTemplateNesting) + " deep: " + ChainText(chain_, tpath));
+        here.Fail("templates nest more than " + std::to_string(kMaxTemplateNesting) +
+                  " deep: " + ChainText(chain_, tpath));
       auto t = Engine::Get().resources().Load<Template>(tpath);
       if (!t) here.Fail("no template \"" + Excerpt(tpath) + "\"");
       Instantiator nested(world_, t->file, chain_);
@@ -227,7 +229,8 @@ class Instantiator {
     for (auto it = node.begin(); it != node.end(); ++it) {
       const std::string& key = it.key();
       const Json& v = it.value();
-      if (key == "name" || key == "template" || key == "components" || key == "children" || key == "overrides") continue;
+      if (key == "name" || key == "template" || key == "components" || key == "children" || key == "overrides")
+        continue;
       if (fileRoot && key == "format") continue;
       here.field = key;
       if (key == "tag") {
@@ -249,19 +252,22 @@ class Instantiator {
         obj->transform().setLocalPosition(p);
       } else if (key == "rotation") {
         Vec3 r;
-        if (v.is_number()) r = {0, 0, ReadFloat(v, here)};
-        else FieldCodec<Vec3>::Read(v, r, here);
+        if (v.is_number())
+          r = {0, 0, ReadFloat(v, here)};
+        else
+          FieldCodec<Vec3>::Read(v, r, here);
         obj->transform().setLocalEulerAngles(r);
       } else if (key == "scale") {
         Vec3 s;
         if (v.is_number()) {
           float k = ReadFloat(v, here);
           s = {k, k, k};
-        }
-        else FieldCodec<Vec3>::Read(v, s, here);
+        } else
+          FieldCodec<Vec3>::Read(v, s, here);
         obj->transform().setLocalScale(s);
       } else {
-        here.Fail("unknown key (expected name, tag, layer, active, position, rotation, scale, components, children, template, overrides)");
+        here.Fail(
+            "unknown key (expected name, tag, layer, active, position, rotation, scale, components, children, template, overrides)");
       }
     }
     here.field.clear();
@@ -308,7 +314,8 @@ class Instantiator {
     }
     // A second entry of one type in one list would silently configure the first again.
     if (!add && std::find(listed.begin(), listed.end(), type) != listed.end())
-      here.Fail("a second \"" + typeName + "\" on this object needs \"add\": true (without it the entry "
+      here.Fail("a second \"" + typeName +
+                "\" on this object needs \"add\": true (without it the entry "
                 "would configure the first one again)");
     listed.push_back(type);
     Component* c = obj.GetComponent(*type);

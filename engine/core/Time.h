@@ -7,12 +7,12 @@
 namespace eng {
 
 struct TimeState {
-  double time = 0;                 // game seconds since start
-  double unscaledTime = 0;         // real seconds since start (frame-based)
-  double fixedTime = 0;            // game time of the last physics step
-  float deltaTime = 0;             // game seconds of this frame
-  float unscaledDeltaTime = 0;     // real seconds of this frame
-  float fixedDeltaTime = 0.02f;    // physics step, seconds
+  double time = 0;                     // game seconds since start
+  double unscaledTime = 0;             // real seconds since start (frame-based)
+  double fixedTime = 0;                // game time of the last physics step
+  float deltaTime = 0;                 // game seconds of this frame
+  float unscaledDeltaTime = 0;         // real seconds of this frame
+  float fixedDeltaTime = 0.02f;        // physics step, seconds
   float maximumDeltaTime = 1.f / 3.f;  // a frame never moves game time by more than this
   float timeScale = 1;
   std::uint64_t frameCount = 0;

@@ -110,9 +110,7 @@ class TypeBuilder : public FieldLimitsBuilder<TypeBuilder<T>> {
   template <class A>
   TypeBuilder& method(const std::string& name, void (T::*fn)(A)) {
     using Arg = std::decay_t<A>;
-    info_.methods[name] = [fn](Component& self, const std::any& arg) {
-      (static_cast<T&>(self).*fn)(ArgAs<Arg>(arg));
-    };
+    info_.methods[name] = [fn](Component& self, const std::any& arg) { (static_cast<T&>(self).*fn)(ArgAs<Arg>(arg)); };
     return *this;
   }
 
@@ -139,17 +137,17 @@ TypeInfo& DefineType(const char* name, const TypeInfo* base) {
 }  // namespace eng
 
 /// Inside a component class: declares its type information. Leaves the class `public:`.
-#define FT_COMPONENT(T, Base)                                         \
- public:                                                              \
-  using Super = Base;                                                 \
-  static const ::eng::TypeInfo& StaticType();                         \
+#define FT_COMPONENT(T, Base)                 \
+ public:                                      \
+  using Super = Base;                         \
+  static const ::eng::TypeInfo& StaticType(); \
   const ::eng::TypeInfo& typeInfo() const override { return StaticType(); }
 
 /// In the component's source file, in its namespace: the type's information, registered
 /// by its name the first time it is asked for. Each module's Register...Types() asks for
 /// every type of the module, so content can name them (see engine/app/Modules.cpp).
-#define FT_REGISTER_COMPONENT(T)                                                        \
-  const ::eng::TypeInfo& T::StaticType() {                                              \
+#define FT_REGISTER_COMPONENT(T)                                                                 \
+  const ::eng::TypeInfo& T::StaticType() {                                                       \
     static const ::eng::TypeInfo& info = ::eng::detail::DefineType<T>(#T, &Super::StaticType()); \
-    return info;                                                                        \
+    return info;                                                                                 \
   }

@@ -51,8 +51,10 @@ class World {
   Object* Find(const std::string& nameOrPath) const;
   Object* FindWithTag(const std::string& tag) const;
   std::vector<Object*> FindAllWithTag(const std::string& tag) const;
-  template <class T> T* FindObjectOfType(bool includeInactive = false) const;
-  template <class T> std::vector<T*> FindObjectsOfType(bool includeInactive = false) const;
+  template <class T>
+  T* FindObjectOfType(bool includeInactive = false) const;
+  template <class T>
+  std::vector<T*> FindObjectsOfType(bool includeInactive = false) const;
   void ForEachObject(const std::function<void(Object&)>& fn) const;
 
   /// Listeners told when an object's layer changes (physics refilters).
@@ -71,7 +73,8 @@ class World {
   void RemoveFromParent(Object* obj, std::unique_ptr<Object>& holder);
   void DestroyTree(Object& o);
   void DisableTree(Object& o);
-  template <class F> void ForEachLive(int phase, std::uint8_t callback, F&& fn);
+  template <class F>
+  void ForEachLive(int phase, std::uint8_t callback, F&& fn);
   void NotifyLayer(Object& o);
 
   std::vector<std::unique_ptr<Object>> roots_;
@@ -80,7 +83,10 @@ class World {
   std::vector<Component*> pendingStart_;
   std::vector<Ref<Object>> destroyQueue_;
   std::vector<Ref<Component>> destroyComponentQueue_;
-  struct Delayed { Ref<Object> obj; double due; };
+  struct Delayed {
+    Ref<Object> obj;
+    double due;
+  };
   std::vector<Delayed> delayed_;
   std::vector<std::pair<int, LayerListener>> layerListeners_;
   int nextListener_ = 1;

@@ -23,7 +23,7 @@ class FingerGestures : public Component {
     Vec2 position, startPosition;
     double startTime = 0;  // real seconds
     bool dragging = false;
-    Vec2 pendingDelta;     // drag moves gathered during this frame
+    Vec2 pendingDelta;  // drag moves gathered during this frame
   };
 
   static EventList<int, Vec2> OnFingerDown;

@@ -62,7 +62,8 @@ void InputSystem::Input() {
   }
   frameTouches_ = active_;
   for (auto& t : ended)
-    if (std::none_of(frameTouches_.begin(), frameTouches_.end(), [&](const Touch& a) { return a.fingerId == t.fingerId; }))
+    if (std::none_of(frameTouches_.begin(), frameTouches_.end(),
+                     [&](const Touch& a) { return a.fingerId == t.fingerId; }))
       frameTouches_.push_back(t);
   if (gestureFrame_) gestureFrame_();
 }
@@ -77,8 +78,7 @@ void InputSystem::Process(const InputEvent& e) {
       keysUp_.insert(e.key);
       keysHeld_.erase(e.key);
       return;
-    default:
-      break;
+    default: break;
   }
   Vec2 pos{e.x, e.y};
   auto it = std::find_if(active_.begin(), active_.end(), [&](const Touch& t) { return t.fingerId == e.finger; });

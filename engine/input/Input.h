@@ -16,10 +16,10 @@ enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
 
 struct Touch {
   int fingerId = 0;
-  Vec2 position;        // screen pixels
-  Vec2 deltaPosition;   // since the previous frame
-  Vec2 startPosition;   // where it went down
-  double startTime = 0; // real seconds since start
+  Vec2 position;         // screen pixels
+  Vec2 deltaPosition;    // since the previous frame
+  Vec2 startPosition;    // where it went down
+  double startTime = 0;  // real seconds since start
   TouchPhase phase = TouchPhase::Began;
 };
 
@@ -83,8 +83,8 @@ class InputSystem : public Service {
   void SetGestureFrame(std::function<void()> f) { gestureFrame_ = std::move(f); }
 
  private:
-  std::vector<Touch> active_;       // fingers on the screen
-  std::vector<Touch> frameTouches_; // what Input::touches() shows this frame
+  std::vector<Touch> active_;        // fingers on the screen
+  std::vector<Touch> frameTouches_;  // what Input::touches() shows this frame
   std::set<std::string> keysDown_, keysUp_, keysHeld_;
   std::set<int> fingersDown_, fingersUp_;
   Vec2 pointer_;

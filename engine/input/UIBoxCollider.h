@@ -10,9 +10,9 @@ class UIRoot;
 
 class UIBoxCollider : public Component {
   FT_COMPONENT(UIBoxCollider, Component)
-  Vec2 center;              // virtual pixels, in the object's local space
-  Vec2 size{100, 100};      // virtual pixels
-  int depth = 0;            // used when the object has no widget
+  Vec2 center;          // virtual pixels, in the object's local space
+  Vec2 size{100, 100};  // virtual pixels
+  int depth = 0;        // used when the object has no widget
 
   /// True when the screen point falls inside the box.
   bool ContainsScreenPoint(Vec2 screen, const UIRoot& root) const;

@@ -22,10 +22,10 @@ namespace eng {
 
 class UICamera : public Component {
   FT_COMPONENT(UICamera, Component)
-  int eventReceiverMask = -1;   // layers whose world colliders receive touches
+  int eventReceiverMask = -1;  // layers whose world colliders receive touches
   bool useWorldColliders = true;
-  float dragThreshold = 8;      // screen pixels before drag messages start
-  float clickThreshold = 20;    // screen pixels of drag that still allow a click
+  float dragThreshold = 8;    // screen pixels before drag messages start
+  float clickThreshold = 20;  // screen pixels of drag that still allow a click
 
   enum class ClickNotification { None, Always, BasedOnDelta };
 
@@ -33,8 +33,8 @@ class UICamera : public Component {
   struct MouseOrTouch {
     int id = 0;
     Vec2 position, startPosition, totalDelta;
-    Ref<Object> pressed;    // object that got OnPress(true)
-    Ref<Object> current;    // object under the finger now
+    Ref<Object> pressed;  // object that got OnPress(true)
+    Ref<Object> current;  // object under the finger now
     bool dragStarted = false;
     /// BasedOnDelta at each press: no click after dragging beyond clickThreshold.
     /// A component may set Always (click whenever lifted over it) or None in its OnPress.

@@ -14,8 +14,8 @@ namespace eng {
 
 struct WebLimits {
   double connectTimeoutSeconds = 10;
-  double timeoutSeconds = 30;              // whole transfer, per request unless it sets its own
-  std::size_t maxBodyBytes = 32u << 20;    // larger answers fail with an error
+  double timeoutSeconds = 30;            // whole transfer, per request unless it sets its own
+  std::size_t maxBodyBytes = 32u << 20;  // larger answers fail with an error
   long maxRedirects = 5;
   std::string caFile;  // PEM file of trusted authorities instead of the system's; "" = the system's
 };

@@ -8,9 +8,7 @@
 
 namespace eng {
 
-void BoxCollider2D::Describe(TypeBuilder<BoxCollider2D>& t) {
-  t.field("size", &BoxCollider2D::size_);
-}
+void BoxCollider2D::Describe(TypeBuilder<BoxCollider2D>& t) { t.field("size", &BoxCollider2D::size_); }
 FT_REGISTER_COMPONENT(BoxCollider2D)
 
 void BoxCollider2D::setSize(Vec2 s) {
@@ -25,7 +23,8 @@ void BoxCollider2D::BuildShapes(const ShapeFrame& f, ShapeSink& out) const {
   b2PolygonShape box;
   if (!shapes::MakePolygon(corners, box)) {
     ShapeError("size", "expected a box wider and taller than " + std::to_string(b2_linearSlop) +
-                           " units once scaled, got [" + std::to_string(size_.x) + ", " + std::to_string(size_.y) + "]");
+                           " units once scaled, got [" + std::to_string(size_.x) + ", " + std::to_string(size_.y) +
+                           "]");
     return;
   }
   out.Add(box);

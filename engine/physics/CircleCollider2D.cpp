@@ -22,8 +22,8 @@ void CircleCollider2D::setRadius(float r) {
 void CircleCollider2D::BuildShapes(const ShapeFrame& f, ShapeSink& out) const {
   float r = radius_ * f.RadiusScale();
   if (!(r >= b2_linearSlop) || !std::isfinite(r)) {
-    ShapeError("radius", "expected a radius of at least " + std::to_string(b2_linearSlop) +
-                             " units once scaled, got " + std::to_string(radius_));
+    ShapeError("radius", "expected a radius of at least " + std::to_string(b2_linearSlop) + " units once scaled, got " +
+                             std::to_string(radius_));
     return;
   }
   b2CircleShape c;

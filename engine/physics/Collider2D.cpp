@@ -32,8 +32,12 @@ class ShapeList : public ShapeSink {
  public:
   void Add(const b2Shape& s) override {
     switch (s.GetType()) {
-      case b2Shape::e_circle: shapes.push_back(std::make_unique<b2CircleShape>(static_cast<const b2CircleShape&>(s))); break;
-      case b2Shape::e_polygon: shapes.push_back(std::make_unique<b2PolygonShape>(static_cast<const b2PolygonShape&>(s))); break;
+      case b2Shape::e_circle:
+        shapes.push_back(std::make_unique<b2CircleShape>(static_cast<const b2CircleShape&>(s)));
+        break;
+      case b2Shape::e_polygon:
+        shapes.push_back(std::make_unique<b2PolygonShape>(static_cast<const b2PolygonShape&>(s)));
+        break;
       case b2Shape::e_edge: shapes.push_back(std::make_unique<b2EdgeShape>(static_cast<const b2EdgeShape&>(s))); break;
       case b2Shape::e_chain: {
         auto& c = static_cast<const b2ChainShape&>(s);
@@ -49,7 +53,9 @@ class ShapeList : public ShapeSink {
 };
 }  // namespace
 
-bool ShapeFrame::Near(const ShapeFrame& o) const { return Close(origin, o.origin) && Close(ex, o.ex) && Close(ey, o.ey); }
+bool ShapeFrame::Near(const ShapeFrame& o) const {
+  return Close(origin, o.origin) && Close(ex, o.ex) && Close(ey, o.ey);
+}
 
 void Collider2D::Describe(TypeBuilder<Collider2D>& t) {
   t.field("isTrigger", &Collider2D::isTrigger_);
@@ -289,7 +295,9 @@ void Collider2D::UpdateShapes() {
     b2Shape* dst = fixtures_[i]->GetShape();
     switch (dst->GetType()) {
       case b2Shape::e_circle: *static_cast<b2CircleShape*>(dst) = static_cast<b2CircleShape&>(*list.shapes[i]); break;
-      case b2Shape::e_polygon: *static_cast<b2PolygonShape*>(dst) = static_cast<b2PolygonShape&>(*list.shapes[i]); break;
+      case b2Shape::e_polygon:
+        *static_cast<b2PolygonShape*>(dst) = static_cast<b2PolygonShape&>(*list.shapes[i]);
+        break;
       case b2Shape::e_edge: *static_cast<b2EdgeShape*>(dst) = static_cast<b2EdgeShape&>(*list.shapes[i]); break;
       default: break;
     }

@@ -127,15 +127,15 @@ class Collider2D : public Component {
   PhysicsMaterial2D material_;
 
   PhysicsWorld* world_ = nullptr;
-  Rigidbody2D* rb_ = nullptr;     // attached body, or null
-  b2Body* body_ = nullptr;        // the body holding the fixtures
-  b2Body* ownStatic_ = nullptr;   // own static body when there is no Rigidbody2D
+  Rigidbody2D* rb_ = nullptr;    // attached body, or null
+  b2Body* body_ = nullptr;       // the body holding the fixtures
+  b2Body* ownStatic_ = nullptr;  // own static body when there is no Rigidbody2D
   std::vector<b2Fixture*> fixtures_;
   std::vector<int> pairs_;  // touching pairs naming this collider (world's indices)
   ShapeFrame frame_;
   std::uint64_t stamp_ = ~0ull;
   int layer_ = 0;
-  bool queued_ = false;         // in the world's rebuild list
+  bool queued_ = false;  // in the world's rebuild list
   bool geometryDirty_ = false;
   mutable bool reported_ = false;  // one error per rebuild
 };

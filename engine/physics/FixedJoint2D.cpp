@@ -41,7 +41,8 @@ void FixedJoint2D::Refresh() {
   if (!joint_) return;
   auto* j = static_cast<b2WeldJoint*>(joint_);
   float stiffness = 0, damping = 0;
-  if (frequency_ > 0) b2AngularStiffness(stiffness, damping, frequency_, std::max(dampingRatio_, 0.f), j->GetBodyA(), j->GetBodyB());
+  if (frequency_ > 0)
+    b2AngularStiffness(stiffness, damping, frequency_, std::max(dampingRatio_, 0.f), j->GetBodyA(), j->GetBodyB());
   j->SetStiffness(stiffness);
   j->SetDamping(damping);
   j->GetBodyA()->SetAwake(true);

@@ -15,7 +15,7 @@ class FlatMap {
 
   Value* Find(const Key& k) {
     size_t mask = slots_.size() - 1;
-    for (size_t i = Hash{}(k) & mask;; i = (i + 1) & mask) {
+    for (size_t i = Hash{}(k)&mask;; i = (i + 1) & mask) {
       Slot& s = slots_[i];
       if (s.key == Key{}) return nullptr;
       if (s.key == k) return &s.value;
@@ -26,7 +26,7 @@ class FlatMap {
   void Set(const Key& k, const Value& v) {
     if ((size_ + 1) * 4 > slots_.size() * 3) Grow();
     size_t mask = slots_.size() - 1;
-    for (size_t i = Hash{}(k) & mask;; i = (i + 1) & mask) {
+    for (size_t i = Hash{}(k)&mask;; i = (i + 1) & mask) {
       Slot& s = slots_[i];
       if (s.key == Key{}) {
         s.key = k;
@@ -43,7 +43,7 @@ class FlatMap {
 
   bool Erase(const Key& k) {
     size_t mask = slots_.size() - 1;
-    size_t i = Hash{}(k) & mask;
+    size_t i = Hash{}(k)&mask;
     for (;; i = (i + 1) & mask) {
       if (slots_[i].key == Key{}) return false;
       if (slots_[i].key == k) break;

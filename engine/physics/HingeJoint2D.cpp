@@ -52,8 +52,7 @@ float HingeJoint2D::jointSpeed() const {
 }
 
 float HingeJoint2D::motorTorque() const {
-  return joint_ ? static_cast<b2RevoluteJoint*>(joint_)->GetMotorTorque(1.f / Time::fixedDeltaTime())
-                : 0.f;
+  return joint_ ? static_cast<b2RevoluteJoint*>(joint_)->GetMotorTorque(1.f / Time::fixedDeltaTime()) : 0.f;
 }
 
 b2Joint* HingeJoint2D::Create(b2Body* own, b2Body* other) {

@@ -14,7 +14,7 @@
 namespace eng {
 
 struct JointMotor2D {
-  float motorSpeed = 0;        // degrees per second
+  float motorSpeed = 0;          // degrees per second
   float maxMotorTorque = 10000;  // N·m
   static void Describe(StructBuilder<JointMotor2D>& b);
 };

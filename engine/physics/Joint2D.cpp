@@ -64,9 +64,7 @@ Vec2 Joint2D::reactionForce() const {
   return {f.x, f.y};
 }
 
-float Joint2D::reactionTorque() const {
-  return joint_ ? joint_->GetReactionTorque(1.f / Time::fixedDeltaTime()) : 0.f;
-}
+float Joint2D::reactionTorque() const { return joint_ ? joint_->GetReactionTorque(1.f / Time::fixedDeltaTime()) : 0.f; }
 
 void Joint2D::Changed() {
   if (world_ && isActiveAndEnabled() && !destroyed()) world_->QueueJoint(this);
@@ -102,7 +100,8 @@ void Joint2D::Rebuild() {
   if (destroyed() || !isActiveAndEnabled()) return;
   Rigidbody2D* own = GetComponent<Rigidbody2D>();
   if (!own) {
-    if (!reported_) Log::Error(typeInfo().name + " on \"" + PathOf(object()) + "\" needs a Rigidbody2D on the same object");
+    if (!reported_)
+      Log::Error(typeInfo().name + " on \"" + PathOf(object()) + "\" needs a Rigidbody2D on the same object");
     reported_ = true;
     return;
   }
@@ -115,7 +114,8 @@ void Joint2D::Rebuild() {
     if (!other || !cb->object().activeInHierarchy()) return;  // built once that body is active again
     if (other == ob) {
       if (!reported_)
-        Log::Error(typeInfo().name + " on \"" + PathOf(object()) + "\": field \"connectedBody\": cannot be its own body");
+        Log::Error(typeInfo().name + " on \"" + PathOf(object()) +
+                   "\": field \"connectedBody\": cannot be its own body");
       reported_ = true;
       return;
     }

@@ -18,10 +18,10 @@ class Transform;
 
 struct RaycastHit2D {
   Collider2D* collider = nullptr;
-  Vec2 point;         // world
-  Vec2 normal;        // surface normal at the point
-  float distance = 0; // from the origin, world units
-  float fraction = 0; // of the cast length
+  Vec2 point;          // world
+  Vec2 normal;         // surface normal at the point
+  float distance = 0;  // from the origin, world units
+  float fraction = 0;  // of the cast length
   Rigidbody2D* rigidbody() const;
   Transform* transform() const;
   explicit operator bool() const { return collider != nullptr; }
@@ -55,8 +55,7 @@ class Physics2D {
   static std::vector<Collider2D*> OverlapCircleAll(Vec2 center, float radius,
                                                    std::uint32_t layerMask = layers::kDefaultRaycast);
   /// Box of `size` centred at `center`, turned by `angle` degrees.
-  static Collider2D* OverlapBox(Vec2 center, Vec2 size, float angle,
-                                std::uint32_t layerMask = layers::kDefaultRaycast);
+  static Collider2D* OverlapBox(Vec2 center, Vec2 size, float angle, std::uint32_t layerMask = layers::kDefaultRaycast);
   /// The first collider along the ray. A ray that starts inside a collider hits it at
   /// distance 0 with the normal against the direction. `distance` < 0 means unlimited.
   static RaycastHit2D Raycast(Vec2 origin, Vec2 direction, float distance = -1,

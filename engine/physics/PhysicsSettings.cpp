@@ -96,13 +96,15 @@ bool PhysicsSettings::Parse(const std::string& text, const std::string& file, Ph
     std::string why;
     if (!ParseContentJson(text, doc, why)) throw Failure{file + ": " + why};
     if (!doc.is_object()) throw Failure{file + ": expected an object at the top, got " + Describe(doc)};
-    static const char* known[] = {"gravity", "velocityIterations", "positionIterations", "queriesHitTriggers",
-                                  "layers", "ignore"};
+    static const char* known[] = {"gravity", "velocityIterations", "positionIterations", "queriesHitTriggers", "layers",
+                                  "ignore"};
     for (auto it = doc.begin(); it != doc.end(); ++it) {
       bool ok = false;
       for (auto* k : known) ok = ok || it.key() == k;
-      if (!ok) Fail(file, Excerpt(it.key()), "unknown key (known: gravity, velocityIterations, positionIterations, "
-                                    "queriesHitTriggers, layers, ignore)");
+      if (!ok)
+        Fail(file, Excerpt(it.key()),
+             "unknown key (known: gravity, velocityIterations, positionIterations, "
+             "queriesHitTriggers, layers, ignore)");
     }
     if (doc.contains("gravity")) {
       const Json& g = doc["gravity"];
@@ -136,7 +138,8 @@ bool PhysicsSettings::Parse(const std::string& text, const std::string& file, Ph
         std::string name = it.value().get<std::string>();
         if (name == "all") Fail(file, key, "\"all\" cannot name a layer");
         int other = s.LayerOf(name);
-        if (other >= 0 && other != n) Fail(file, key, "the name \"" + Excerpt(name) + "\" is already layer " + std::to_string(other));
+        if (other >= 0 && other != n)
+          Fail(file, key, "the name \"" + Excerpt(name) + "\" is already layer " + std::to_string(other));
         s.layerNames[n] = name;
       }
     }

@@ -53,8 +53,8 @@ constexpr int kWater = 8;  // the water droplets
 }  // namespace eng
 
 FT_ENUM(eng::RigidbodyType2D, {"Dynamic", 0}, {"Kinematic", 1}, {"Static", 2})
-FT_ENUM(eng::RigidbodyConstraints2D, {"None", 0}, {"FreezePositionX", 1}, {"FreezePositionY", 2},
-        {"FreezePosition", 3}, {"FreezeRotation", 4}, {"FreezeAll", 7})
+FT_ENUM(eng::RigidbodyConstraints2D, {"None", 0}, {"FreezePositionX", 1}, {"FreezePositionY", 2}, {"FreezePosition", 3},
+        {"FreezeRotation", 4}, {"FreezeAll", 7})
 FT_ENUM(eng::RigidbodySleepMode2D, {"NeverSleep", 0}, {"StartAwake", 1}, {"StartAsleep", 2})
 FT_ENUM(eng::CollisionDetectionMode2D, {"Discrete", 0}, {"Continuous", 1})
 FT_ENUM(eng::RigidbodyInterpolation2D, {"None", 0}, {"Interpolate", 1})

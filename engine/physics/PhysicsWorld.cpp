@@ -402,7 +402,8 @@ void PhysicsWorld::ForEachContact(const Pair& p, const std::function<void(b2Cont
   for (b2Fixture* f : p.a->fixtures()) {
     for (b2ContactEdge* e = f->GetBody()->GetContactList(); e; e = e->next) {
       b2Contact* k = e->contact;
-      b2Fixture* other = k->GetFixtureA() == f ? k->GetFixtureB() : (k->GetFixtureB() == f ? k->GetFixtureA() : nullptr);
+      b2Fixture* other =
+          k->GetFixtureA() == f ? k->GetFixtureB() : (k->GetFixtureB() == f ? k->GetFixtureA() : nullptr);
       if (other && Owner(other) == p.b && k->IsTouching()) fn(k);
     }
   }
@@ -568,18 +569,24 @@ void PhysicsWorld::SendStay(int index) {
     constexpr auto kStay = Component::kTriggerStay;
     Collider2D* a = p.a;
     Collider2D* b = p.b;
-    if (Wants(*a, kStay)) SendTo(*a, alive, [b](Component& c) { c.OnTriggerStay2D(*b); }, kStay);
-    if (alive() && Wants(*b, kStay)) SendTo(*b, alive, [a](Component& c) { c.OnTriggerStay2D(*a); }, kStay);
+    if (Wants(*a, kStay))
+      SendTo(
+          *a, alive, [b](Component& c) { c.OnTriggerStay2D(*b); }, kStay);
+    if (alive() && Wants(*b, kStay))
+      SendTo(
+          *b, alive, [a](Component& c) { c.OnTriggerStay2D(*a); }, kStay);
   } else {
     constexpr auto kStay = Component::kCollisionStay;
     Collision2D rec;
     if (Wants(*p.a, kStay)) {
       BuildRecord(p, true, false, rec);
-      SendTo(*p.a, alive, [&rec](Component& c) { c.OnCollisionStay2D(rec); }, kStay);
+      SendTo(
+          *p.a, alive, [&rec](Component& c) { c.OnCollisionStay2D(rec); }, kStay);
     }
     if (alive() && Wants(*p.b, kStay)) {
       BuildRecord(p, false, false, rec);
-      SendTo(*p.b, alive, [&rec](Component& c) { c.OnCollisionStay2D(rec); }, kStay);
+      SendTo(
+          *p.b, alive, [&rec](Component& c) { c.OnCollisionStay2D(rec); }, kStay);
     }
   }
 }

@@ -83,8 +83,8 @@ class PhysicsWorld : public Service, private b2ContactListener, private b2Contac
 
   // Queries (Physics2D forwards here)
   void OverlapPoint(Vec2 p, std::uint32_t mask, std::vector<Collider2D*>& out, bool firstOnly);
-  void OverlapShape(const b2Shape& shape, const b2Transform& xf, std::uint32_t mask,
-                    std::vector<Collider2D*>& out, bool firstOnly);
+  void OverlapShape(const b2Shape& shape, const b2Transform& xf, std::uint32_t mask, std::vector<Collider2D*>& out,
+                    bool firstOnly);
   void Raycast(Vec2 origin, Vec2 direction, float distance, std::uint32_t mask, std::vector<RaycastHit2D>& out,
                bool firstOnly);
 
@@ -181,8 +181,8 @@ class PhysicsWorld : public Service, private b2ContactListener, private b2Contac
   b2World world_;
   b2Body* ground_ = nullptr;
 
-  std::vector<Rigidbody2D*> bodies_;  // parents before children
-  std::vector<Rigidbody2D*> nested_;  // bodies with a body above them, in the same order
+  std::vector<Rigidbody2D*> bodies_;        // parents before children
+  std::vector<Rigidbody2D*> nested_;        // bodies with a body above them, in the same order
   std::vector<Rigidbody2D*> interpolated_;  // bodies with interpolation, in the same order
   bool bodiesUnsorted_ = false;
   std::vector<Collider2D*> statics_;  // colliders on their own static body
@@ -196,7 +196,7 @@ class PhysicsWorld : public Service, private b2ContactListener, private b2Contac
   std::vector<int> freePairs_;
   std::vector<int> deadPairs_;
   size_t livePairs_ = 0;
-  detail::FlatMap<const void*, int, detail::PointerHash> contactPair_;       // b2Contact -> pair
+  detail::FlatMap<const void*, int, detail::PointerHash> contactPair_;  // b2Contact -> pair
   detail::FlatMap<detail::PointerPair, int, detail::PointerPairHash> colliderPair_;
   std::vector<int> begun_;       // pairs begun in this step
   std::vector<Exit> stepExits_;  // pairs ended in this step

@@ -40,7 +40,8 @@ struct FieldCodec<RigidbodyConstraints2D> {
       for (auto& e : EnumTraits<RigidbodyConstraints2D>::Entries())
         if (j.get<std::string>() == e.name) return e.value;
     std::string names;
-    for (auto& e : EnumTraits<RigidbodyConstraints2D>::Entries()) names += (names.empty() ? "" : ", ") + std::string(e.name);
+    for (auto& e : EnumTraits<RigidbodyConstraints2D>::Entries())
+      names += (names.empty() ? "" : ", ") + std::string(e.name);
     ctx.Fail("expected one of " + names + ", a sum of them from 0 to 7, names joined by \"|\" or a list of them, got " +
              Excerpt(j));
   }
@@ -158,7 +159,8 @@ bool FinitePose(const Transform& t, Vec3 p, float degrees, const char* what) {
   if (std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(degrees)) return true;
   std::string path = t.object().name();
   for (const Object* q = t.object().parent(); q; q = q->parent()) path = q->name() + "/" + path;
-  Log::Error(std::string(what) + " on \"" + path + "\": the transform is not a finite position or rotation; "
+  Log::Error(std::string(what) + " on \"" + path +
+             "\": the transform is not a finite position or rotation; "
              "the body stays where it was");
   return false;
 }
@@ -608,7 +610,7 @@ void Rigidbody2D::PullFromTransform() {
   int depth = 0;
   for (const Object* o = object().parent(); o; o = o->parent()) ++depth;
   if (depth != depth_) world_->BodiesChanged();  // reparented: write-back order changes
-  std::vector<Ref<Collider2D>> reshape;  // rarely filled: reshaping may change the list
+  std::vector<Ref<Collider2D>> reshape;          // rarely filled: reshaping may change the list
   for (Collider2D* c : colliders_) {
     c->stamp_ = c->transform().stamp();
     if (c->gameObject() != gameObject() && c->GetComponentInParent<Rigidbody2D>() != this) {
@@ -718,9 +720,7 @@ void Rigidbody2D::SyncChildColliders() {
     if (c) c->UpdateShapes();
 }
 
-bool Rigidbody2D::carried() const {
-  return hasBodyAncestor_ && body_ && body_->GetType() != b2_dynamicBody;
-}
+bool Rigidbody2D::carried() const { return hasBodyAncestor_ && body_ && body_->GetType() != b2_dynamicBody; }
 
 void Rigidbody2D::MarkStepStart() {
   if (!carried()) return;
@@ -736,7 +736,8 @@ void Rigidbody2D::WriteCarriedPose() {
   Vec2 p1 = V(body_->GetPosition());
   float a1 = body_->GetAngle();
   if (p1 != stepStart_) {
-    Vec3 moved = parent.InverseTransformPoint({p1.x, p1.y, 0}) - parent.InverseTransformPoint({stepStart_.x, stepStart_.y, 0});
+    Vec3 moved =
+        parent.InverseTransformPoint({p1.x, p1.y, 0}) - parent.InverseTransformPoint({stepStart_.x, stepStart_.y, 0});
     Vec3 lp = t.localPosition();
     t.setLocalPosition({lp.x + moved.x, lp.y + moved.y, lp.z});
   }

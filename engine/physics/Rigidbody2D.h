@@ -228,8 +228,8 @@ class Rigidbody2D : public Component {
   b2Joint* lockX_ = nullptr;  // position constraints are joints to the ground
   b2Joint* lockY_ = nullptr;
   std::vector<Collider2D*> colliders_;
-  int childColliders_ = 0;      // attached colliders on other objects
-  std::uint64_t stamp_ = ~0ull; // transform stamp last synced
+  int childColliders_ = 0;       // attached colliders on other objects
+  std::uint64_t stamp_ = ~0ull;  // transform stamp last synced
   int depth_ = 0;
   bool hasBodyAncestor_ = false;
   Vec2 stepStart_;  // pose before the step, for bodies carried by a parent body

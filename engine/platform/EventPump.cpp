@@ -45,12 +45,8 @@ float EventPump::Scale(Engine& engine, bool vertical) const {
 
 bool EventPump::Translate(const SDL_Event& e, Engine& engine) {
   switch (e.type) {
-    case SDL_QUIT:
-      engine.RequestQuit();
-      return false;
-    case SDL_WINDOWEVENT:
-      TranslateWindow(e.window, engine);
-      break;
+    case SDL_QUIT: engine.RequestQuit(); return false;
+    case SDL_WINDOWEVENT: TranslateWindow(e.window, engine); break;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
       // Touches arrive as fingers too; the mouse copy of them is not a second finger.
@@ -65,15 +61,10 @@ bool EventPump::Translate(const SDL_Event& e, Engine& engine) {
       break;
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:
-    case SDL_FINGERUP:
-      TranslateFinger(e.tfinger, engine);
-      break;
+    case SDL_FINGERUP: TranslateFinger(e.tfinger, engine); break;
     case SDL_KEYDOWN:
-    case SDL_KEYUP:
-      TranslateKey(e.key, engine);
-      break;
-    default:
-      break;
+    case SDL_KEYUP: TranslateKey(e.key, engine); break;
+    default: break;
   }
   return true;
 }
@@ -81,19 +72,12 @@ bool EventPump::Translate(const SDL_Event& e, Engine& engine) {
 void EventPump::TranslateWindow(const SDL_WindowEvent& e, Engine& engine) {
   switch (e.event) {
     case SDL_WINDOWEVENT_SIZE_CHANGED:
-    case SDL_WINDOWEVENT_RESIZED:
-      actions_.resized();
-      break;
+    case SDL_WINDOWEVENT_RESIZED: actions_.resized(); break;
     case SDL_WINDOWEVENT_FOCUS_LOST:
-    case SDL_WINDOWEVENT_MINIMIZED:
-      engine.SetApplicationFocus(false);
-      break;
+    case SDL_WINDOWEVENT_MINIMIZED: engine.SetApplicationFocus(false); break;
     case SDL_WINDOWEVENT_FOCUS_GAINED:
-    case SDL_WINDOWEVENT_RESTORED:
-      engine.SetApplicationFocus(true);
-      break;
-    default:
-      break;
+    case SDL_WINDOWEVENT_RESTORED: engine.SetApplicationFocus(true); break;
+    default: break;
   }
 }
 

@@ -8,7 +8,8 @@
 namespace eng {
 
 Platform::Platform(Engine& engine)
-    : engine_(engine), render_(engine.Service<RenderSystem>()), 
+    : engine_(engine),
+      render_(engine.Service<RenderSystem>()),
       pump_(window_, {.resized = [this] { WindowChanged(); }, .toggleFullscreen = [this] { ToggleFullscreen(); }}) {}
 
 Platform::~Platform() { Close(); }

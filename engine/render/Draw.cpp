@@ -13,8 +13,8 @@ void Tint(SDL_Texture* tex, Color c, SDL_BlendMode blend) {
 }
 }  // namespace
 
-void Quad(SDL_Renderer* r, SDL_Texture* tex, float x, float y, float w, float h, Vec2 pivot, float degrees,
-          Color tint, SDL_BlendMode blend) {
+void Quad(SDL_Renderer* r, SDL_Texture* tex, float x, float y, float w, float h, Vec2 pivot, float degrees, Color tint,
+          SDL_BlendMode blend) {
   if (!tex || tint.a <= 0.002f || w == 0 || h == 0) return;
   int flip = SDL_FLIP_NONE;
   float px = pivot.x, py = 1 - pivot.y;  // from the top-left

@@ -15,8 +15,8 @@ inline SDL_Color ToSDL(Color c) { return {Byte(c.r), Byte(c.g), Byte(c.b), Byte(
 /// Draws `tex` w x h pixels large with its pivot (normalised, 0 0 = bottom-left) at screen
 /// point (x, y), turned by `degrees` counter-clockwise. Negative w or h mirror the picture
 /// about the pivot.
-void Quad(SDL_Renderer* r, SDL_Texture* tex, float x, float y, float w, float h, Vec2 pivot, float degrees,
-          Color tint, SDL_BlendMode blend = SDL_BLENDMODE_BLEND);
+void Quad(SDL_Renderer* r, SDL_Texture* tex, float x, float y, float w, float h, Vec2 pivot, float degrees, Color tint,
+          SDL_BlendMode blend = SDL_BLENDMODE_BLEND);
 /// Draws part of `tex` (`src` in texture pixels) into a screen rectangle.
 void Rect(SDL_Renderer* r, SDL_Texture* tex, const SDL_Rect* src, const ScreenRect& dst, Color tint,
           SDL_BlendMode blend = SDL_BLENDMODE_BLEND);

@@ -27,21 +27,30 @@ struct Face {
 const Face& FaceOf(Script s) {
   static const Face faces[kScripts] = {
       {{"/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"},
-       {"/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"}, nullptr, false},
+       {"/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"},
+       nullptr,
+       false},
       {{"/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc",
         "/usr/share/fonts/truetype/droid/DroidSansFallbackFull.ttf"},
-       {"/usr/share/fonts/opentype/noto/NotoSansCJK-Bold.ttc"}, nullptr, false},
-      {{"/usr/share/fonts/truetype/noto/NotoSansThai-Regular.ttf",
-        "/usr/share/fonts/truetype/tlwg/Loma.ttf"},
-       {"/usr/share/fonts/truetype/noto/NotoSansThai-Bold.ttf"}, "Thai", false},
-      {{"/usr/share/fonts/truetype/noto/NotoSansArabic-Regular.ttf",
-        "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"},
-       {"/usr/share/fonts/truetype/noto/NotoSansArabic-Bold.ttf"}, "Arab", true},
-      {{"/usr/share/fonts/truetype/noto/NotoSansHebrew-Regular.ttf",
-        "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"},
-       {"/usr/share/fonts/truetype/noto/NotoSansHebrew-Bold.ttf"}, "Hebr", true},
+       {"/usr/share/fonts/opentype/noto/NotoSansCJK-Bold.ttc"},
+       nullptr,
+       false},
+      {{"/usr/share/fonts/truetype/noto/NotoSansThai-Regular.ttf", "/usr/share/fonts/truetype/tlwg/Loma.ttf"},
+       {"/usr/share/fonts/truetype/noto/NotoSansThai-Bold.ttf"},
+       "Thai",
+       false},
+      {{"/usr/share/fonts/truetype/noto/NotoSansArabic-Regular.ttf", "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"},
+       {"/usr/share/fonts/truetype/noto/NotoSansArabic-Bold.ttf"},
+       "Arab",
+       true},
+      {{"/usr/share/fonts/truetype/noto/NotoSansHebrew-Regular.ttf", "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"},
+       {"/usr/share/fonts/truetype/noto/NotoSansHebrew-Bold.ttf"},
+       "Hebr",
+       true},
       {{"/usr/share/fonts/truetype/noto/NotoSansDevanagari-Regular.ttf"},
-       {"/usr/share/fonts/truetype/noto/NotoSansDevanagari-Bold.ttf"}, "Deva", false},
+       {"/usr/share/fonts/truetype/noto/NotoSansDevanagari-Bold.ttf"},
+       "Deva",
+       false},
   };
   return faces[s];
 }
@@ -272,8 +281,8 @@ Layout Arrange(const std::string& text, const TextStyle& st) {
   std::vector<std::vector<Word>> lines(1);
   // The width of a line is measured as the runs will be set (shaping joins letters), so a
   // wrapped line never ends up wider than the wrap.
-  int doneW = 0;           // runs of the line before the current one
-  std::string runText;     // the current run
+  int doneW = 0;        // runs of the line before the current one
+  std::string runText;  // the current run
   Script runScript = Latin;
   auto measure = [&](const std::string& t, Script sc) {
     int ww = 0, hh = 0;
@@ -313,7 +322,8 @@ Layout Arrange(const std::string& text, const TextStyle& st) {
     for (auto& w : line) {
       // A space joins the run before it so words of one script shape together.
       Script sc = w.space && !runs.empty() ? runs.back().script : w.script;
-      if (runs.empty() || !(runs.back().color == w.color) || runs.back().script != sc) runs.push_back({"", w.color, sc});
+      if (runs.empty() || !(runs.back().color == w.color) || runs.back().script != sc)
+        runs.push_back({"", w.color, sc});
       runs.back().text += w.text;
       rtl = rtl || FaceOf(sc).rtl;
     }

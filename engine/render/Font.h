@@ -17,10 +17,10 @@ enum class TextAlign { Left = 0, Center = 1, Right = 2 };
 enum class TextEffect { None = 0, Shadow = 1, Outline = 2 };
 
 struct TextStyle {
-  float size = 20;       // pixels
+  float size = 20;  // pixels
   Color color = Color::White();
   TextAlign align = TextAlign::Left;
-  float wrapWidth = 0;   // pixels; 0 = one line per paragraph
+  float wrapWidth = 0;  // pixels; 0 = one line per paragraph
   bool bold = true;
   bool richText = true;
   TextEffect effect = TextEffect::None;

@@ -136,8 +136,7 @@ void BeginFrame(const std::vector<InputEvent>& events) {
         g_ptr.held = false;
         g_ptr.released = true;
         break;
-      default:
-        break;
+      default: break;
     }
   }
   // Text pictures not drawn for a while go.
@@ -215,7 +214,8 @@ bool GUI::Button(const ScreenRect& r, const std::string& text) {
   if (SDL_Renderer* sdl = Target()) {
     Color face = over ? Color{0.93f, 0.45f, 0.1f, 1} : Color{1.f, 0.6f, 0.15f, 1};
     NineSlice(sdl, RoundedBox()->Get(), 48, 16, {s.x, s.y + 3, s.width, s.height}, Mul({0.6f, 0.25f, 0.05f, 1}, color));
-    NineSlice(sdl, RoundedBox()->Get(), 48, 16, {s.x, s.y + (over ? 2.f : 0.f), s.width, s.height - 2}, Mul(face, color));
+    NineSlice(sdl, RoundedBox()->Get(), 48, 16, {s.x, s.y + (over ? 2.f : 0.f), s.width, s.height - 2},
+              Mul(face, color));
     TextStyle st;
     st.size = fontSize;
     st.color = contentColor;

@@ -12,10 +12,15 @@ namespace eng {
 
 struct Mesh {
   std::vector<Vec3> vertices;
-  std::vector<Color> colors;  // per vertex; empty = white
-  std::vector<Vec2> uv;       // per vertex; empty = (0, 0)
-  std::vector<int> triangles; // three indices per triangle
-  void Clear() { vertices.clear(); colors.clear(); uv.clear(); triangles.clear(); }
+  std::vector<Color> colors;   // per vertex; empty = white
+  std::vector<Vec2> uv;        // per vertex; empty = (0, 0)
+  std::vector<int> triangles;  // three indices per triangle
+  void Clear() {
+    vertices.clear();
+    colors.clear();
+    uv.clear();
+    triangles.clear();
+  }
   /// Two rows of `columns` vertices (bottom i*2, top i*2+1) joined into a strip.
   void MakeStrip(int columns);
 };

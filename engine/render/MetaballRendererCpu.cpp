@@ -67,7 +67,8 @@ void MetaballCpuPass::Draw(const View& view, const std::vector<MetaballBlob>& bl
       float cover = MetaballCut(f, look.outline);
       if (cover <= 0) continue;
       // Pixels from the outline, from the field's rise per pixel there.
-      Vec2 rise = Vec2{FieldAt(fx + 0.5f, fy) - FieldAt(fx - 0.5f, fy), FieldAt(fx, fy + 0.5f) - FieldAt(fx, fy - 0.5f)} * inv;
+      Vec2 rise =
+          Vec2{FieldAt(fx + 0.5f, fy) - FieldAt(fx - 0.5f, fy), FieldAt(fx, fy + 0.5f) - FieldAt(fx, fy - 0.5f)} * inv;
       float steep = rise.Length();
       float inside = steep > 1e-6f ? (f - look.outline) / steep - look.rimPixels : 1e6f;
       Color c = Color::Lerp(look.rim, look.fill, mathf::Clamp01(inside + 0.5f));

@@ -17,9 +17,7 @@ SDL_BlendMode Compose(SDL_BlendFactor src, SDL_BlendFactor dst, SDL_BlendOperati
 // dst + src, every channel (the field's sum).
 SDL_BlendMode Add() { return Compose(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE, SDL_BLENDOPERATION_ADD); }
 // dst - src, every channel, floored at 0 (the cut's level, the shine's crescent).
-SDL_BlendMode Subtract() {
-  return Compose(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE, SDL_BLENDOPERATION_REV_SUBTRACT);
-}
+SDL_BlendMode Subtract() { return Compose(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE, SDL_BLENDOPERATION_REV_SUBTRACT); }
 // dst + dst * src: with a white source, twice the target (the cut's sharpening).
 SDL_BlendMode Double() { return Compose(SDL_BLENDFACTOR_DST_COLOR, SDL_BLENDFACTOR_ONE, SDL_BLENDOPERATION_ADD); }
 // dst * src, every channel (the intersection of two covers).

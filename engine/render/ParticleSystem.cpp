@@ -76,9 +76,7 @@ void ParticleSystem::Emit(int count) {
   for (int i = 0; i < count && int(particles_.size()) < maxParticles; ++i) Spawn();
 }
 
-float ParticleSystem::Range(Vec2 r) {
-  return r.x + (r.y - r.x) * Random::Range(0.f, 1.f);
-}
+float ParticleSystem::Range(Vec2 r) { return r.x + (r.y - r.x) * Random::Range(0.f, 1.f); }
 
 void ParticleSystem::Spawn() {
   auto u = [] { return Random::Range(-1.f, 1.f); };

@@ -52,7 +52,7 @@ struct View {
   Vec2 centre;              // camera position in the world
   float rotation = 0;       // camera rotation about z, degrees
   float cameraZ = 0;
-  Bounds2D world;           // the world rectangle in sight
+  Bounds2D world;  // the world rectangle in sight
 
   Vec2 ToScreen(Vec2 w) const {
     Vec2 d = (w - centre);

@@ -14,8 +14,8 @@ void Renderer::Describe(TypeBuilder<Renderer>& t) {
 FT_REGISTER_COMPONENT(Renderer)
 
 const std::vector<std::string>& SortingLayers::Names() {
-  static const std::vector<std::string> names = {"Background", "Far", "Default", "Middle",
-                                                 "Foreground", "Effects", "Front", "UI"};
+  static const std::vector<std::string> names = {"Background", "Far",     "Default", "Middle",
+                                                 "Foreground", "Effects", "Front",   "UI"};
   return names;
 }
 

@@ -74,8 +74,10 @@ void SpriteRenderer::Draw(const View& view) {
     // A long strip of ground is mostly off screen: an upright area only visits the tiles in sight.
     int i0 = 0, i1 = nx, j0 = 0, j1 = ny;
     if (!turned) {
-      i0 = std::max(0, int(std::floor(-left / tw)) - 1), i1 = std::min(nx, int(std::ceil((view.screenW - left) / tw)) + 1);
-      j0 = std::max(0, int(std::floor(-top / th)) - 1), j1 = std::min(ny, int(std::ceil((view.screenH - top) / th)) + 1);
+      i0 = std::max(0, int(std::floor(-left / tw)) - 1),
+      i1 = std::min(nx, int(std::ceil((view.screenW - left) / tw)) + 1);
+      j0 = std::max(0, int(std::floor(-top / th)) - 1),
+      j1 = std::min(ny, int(std::ceil((view.screenH - top) / th)) + 1);
     }
     for (int j = j0; j < j1; ++j)
       for (int i = i0; i < i1; ++i) {

@@ -171,9 +171,9 @@ std::optional<std::string> AssetBundle::SceneText(std::string_view sceneName) co
 
 void AssetBundle::AddScenesTo(SceneManager& scenes) const {
   for (const auto& scene : SceneNames())
-    scenes.AddSceneSource(scene, {.text = *SceneText(scene),
-                                  .file = name_ + std::string(kBundleExtension) + "/" + scene +
-                                          std::string(kSceneExtension)});
+    scenes.AddSceneSource(scene,
+                          {.text = *SceneText(scene),
+                           .file = name_ + std::string(kBundleExtension) + "/" + scene + std::string(kSceneExtension)});
 }
 
 void AssetBundle::RemoveScenesFrom(SceneManager& scenes) const {

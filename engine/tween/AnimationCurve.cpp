@@ -36,8 +36,6 @@ void Keyframe::Describe(StructBuilder<Keyframe>& b) {
   b.field("outTangent", &Keyframe::outTangent);
 }
 
-void AnimationCurve::Describe(StructBuilder<AnimationCurve>& b) {
-  b.field("keys", &AnimationCurve::keys);
-}
+void AnimationCurve::Describe(StructBuilder<AnimationCurve>& b) { b.field("keys", &AnimationCurve::keys); }
 
 }  // namespace eng

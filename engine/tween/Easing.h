@@ -6,13 +6,27 @@ namespace eng {
 
 enum class Ease {
   Linear,
-  InQuad, OutQuad, InOutQuad,
-  InCubic, OutCubic, InOutCubic,
-  InQuint, OutQuint, InOutQuint,
-  InSine, OutSine, InOutSine,
-  InBack, OutBack, InOutBack,
-  InBounce, OutBounce, InOutBounce,
-  InElastic, OutElastic, InOutElastic,
+  InQuad,
+  OutQuad,
+  InOutQuad,
+  InCubic,
+  OutCubic,
+  InOutCubic,
+  InQuint,
+  OutQuint,
+  InOutQuint,
+  InSine,
+  OutSine,
+  InOutSine,
+  InBack,
+  OutBack,
+  InOutBack,
+  InBounce,
+  OutBounce,
+  InOutBounce,
+  InElastic,
+  OutElastic,
+  InOutElastic,
 };
 
 float Evaluate(Ease ease, float t);
@@ -21,5 +35,5 @@ float Evaluate(Ease ease, float t);
 
 FT_ENUM(eng::Ease, {"Linear", 0}, {"InQuad", 1}, {"OutQuad", 2}, {"InOutQuad", 3}, {"InCubic", 4}, {"OutCubic", 5},
         {"InOutCubic", 6}, {"InQuint", 7}, {"OutQuint", 8}, {"InOutQuint", 9}, {"InSine", 10}, {"OutSine", 11},
-        {"InOutSine", 12}, {"InBack", 13}, {"OutBack", 14}, {"InOutBack", 15}, {"InBounce", 16},
-        {"OutBounce", 17}, {"InOutBounce", 18}, {"InElastic", 19}, {"OutElastic", 20}, {"InOutElastic", 21})
+        {"InOutSine", 12}, {"InBack", 13}, {"OutBack", 14}, {"InOutBack", 15}, {"InBounce", 16}, {"OutBounce", 17},
+        {"InOutBounce", 18}, {"InElastic", 19}, {"OutElastic", 20}, {"InOutElastic", 21})

@@ -31,8 +31,9 @@ Color Lerp(Color a, Color b, float e) { return Color::Lerp(a, b, e); }
 template <class V, class Get, class Set>
 TweenPtr Between(Object* target, float duration, Get get, Set set, V to) {
   auto from = std::make_shared<V>();
-  return Start(target, duration, [get = std::move(get), from] { *from = get(); },
-               [set = std::move(set), from, to](float e) { set(Lerp(*from, to, e)); });
+  return Start(
+      target, duration, [get = std::move(get), from] { *from = get(); },
+      [set = std::move(set), from, to](float e) { set(Lerp(*from, to, e)); });
 }
 
 float LerpAngleTarget(float from, float to, RotateMode mode) {
@@ -42,8 +43,11 @@ float LerpAngleTarget(float from, float to, RotateMode mode) {
 }  // namespace
 
 TweenOp::TweenOp(Object* target, float duration, std::function<void()> begin, std::function<void(float)> apply)
-    : target_(target), hasTarget_(target != nullptr), duration_(std::max(0.f, duration)),
-      begin_(std::move(begin)), apply_(std::move(apply)) {}
+    : target_(target),
+      hasTarget_(target != nullptr),
+      duration_(std::max(0.f, duration)),
+      begin_(std::move(begin)),
+      apply_(std::move(apply)) {}
 
 TweenPtr TweenOp::SetEase(Ease e) {
   ease_ = [e](float t) { return Evaluate(e, t); };
@@ -153,92 +157,99 @@ void TweenService::Input() {
 
 TweenPtr Tween::Move(Object* obj, Vec3 to, float duration) {
   Ref<Object> o(obj);
-  return Between(obj, duration, [o] { return o->transform().position(); },
-                 [o](Vec3 v) { o->transform().setPosition(v); }, to);
+  return Between(
+      obj, duration, [o] { return o->transform().position(); }, [o](Vec3 v) { o->transform().setPosition(v); }, to);
 }
 
 TweenPtr Tween::LocalMove(Object* obj, Vec3 to, float duration) {
   Ref<Object> o(obj);
-  return Between(obj, duration, [o] { return o->transform().localPosition(); },
-                 [o](Vec3 v) { o->transform().setLocalPosition(v); }, to);
+  return Between(
+      obj, duration, [o] { return o->transform().localPosition(); },
+      [o](Vec3 v) { o->transform().setLocalPosition(v); }, to);
 }
 
 TweenPtr Tween::MoveX(Object* obj, float to, float duration) {
   Ref<Object> o(obj);
-  return Between(obj, duration, [o] { return o->transform().position().x; },
-                 [o](float x) {
-                   Vec3 p = o->transform().position();
-                   p.x = x;
-                   o->transform().setPosition(p);
-                 },
-                 to);
+  return Between(
+      obj, duration, [o] { return o->transform().position().x; },
+      [o](float x) {
+        Vec3 p = o->transform().position();
+        p.x = x;
+        o->transform().setPosition(p);
+      },
+      to);
 }
 
 TweenPtr Tween::MoveY(Object* obj, float to, float duration) {
   Ref<Object> o(obj);
-  return Between(obj, duration, [o] { return o->transform().position().y; },
-                 [o](float y) {
-                   Vec3 p = o->transform().position();
-                   p.y = y;
-                   o->transform().setPosition(p);
-                 },
-                 to);
+  return Between(
+      obj, duration, [o] { return o->transform().position().y; },
+      [o](float y) {
+        Vec3 p = o->transform().position();
+        p.y = y;
+        o->transform().setPosition(p);
+      },
+      to);
 }
 
 TweenPtr Tween::Rotate(Object* obj, float toDegrees, float duration, RotateMode mode) {
   Ref<Object> o(obj);
   auto ends = std::make_shared<std::pair<float, float>>();
-  return Start(obj, duration,
-               [o, ends, toDegrees, mode] {
-                 float from = o->transform().rotation();
-                 *ends = {from, LerpAngleTarget(from, toDegrees, mode)};
-               },
-               [o, ends](float e) { o->transform().setRotation(mathf::LerpUnclamped(ends->first, ends->second, e)); });
+  return Start(
+      obj, duration,
+      [o, ends, toDegrees, mode] {
+        float from = o->transform().rotation();
+        *ends = {from, LerpAngleTarget(from, toDegrees, mode)};
+      },
+      [o, ends](float e) { o->transform().setRotation(mathf::LerpUnclamped(ends->first, ends->second, e)); });
 }
 
 TweenPtr Tween::LocalRotate(Object* obj, float toDegrees, float duration, RotateMode mode) {
   Ref<Object> o(obj);
   auto ends = std::make_shared<std::pair<float, float>>();
-  return Start(obj, duration,
-               [o, ends, toDegrees, mode] {
-                 float from = o->transform().localEulerAngles().z;
-                 *ends = {from, LerpAngleTarget(from, toDegrees, mode)};
-               },
-               [o, ends](float e) {
-                 Vec3 r = o->transform().localEulerAngles();
-                 r.z = mathf::LerpUnclamped(ends->first, ends->second, e);
-                 o->transform().setLocalEulerAngles(r);
-               });
+  return Start(
+      obj, duration,
+      [o, ends, toDegrees, mode] {
+        float from = o->transform().localEulerAngles().z;
+        *ends = {from, LerpAngleTarget(from, toDegrees, mode)};
+      },
+      [o, ends](float e) {
+        Vec3 r = o->transform().localEulerAngles();
+        r.z = mathf::LerpUnclamped(ends->first, ends->second, e);
+        o->transform().setLocalEulerAngles(r);
+      });
 }
 
 TweenPtr Tween::Scale(Object* obj, Vec3 to, float duration) {
   Ref<Object> o(obj);
-  return Between(obj, duration, [o] { return o->transform().localScale(); },
-                 [o](Vec3 v) { o->transform().setLocalScale(v); }, to);
+  return Between(
+      obj, duration, [o] { return o->transform().localScale(); }, [o](Vec3 v) { o->transform().setLocalScale(v); }, to);
 }
 
 TweenPtr Tween::Scale(Object* obj, float to, float duration) { return Scale(obj, Vec3{to, to, to}, duration); }
 
 TweenPtr Tween::Color(Object* obj, eng::Color to, float duration) {
   Ref<Object> o(obj);
-  return Between(obj, duration,
-                 [o] {
-                   eng::Color c;
-                   if (!Appearance::GetColor(*o, c)) NoRenderer(*o, "Color");
-                   return c;
-                 },
-                 [o](eng::Color c) { Appearance::SetColor(*o, c); }, to);
+  return Between(
+      obj, duration,
+      [o] {
+        eng::Color c;
+        if (!Appearance::GetColor(*o, c)) NoRenderer(*o, "Color");
+        return c;
+      },
+      [o](eng::Color c) { Appearance::SetColor(*o, c); }, to);
 }
 
 TweenPtr Tween::Fade(Object* obj, float toAlpha, float duration) {
   Ref<Object> o(obj);
-  return Between(obj, duration,
-                 [o] {
-                   float a = 1.f;
-                   if (!Appearance::GetAlpha(*o, a)) NoRenderer(*o, "Fade");
-                   return a;
-                 },
-                 [o](float a) { Appearance::SetAlpha(*o, a); }, toAlpha);
+  return Between(
+      obj, duration,
+      [o] {
+        float a = 1.f;
+        if (!Appearance::GetAlpha(*o, a)) NoRenderer(*o, "Fade");
+        return a;
+      },
+      [o](float a) { Appearance::SetAlpha(*o, a); }, toAlpha);
 }
 
 TweenPtr Tween::To(std::function<float()> get, std::function<void(float)> set, float to, float duration,
@@ -246,13 +257,12 @@ TweenPtr Tween::To(std::function<float()> get, std::function<void(float)> set, f
   return Between(target, duration, std::move(get), std::move(set), to);
 }
 
-TweenPtr Tween::To(std::function<Vec3()> get, std::function<void(Vec3)> set, Vec3 to, float duration,
-                   Object* target) {
+TweenPtr Tween::To(std::function<Vec3()> get, std::function<void(Vec3)> set, Vec3 to, float duration, Object* target) {
   return Between(target, duration, std::move(get), std::move(set), to);
 }
 
-TweenPtr Tween::To(std::function<eng::Color()> get, std::function<void(eng::Color)> set, eng::Color to,
-                   float duration, Object* target) {
+TweenPtr Tween::To(std::function<eng::Color()> get, std::function<void(eng::Color)> set, eng::Color to, float duration,
+                   Object* target) {
   return Between(target, duration, std::move(get), std::move(set), to);
 }
 

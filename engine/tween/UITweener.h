@@ -25,17 +25,19 @@ namespace eng {
 class UITweener : public Component {
   FT_COMPONENT(UITweener, Component)
   TweenStyle style = TweenStyle::Once;
-  Ease ease = Ease::Linear;             // applied first
+  Ease ease = Ease::Linear;                                  // applied first
   AnimationCurve animationCurve = AnimationCurve::Linear();  // then this (0..1 to 0..1)
-  float duration = 1;                   // seconds of one play
-  float delay = 0;                      // seconds before it starts
-  bool ignoreTimeScale = true;          // real time: UI plays on while the game is paused
+  float duration = 1;                                        // seconds of one play
+  float delay = 0;                                           // seconds before it starts
+  bool ignoreTimeScale = true;                               // real time: UI plays on while the game is paused
   Ref<Object> eventReceiver;
   std::string callWhenFinished;
 
   /// Called when a Once tween ends (in either direction). One-shot callbacks are dropped after.
   EventList<> onFinished;
-  int AddOnFinished(std::function<void()> fn, bool oneShot = false) { return onFinished.Add(std::move(fn), nullptr, oneShot); }
+  int AddOnFinished(std::function<void()> fn, bool oneShot = false) {
+    return onFinished.Add(std::move(fn), nullptr, oneShot);
+  }
   void RemoveOnFinished(int id) { onFinished.Remove(id); }
   /// Replaces every finished callback with this one.
   void SetOnFinished(std::function<void()> fn) {
@@ -100,4 +102,3 @@ class UITweener : public Component {
 };
 
 }  // namespace eng
-

@@ -24,7 +24,10 @@ class UILabel : public UIWidget {
   float effectDistance = 2;
   float spacingY = 1;
 
-  UILabel() { width = 0; height = 0; }
+  UILabel() {
+    width = 0;
+    height = 0;
+  }
   /// Size of the printed text in virtual pixels (after the last draw or a fresh layout).
   Vec2 printedSize();
 

@@ -19,9 +19,7 @@ void UISprite::Describe(TypeBuilder<UISprite>& t) {
 }
 FT_REGISTER_COMPONENT(UISprite)
 
-void UITexture::Describe(TypeBuilder<UITexture>& t) {
-  t.field("mainTexture", &UITexture::mainTexture);
-}
+void UITexture::Describe(TypeBuilder<UITexture>& t) { t.field("mainTexture", &UITexture::mainTexture); }
 FT_REGISTER_COMPONENT(UITexture)
 
 void UISprite::Awake() {

@@ -19,9 +19,9 @@ class UIPanel;
 
 /// Where a widget lands on screen this frame.
 struct UIPlacement {
-  Vec2 screen;       // the pivot point, screen pixels
-  Vec2 sizePx;       // width and height in screen pixels (signed for mirroring)
-  float rotation = 0;  // degrees, counter-clockwise
+  Vec2 screen;           // the pivot point, screen pixels
+  Vec2 sizePx;           // width and height in screen pixels (signed for mirroring)
+  float rotation = 0;    // degrees, counter-clockwise
   float pixelScale = 1;  // screen pixels per virtual pixel, with the object's scale
   float alpha = 1;
 };

@@ -164,7 +164,8 @@ void AutoPlayer::Spray(WaterControl& cannon) {
   }
   // Sweep a little around the flames' foot, so every droplet stream crosses the trigger.
   sweep_ += eng::Time::deltaTime();
-  eng::Vec3 at = fire->transform().position() + eng::Vec3{0.25f * std::sin(sweep_ * 5), 0.3f + 0.2f * std::sin(sweep_ * 3.1f), 0};
+  eng::Vec3 at =
+      fire->transform().position() + eng::Vec3{0.25f * std::sin(sweep_ * 5), 0.3f + 0.2f * std::sin(sweep_ * 3.1f), 0};
   eng::Vec3 screen = camera->WorldToScreenPoint(at);
   if (screen.x <= cannon.NozzleScreenX()) {
     Release();

@@ -20,7 +20,15 @@ class MgrPrefab;
 class MgrLevel;
 class MgrScene;
 
-enum class StoreChannel { GoogleFree = 0, GooglePaid = 1, AmazonFree = 2, AmazonPaid = 3, HuaWeiFree = 4, HuaWeiPaid = 5, ApplePay = 6 };
+enum class StoreChannel {
+  GoogleFree = 0,
+  GooglePaid = 1,
+  AmazonFree = 2,
+  AmazonPaid = 3,
+  HuaWeiFree = 4,
+  HuaWeiPaid = 5,
+  ApplePay = 6
+};
 enum class AssetSource { Resource = 0, Bundle = 1 };
 enum class BuildModel { Release = 0, Debug = 1 };
 
@@ -88,7 +96,7 @@ class MgrScene : public eng::Component {
 
 }  // namespace ft
 
-FT_ENUM(ft::StoreChannel, {"GoogleFree", 0}, {"GooglePaid", 1}, {"AmazonFree", 2}, {"AmazonPaid", 3},
-        {"HuaWeiFree", 4}, {"HuaWeiPaid", 5}, {"ApplePay", 6})
+FT_ENUM(ft::StoreChannel, {"GoogleFree", 0}, {"GooglePaid", 1}, {"AmazonFree", 2}, {"AmazonPaid", 3}, {"HuaWeiFree", 4},
+        {"HuaWeiPaid", 5}, {"ApplePay", 6})
 FT_ENUM(ft::AssetSource, {"Resource", 0}, {"Bundle", 1})
 FT_ENUM(ft::BuildModel, {"Release", 0}, {"Debug", 1})

@@ -70,10 +70,14 @@ void MgrLevel::OnDisable() {
 }
 
 const char* TransitionKindName(TransitionKind kind) {
-  static const char* const names[kTransitionKinds] = {"Default",          "FadeAsync",
-                                      "StreamAsync",      "StreamFadeAsync",
-                                      "LoadingFadeAsync", "LoadingStreamFadeAsync",
-                                      "LoadingCacheStreamFadeAsync", "LoadingCacheStreamFadeInAsync"};
+  static const char* const names[kTransitionKinds] = {"Default",
+                                                      "FadeAsync",
+                                                      "StreamAsync",
+                                                      "StreamFadeAsync",
+                                                      "LoadingFadeAsync",
+                                                      "LoadingStreamFadeAsync",
+                                                      "LoadingCacheStreamFadeAsync",
+                                                      "LoadingCacheStreamFadeInAsync"};
   int i = int(kind);
   return i >= 0 && i < kTransitionKinds ? names[i] : "Unknown";
 }
@@ -83,7 +87,8 @@ MgrLevel::Choice MgrLevel::ChooseProcedure(TransitionKind kind, bool bundles, bo
     case TransitionKind::Default: return {Procedure::PlainLoad, true, true};
     case TransitionKind::FadeAsync: return {Procedure::FadeLoad, true, true};
     case TransitionKind::StreamAsync: return {bundles ? Procedure::StreamLoad : Procedure::PlainLoad, true, true};
-    case TransitionKind::StreamFadeAsync: return {bundles ? Procedure::StreamFadeLoad : Procedure::FadeLoad, true, true};
+    case TransitionKind::StreamFadeAsync:
+      return {bundles ? Procedure::StreamFadeLoad : Procedure::FadeLoad, true, true};
     case TransitionKind::LoadingFadeAsync: return {Procedure::LoadingSceneLoad, fadeOutFirst, fadeInEnd};
     case TransitionKind::LoadingStreamFadeAsync:
       return {bundles ? Procedure::LoadingStreamLoad : Procedure::LoadingSceneLoad, true, true};

@@ -64,7 +64,15 @@ class MgrLevel : public eng::Component {
   void OnDisable() override;
 
   /// The procedure a kind takes with the given asset source (for tests and the log).
-  enum class Procedure { PlainLoad, FadeLoad, StreamLoad, StreamFadeLoad, LoadingSceneLoad, LoadingStreamLoad, LoadingCacheLoad };
+  enum class Procedure {
+    PlainLoad,
+    FadeLoad,
+    StreamLoad,
+    StreamFadeLoad,
+    LoadingSceneLoad,
+    LoadingStreamLoad,
+    LoadingCacheLoad
+  };
   struct Choice {
     Procedure procedure;
     bool fadeOutFirst, fadeInEnd;

@@ -8,7 +8,14 @@
 
 namespace ft {
 
-enum class ResourceCategory { Root = 0, JsonRoot = 1, PrefabRoot = 2, AnimationRoot = 3, TextureRoot = 4, AudioRoot = 5 };
+enum class ResourceCategory {
+  Root = 0,
+  JsonRoot = 1,
+  PrefabRoot = 2,
+  AnimationRoot = 3,
+  TextureRoot = 4,
+  AudioRoot = 5
+};
 
 class MgrResource : public eng::Component {
   FT_COMPONENT(MgrResource, eng::Component)

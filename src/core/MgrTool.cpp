@@ -13,8 +13,8 @@ FT_REGISTER_COMPONENT(MgrTool)
 namespace {
 float Dt(bool realTime) { return realTime ? eng::Time::unscaledDeltaTime() : eng::Time::deltaTime(); }
 
-const std::vector<std::pair<float, float>> kPopLarge = {{1.3f, 0.10f}, {0.9f, 0.09f}, {1.2f, 0.08f},
-                                                         {1.0f, 0.07f}, {1.05f, 0.06f}, {1.0f, 0.05f}};
+const std::vector<std::pair<float, float>> kPopLarge = {{1.3f, 0.10f}, {0.9f, 0.09f},  {1.2f, 0.08f},
+                                                        {1.0f, 0.07f}, {1.05f, 0.06f}, {1.0f, 0.05f}};
 const std::vector<std::pair<float, float>> kPopMedium = {{1.1f, 0.10f}, {0.9f, 0.09f}, {1.05f, 0.08f}, {1.0f, 0.07f}};
 const std::vector<std::pair<float, float>> kPopSmall = {{1.1f, 0.10f}, {1.0f, 0.10f}};
 const std::vector<std::pair<float, float>> kPopTiny = {{1.05f, 0.10f}, {1.0f, 0.10f}};
@@ -39,9 +39,7 @@ void MgrTool::DelayCall(float seconds, std::function<void()> action, bool realTi
 
 void MgrTool::CallAtEndOfFrame(std::function<void()> action) { StartRoutine(EndOfFrameRoutine(std::move(action))); }
 
-float MgrTool::DrawInterval(float min, float max) {
-  return eng::Random::Range(min, max);
-}
+float MgrTool::DrawInterval(float min, float max) { return eng::Random::Range(min, max); }
 
 void MgrTool::AddRandomTimer(eng::Object* owner, std::function<void()> action, float minInterval, float maxInterval) {
   randomTimers.push_back({eng::Ref<eng::Object>(owner), std::move(action), nullptr, minInterval, maxInterval,
@@ -158,9 +156,9 @@ void MgrTool::PopSmall(eng::Object* obj, float delay, bool realTime) { Pop(obj, 
 void MgrTool::PopTiny(eng::Object* obj, float delay, bool realTime) { Pop(obj, delay, realTime, kPopTiny); }
 
 eng::Routine MgrTool::SquashRoutine(MgrTool* self, eng::Ref<eng::Object> obj, bool realTime) {
-  static const std::pair<eng::Vec3, float> steps[] = {
-      {{1.12f, 0.88f, 0}, 0.10f}, {{0.88f, 1.12f, 0}, 0.09f}, {{1.07f, 0.93f, 0}, 0.08f},
-      {{0.93f, 1.07f, 0}, 0.07f}, {{1.03f, 0.97f, 0}, 0.06f}, {{1, 1, 0}, 0.05f}};
+  static const std::pair<eng::Vec3, float> steps[] = {{{1.12f, 0.88f, 0}, 0.10f}, {{0.88f, 1.12f, 0}, 0.09f},
+                                                      {{1.07f, 0.93f, 0}, 0.08f}, {{0.93f, 1.07f, 0}, 0.07f},
+                                                      {{1.03f, 0.97f, 0}, 0.06f}, {{1, 1, 0}, 0.05f}};
   int token = self->TakeScaleTween(obj.get());
   bool superseded = false;
   for (auto& [target, seconds] : steps) {
@@ -280,16 +278,15 @@ eng::Routine MgrTool::PostForm(std::string url, FormMap form, std::function<void
 
 void MgrTool::PostFormSplit(std::string url, FormMap form, std::function<void(std::string)> onSuccess,
                             std::function<void(std::string)> onError) {
-  StartRoutine(PostForm(std::move(url), std::move(form),
-                        [onSuccess, onError](std::string error, std::string text) {
-                          if (!error.empty()) {
-                            if (onError) onError(error);
-                          } else if (!text.empty()) {
-                            if (onSuccess) onSuccess(text);
-                          } else if (onError) {
-                            onError("服务器返回数据为空！");
-                          }
-                        }));
+  StartRoutine(PostForm(std::move(url), std::move(form), [onSuccess, onError](std::string error, std::string text) {
+    if (!error.empty()) {
+      if (onError) onError(error);
+    } else if (!text.empty()) {
+      if (onSuccess) onSuccess(text);
+    } else if (onError) {
+      onError("服务器返回数据为空！");
+    }
+  }));
 }
 
 eng::Routine MgrTool::PostFormSimple(std::string url, FormMap form, std::function<void(std::string)> onSuccess) {

@@ -6,9 +6,7 @@
 
 namespace ft {
 
-void AnalyticsHook::Describe(eng::TypeBuilder<AnalyticsHook>& t) {
-  
-}
+void AnalyticsHook::Describe(eng::TypeBuilder<AnalyticsHook>& t) {}
 FT_REGISTER_COMPONENT(AnalyticsHook)
 
 void AnalyticsHook::SendEvent(const std::string& name) { eng::Trace::Event("analytics", name); }

@@ -11,9 +11,7 @@
 
 namespace ft {
 
-void MyDebug::Describe(eng::TypeBuilder<MyDebug>& t) {
-  
-}
+void MyDebug::Describe(eng::TypeBuilder<MyDebug>& t) {}
 FT_REGISTER_COMPONENT(MyDebug)
 
 std::vector<std::string> MyDebug::names;

@@ -10,9 +10,7 @@
 
 namespace ft {
 
-void ShowFPS::Describe(eng::TypeBuilder<ShowFPS>& t) {
-  
-}
+void ShowFPS::Describe(eng::TypeBuilder<ShowFPS>& t) {}
 FT_REGISTER_COMPONENT(ShowFPS)
 
 void ShowFPS::Update() { deltaTime_ += (eng::Time::unscaledDeltaTime() - deltaTime_) * 0.1f; }

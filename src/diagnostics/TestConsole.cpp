@@ -24,8 +24,8 @@ const char* TrueFalse(bool b) { return b ? "True" : "False"; }
 void TestConsole::Awake() {
   subscription_ = eng::Log::Subscribe([this](eng::LogLevel level, const std::string& line) { HandleLog(level, line); });
   if (!GetComponent<MyDebug>()) gameObject()->AddComponent<MyDebug>();
-  MyDebug::Add("调试测试程序", std::string("已启动！") + "isLog : " + TrueFalse(isLog) + "; isWarning : " +
-                                   TrueFalse(isWarning) + "; isError : " + TrueFalse(isError) +
+  MyDebug::Add("调试测试程序", std::string("已启动！") + "isLog : " + TrueFalse(isLog) +
+                                   "; isWarning : " + TrueFalse(isWarning) + "; isError : " + TrueFalse(isError) +
                                    "; isException : " + TrueFalse(isException));
 }
 

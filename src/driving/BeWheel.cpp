@@ -4,8 +4,6 @@
 
 namespace ft {
 
-void BeWheel::Describe(eng::TypeBuilder<BeWheel>& t) {
-  t.field("IsStayGround", &BeWheel::IsStayGround);
-}
+void BeWheel::Describe(eng::TypeBuilder<BeWheel>& t) { t.field("IsStayGround", &BeWheel::IsStayGround); }
 FT_REGISTER_COMPONENT(BeWheel)
 }  // namespace ft

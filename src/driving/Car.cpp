@@ -49,9 +49,7 @@ void Car::SetState(CarDriveState s) {
     w.setAngularDrag(drag);
   };
   switch (s) {
-    case CarDriveState::Inertia:
-      ForWheels(unfreeze, 8);
-      break;
+    case CarDriveState::Inertia: ForWheels(unfreeze, 8); break;
     case CarDriveState::LeftMove:
     case CarDriveState::RightMove:
       CancelInvoke("LockWheels");

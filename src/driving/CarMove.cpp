@@ -76,7 +76,7 @@ void CarMove::Start() {
     if (Wheels[i])
       if (auto* c = Wheels[i]->GetComponent<eng::CircleCollider2D>())
         wheelRadii[i] = c->radius() * std::max(std::abs(Wheels[i]->transform().lossyScale().x),
-                                                std::abs(Wheels[i]->transform().lossyScale().y));
+                                               std::abs(Wheels[i]->transform().lossyScale().y));
   if (audio) audio->PlayAudio("firetruck_loop", true, 0.3f, 1);
 }
 
@@ -85,9 +85,7 @@ void CarMove::Honk() {
   if (auto* audio = App::GetAudio()) audio->PlayMultAudio(horn, 1, enginePitch);
 }
 
-float CarMove::TruckScreenX() const {
-  return maincamera::ScreenX(transform().position());
-}
+float CarMove::TruckScreenX() const { return maincamera::ScreenX(transform().position()); }
 
 void CarMove::OnFingerDown(int, eng::Vec2 screen) {
   if (carmovestate == DriveState::CantMove || carmovestate == DriveState::AutoRightMove) return;
@@ -173,9 +171,7 @@ void CarMove::ApplyDriveState(float step) {
         carmovestate = DriveState::LeftMove;
       break;
     }
-    case DriveState::AutoRightMove:
-      AutoDriveRight(step);
-      break;
+    case DriveState::AutoRightMove: AutoDriveRight(step); break;
   }
 }
 

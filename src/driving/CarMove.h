@@ -16,13 +16,13 @@ class CarMove : public CarParrentBody {
   FT_COMPONENT(CarMove, CarParrentBody)
   TruckColor carType = TruckColor::BlueCar;
   int UpForce = 0, RightForce = 0;
-  float speed = 0;       // wheel torque factor
-  float MaxSpeed = 15;   // the camera rig lowers it to 5 at the left border
+  float speed = 0;      // wheel torque factor
+  float MaxSpeed = 15;  // the camera rig lowers it to 5 at the left border
   eng::Ref<eng::Object> goldTexiao;
   eng::Ref<eng::Rigidbody2D> CarBodyRigibody, CarBehindRigibody;
   bool IsCanPointCar = true;
   bool IsInWater = false;
-  float force = 150;     // anti-tip torque in the air
+  float force = 150;  // anti-tip torque in the air
   bool canStop = true;
   // Each truck's own voice: the drive is the same for all, the sound is not.
   float enginePitch = 1;

@@ -29,7 +29,8 @@ void CarParrentBody::Describe(eng::TypeBuilder<CarParrentBody>& t) {
 void CarParrentBody::Start() {
   auto centre = [](const eng::Ref<eng::Object>& body, const eng::Ref<eng::Object>& marker) {
     if (!body || !marker) return;
-    if (auto* rb = body->GetComponent<eng::Rigidbody2D>()) rb->setCenterOfMass(marker->transform().localPosition().xy());
+    if (auto* rb = body->GetComponent<eng::Rigidbody2D>())
+      rb->setCenterOfMass(marker->transform().localPosition().xy());
   };
   centre(Carbody, CarBodyMassCenter);
   centre(CarBehind, CarBehindMassCenter);

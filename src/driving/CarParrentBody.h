@@ -12,11 +12,11 @@ namespace ft {
 enum class DriveState {
   RightMove = 0,
   LeftMove = 1,
-  DrafCar = 2,      // braking, or held while a mechanism carries the truck
-  NormalMove = 3,   // coasting after the finger is lifted
+  DrafCar = 2,     // braking, or held while a mechanism carries the truck
+  NormalMove = 3,  // coasting after the finger is lifted
   Idel = 4,
   CantMove = 5,
-  SkyRightMove = 6, // launched by a springboard
+  SkyRightMove = 6,  // launched by a springboard
   AutoRightMove = 7
 };
 

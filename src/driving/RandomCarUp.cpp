@@ -7,9 +7,7 @@
 
 namespace ft {
 
-void RandomCarUp::Describe(eng::TypeBuilder<RandomCarUp>& t) {
-  t.field("rigibodys", &RandomCarUp::rigibodys);
-}
+void RandomCarUp::Describe(eng::TypeBuilder<RandomCarUp>& t) { t.field("rigibodys", &RandomCarUp::rigibodys); }
 FT_REGISTER_COMPONENT(RandomCarUp)
 
 void RandomCarUp::Start() { StartRoutine(Hop()); }

@@ -37,8 +37,10 @@ void TestRoadSpawner::Awake() {
         known = true;
       }
     if (!known)
-      eng::Log::Error("TestRoadSpawner.SelectCarType: expected one of BlueCar, RedCar, OrangeCar, YellowCar, "
-                      "PinkCar, GreenCar, got \"" + SelectCarType + "\"");
+      eng::Log::Error(
+          "TestRoadSpawner.SelectCarType: expected one of BlueCar, RedCar, OrangeCar, YellowCar, "
+          "PinkCar, GreenCar, got \"" +
+          SelectCarType + "\"");
   }
   std::string name = TruckTemplateName(data ? data->SelectCarType : TruckColor::BlueCar);
   if (name.empty()) {

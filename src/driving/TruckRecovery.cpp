@@ -200,7 +200,8 @@ void TruckRecovery::OnGUI() {
   eng::Engine& e = eng::Engine::Get();
   eng::Color saved = eng::GUI::color;
   eng::GUI::color = eng::Color(1, 1, 1, whiteAlpha_);
-  eng::GUI::DrawTexture(eng::ScreenRect(0, 0, float(e.screenWidth()), float(e.screenHeight())), eng::Texture2D::White());
+  eng::GUI::DrawTexture(eng::ScreenRect(0, 0, float(e.screenWidth()), float(e.screenHeight())),
+                        eng::Texture2D::White());
   eng::GUI::color = saved;
 }
 

@@ -15,9 +15,9 @@ class CarMove;
 
 class TruckRecovery : public eng::Component {
   FT_COMPONENT(TruckRecovery, eng::Component)
-  float stuckSeconds = 4;    // steering with no headway and not standing on its wheels
-  float upsetSeconds = 2.5f; // turned further than upsetAngle
-  float belowSeconds = 1.5f; // more than fallDepth below where it last stood
+  float stuckSeconds = 4;     // steering with no headway and not standing on its wheels
+  float upsetSeconds = 2.5f;  // turned further than upsetAngle
+  float belowSeconds = 1.5f;  // more than fallDepth below where it last stood
   float upsetAngle = 70;
   float fallDepth = 3;
   float minProgress = 0.5f;  // world units that count as headway

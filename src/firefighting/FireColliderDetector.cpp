@@ -17,8 +17,7 @@ void FireColliderDetector::Describe(eng::TypeBuilder<FireColliderDetector>& t) {
 
 void FireColliderDetector::Start() {
   fireSystems.clear();
-  for (auto* p : gameObject()->GetComponentsInChildren<eng::ParticleSystem>(true))
-    fireSystems.emplace_back(p);
+  for (auto* p : gameObject()->GetComponentsInChildren<eng::ParticleSystem>(true)) fireSystems.emplace_back(p);
 }
 
 void FireColliderDetector::OnTriggerEnter2D(eng::Collider2D& other) {

@@ -107,7 +107,8 @@ void NextHomeDestoryFire::FindTruckParts() {
     SupporDrag = eng::Ref<eng::Object>(FindPart("SupportDrag"));
     if (SupporDrag) armBaseLength = SupporDrag->transform().localScale().x;
   }
-  if (eng::Object* driver = FindPart("Allosaurus")) allosaurusAnimator = eng::Ref<eng::Animator>(driver->GetComponent<eng::Animator>());
+  if (eng::Object* driver = FindPart("Allosaurus"))
+    allosaurusAnimator = eng::Ref<eng::Animator>(driver->GetComponent<eng::Animator>());
 }
 
 void NextHomeDestoryFire::ShowFires(const FireList& list) {
@@ -191,7 +192,9 @@ void NextHomeDestoryFire::MoveArm(FireFloor floor) {
     return;
   }
   if (car->carType == TruckColor::BlueCar) {
-    struct BlueStep { float length, rotation; };
+    struct BlueStep {
+      float length, rotation;
+    };
     const BlueStep steps[] = {{0, 0},
                               {SecondFloorLength, SecondFloorRotation},
                               {ThirdFloorLength, ThirdFloorRotation},

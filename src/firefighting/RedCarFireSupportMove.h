@@ -9,8 +9,8 @@ namespace ft {
 
 class RedCarFireSupportMove : public FireSupportArm {
   FT_COMPONENT(RedCarFireSupportMove, FireSupportArm)
-  float FirstFloorHight = 0, SecondFloorHight = 0, ThirdFloorHight = 0, FourthFloorHight = 0,
-        FiftyFloorHight = 0, SixFloorHight = 0;
+  float FirstFloorHight = 0, SecondFloorHight = 0, ThirdFloorHight = 0, FourthFloorHight = 0, FiftyFloorHight = 0,
+        SixFloorHight = 0;
   eng::Ref<eng::Object> leftzhijia0, leftzhijia1, leftzhijia2, leftzhijia3, leftzhijia4;
   eng::Ref<eng::Object> righzhijia0, righzhijia1, righzhijia2, righzhijia3, righzhijia4;
   std::vector<eng::Ref<eng::Object>> leftzhijia, rightzhijia;

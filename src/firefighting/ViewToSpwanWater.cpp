@@ -89,7 +89,8 @@ eng::Routine ViewToSpwanWater::Glide(eng::Vec3 point, float speed) {
     eng::Vec3 at = Cameraparrent->transform().position();
     float distance = (point - at).Length();
     float stepLength = speed * eng::Time::fixedDeltaTime();
-    Cameraparrent->transform().setPosition(distance <= stepLength ? point : at + (point - at) * (stepLength / distance));
+    Cameraparrent->transform().setPosition(distance <= stepLength ? point
+                                                                  : at + (point - at) * (stepLength / distance));
     if (distance <= 0.05f) co_return;
   }
 }

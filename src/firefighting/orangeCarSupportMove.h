@@ -7,8 +7,8 @@ namespace ft {
 
 class orangeCarSupportMove : public FireSupportArm {
   FT_COMPONENT(orangeCarSupportMove, FireSupportArm)
-  float FirstFloorHight = 0, SecondFloorHight = 0, ThirdFloorHight = 0, FourthFloorHight = 0,
-        FiftyFloorHight = 0, SixFloorHight = 0;
+  float FirstFloorHight = 0, SecondFloorHight = 0, ThirdFloorHight = 0, FourthFloorHight = 0, FiftyFloorHight = 0,
+        SixFloorHight = 0;
   float zhijiaShow = 6.2f;
   eng::Ref<eng::Object> zhijia1, zhijia2, zhijia3, zhijia4, zhijia5, zhijia6;
   eng::Ref<eng::Object> jijia;

@@ -8,9 +8,7 @@ namespace ft {
 
 FT_REGISTER_COMPONENT(AutoAnimatorEnable)
 
-void PaiticleShow::Describe(eng::TypeBuilder<PaiticleShow>& t) {
-  t.field("sortingOrder", &PaiticleShow::sortingOrder);
-}
+void PaiticleShow::Describe(eng::TypeBuilder<PaiticleShow>& t) { t.field("sortingOrder", &PaiticleShow::sortingOrder); }
 FT_REGISTER_COMPONENT(PaiticleShow)
 FT_REGISTER_COMPONENT(ParticleDepth)
 FT_REGISTER_COMPONENT(PhysicsContact)

@@ -6,9 +6,7 @@
 
 namespace ft {
 
-void DoorDector::Describe(eng::TypeBuilder<DoorDector>& t) {
-  t.field("fired", &DoorDector::fired);
-}
+void DoorDector::Describe(eng::TypeBuilder<DoorDector>& t) { t.field("fired", &DoorDector::fired); }
 FT_REGISTER_COMPONENT(DoorDector)
 
 void DoorDector::OnCollisionEnter2D(const eng::Collision2D& c) {

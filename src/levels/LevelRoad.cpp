@@ -21,10 +21,10 @@ void LevelRoad::Describe(eng::TypeBuilder<LevelRoad>& t) {
 FT_REGISTER_COMPONENT(LevelRoad)
 
 namespace {
-constexpr float kTile = 4;        // width of one surface tile
-constexpr float kOverlap = 0.04f; // pieces overlap a little so no seam shows
+constexpr float kTile = 4;         // width of one surface tile
+constexpr float kOverlap = 0.04f;  // pieces overlap a little so no seam shows
 constexpr float kEarthOverlap = 0.8f;
-constexpr float kCliff = 60;      // degrees: steeper segments are walls, not road
+constexpr float kCliff = 60;  // degrees: steeper segments are walls, not road
 constexpr float kDegrees = 57.29578f;
 }  // namespace
 
@@ -80,7 +80,8 @@ void LevelRoad::AddSegment(int index, eng::Vec2 a, eng::Vec2 b) {
     const float along = (length + kOverlap) / kTile;
     AddPiece("Surface " + n, a, angle, {along, 1, 1}, surface, sortingOrder, {});
     // Deep down the blocks of a bend fan apart: they overlap more than the strips.
-    AddPiece("Earth " + n, earthAt, angle, {along + kEarthOverlap / kTile, deep / kTile, 1}, fill, sortingOrder - 1, {});
+    AddPiece("Earth " + n, earthAt, angle, {along + kEarthOverlap / kTile, deep / kTile, 1}, fill, sortingOrder - 1,
+             {});
   }
 }
 

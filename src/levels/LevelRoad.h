@@ -29,8 +29,8 @@ class LevelRoad : public eng::Component {
   void AddEdge();
   void AddSegment(int index, eng::Vec2 a, eng::Vec2 b);
   void AddDeepEarth();
-  eng::Object* AddPiece(const std::string& name, eng::Vec2 at, float angle, eng::Vec3 scale,
-                        const std::string& sprite, int order, eng::Vec2 tiledSize);
+  eng::Object* AddPiece(const std::string& name, eng::Vec2 at, float angle, eng::Vec3 scale, const std::string& sprite,
+                        int order, eng::Vec2 tiledSize);
 };
 
 }  // namespace ft

@@ -7,9 +7,7 @@
 
 namespace ft {
 
-void chairScript::Describe(eng::TypeBuilder<chairScript>& t) {
-  t.field("door", &chairScript::door);
-}
+void chairScript::Describe(eng::TypeBuilder<chairScript>& t) { t.field("door", &chairScript::door); }
 FT_REGISTER_COMPONENT(chairScript)
 
 void chairScript::Start() {

@@ -6,9 +6,7 @@
 
 namespace ft {
 
-void dinosaurDestory::Describe(eng::TypeBuilder<dinosaurDestory>& t) {
-  t.field("rigs", &dinosaurDestory::rigs);
-}
+void dinosaurDestory::Describe(eng::TypeBuilder<dinosaurDestory>& t) { t.field("rigs", &dinosaurDestory::rigs); }
 FT_REGISTER_COMPONENT(dinosaurDestory)
 
 void dinosaurDestory::Start() { stage.Find(); }

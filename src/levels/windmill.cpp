@@ -7,16 +7,13 @@
 
 namespace ft {
 
-void windmill::Describe(eng::TypeBuilder<windmill>& t) {
-  t.field("lightAnimator", &windmill::lightAnimator);
-}
+void windmill::Describe(eng::TypeBuilder<windmill>& t) { t.field("lightAnimator", &windmill::lightAnimator); }
 FT_REGISTER_COMPONENT(windmill)
 
 void windmill::Start() { stage.Find(); }
 
 void windmill::OnCollisionEnter2D(const eng::Collision2D& c) {
-  if (lightAnimator.empty() || !stage.On({FireFloor::firsfloor, FireFloor::Secondfloor, FireFloor::thirdfloor}))
-    return;
+  if (lightAnimator.empty() || !stage.On({FireFloor::firsfloor, FireFloor::Secondfloor, FireFloor::thirdfloor})) return;
   if (water::IsDroplet(c)) {
     countdown = resetTime;
     active = true;

@@ -61,8 +61,10 @@ void CloudSmartMove::FixedUpdate() {
   float cx = cameraObject->transform().position().x;
   float x = transform().position().x;
   int side = 0;
-  if (x - cx > _MoveWidth / 2) side = -1;       // left the band on the right: back in at the left
-  else if (cx - x > _MoveWidth / 2) side = 1;   // fell behind on the left: in again at the right
+  if (x - cx > _MoveWidth / 2)
+    side = -1;  // left the band on the right: back in at the left
+  else if (cx - x > _MoveWidth / 2)
+    side = 1;  // fell behind on the left: in again at the right
   if (side == 0) return;
   PlaceAtEdge(side);
   if (eng::Random::Range(0.f, 1.f) > 0.7f) {
@@ -72,8 +74,10 @@ void CloudSmartMove::FixedUpdate() {
     auto show = [self, side] {
       if (self) self->Reappear(side);
     };
-    if (auto* tool = App::GetTool()) tool->DelayCall(kHideSeconds, show);
-    else show();
+    if (auto* tool = App::GetTool())
+      tool->DelayCall(kHideSeconds, show);
+    else
+      show();
   }
 }
 

@@ -32,8 +32,10 @@ void DoubleBridgeRotation::OnTriggerStay2D(eng::Collider2D& other) {
   bool right = s == DriveState::RightMove || (s == DriveState::NormalMove && vx > 1);
   bool left = s == DriveState::LeftMove || (s == DriveState::NormalMove && vx < -1);
   float step = eng::Time::fixedDeltaTime();
-  if (right) IsLeft ? TurnUp(step) : TurnDown(step);
-  else if (left) IsLeft ? TurnDown(step) : TurnUp(step);
+  if (right)
+    IsLeft ? TurnUp(step) : TurnDown(step);
+  else if (left)
+    IsLeft ? TurnDown(step) : TurnUp(step);
 }
 
 float DoubleBridgeRotation::ReadAngle() {

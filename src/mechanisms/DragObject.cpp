@@ -72,8 +72,10 @@ void DragRangeObject::OnEnable() {
     xLimits = {_CenterPos.x, _CenterPos.x};
   } else {
     float half = (_MoveRange.x - viewWidth) * 0.5f;
-    if (_Side == 2) transform().Translate({-half, 0, 0});
-    else if (_Side == 1) transform().Translate({half, 0, 0});
+    if (_Side == 2)
+      transform().Translate({-half, 0, 0});
+    else if (_Side == 1)
+      transform().Translate({half, 0, 0});
     xLimits = {_CenterPos.x - half, _CenterPos.x + half};
   }
   if (viewHeight > _MoveRange.y) {

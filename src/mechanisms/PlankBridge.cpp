@@ -7,9 +7,7 @@
 
 namespace ft {
 
-void PlankBridge::Describe(eng::TypeBuilder<PlankBridge>& t) {
-  t.field("PlankJoint", &PlankBridge::PlankJoint);
-}
+void PlankBridge::Describe(eng::TypeBuilder<PlankBridge>& t) { t.field("PlankJoint", &PlankBridge::PlankJoint); }
 FT_REGISTER_COMPONENT(PlankBridge)
 
 void PlankBridge::Start() { truck = CarMove::_instacne; }

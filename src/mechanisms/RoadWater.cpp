@@ -15,9 +15,7 @@
 
 namespace ft {
 
-void SmallWater::Describe(eng::TypeBuilder<SmallWater>& t) {
-  t.field("water", &SmallWater::water);
-}
+void SmallWater::Describe(eng::TypeBuilder<SmallWater>& t) { t.field("water", &SmallWater::water); }
 FT_REGISTER_COMPONENT(SmallWater)
 FT_REGISTER_COMPONENT(waterRandomRun)
 
@@ -83,19 +81,30 @@ eng::Routine waterRandomRun::FlyIntoTruck(float duration) {
   self->SetParent(player.get(), true);
   eng::Vec3 local = transform().localPosition();
   eng::Tween::Scale(self, 0.4f, duration)->SetEase(eng::Ease::InQuint);
-  eng::Tween::Value(local.y, 4, duration / 2, [this](float y) {
-    eng::Vec3 p = transform().localPosition();
-    transform().setLocalPosition({p.x, y, p.z});
-  }, self)->SetEase(eng::Ease::OutQuad);
-  eng::Tween::Value(local.x, 0, duration, [this](float x) {
-    eng::Vec3 p = transform().localPosition();
-    transform().setLocalPosition({x, p.y, p.z});
-  }, self);
+  eng::Tween::Value(
+      local.y, 4, duration / 2,
+      [this](float y) {
+        eng::Vec3 p = transform().localPosition();
+        transform().setLocalPosition({p.x, y, p.z});
+      },
+      self)
+      ->SetEase(eng::Ease::OutQuad);
+  eng::Tween::Value(
+      local.x, 0, duration,
+      [this](float x) {
+        eng::Vec3 p = transform().localPosition();
+        transform().setLocalPosition({x, p.y, p.z});
+      },
+      self);
   co_await eng::WaitSeconds{duration / 2};
-  eng::Tween::Value(4, 0, duration / 2, [this](float y) {
-    eng::Vec3 p = transform().localPosition();
-    transform().setLocalPosition({p.x, y, p.z});
-  }, self)->SetEase(eng::Ease::InQuad);
+  eng::Tween::Value(
+      4, 0, duration / 2,
+      [this](float y) {
+        eng::Vec3 p = transform().localPosition();
+        transform().setLocalPosition({p.x, y, p.z});
+      },
+      self)
+      ->SetEase(eng::Ease::InQuad);
   if (auto* sprite = GetComponent<eng::SpriteRenderer>()) sprite->sortingOrder = 80;
   co_await eng::WaitSeconds{duration / 2};
   auto* audio = App::GetAudio();
@@ -127,7 +136,8 @@ void WaterStateCollider::OnTriggerEnter2D(eng::Collider2D& other) {
 
 void WaterRotateMuTouMusic::OnCollisionEnter2D(const eng::Collision2D& c) {
   eng::Object* o = c.collider ? c.collider->gameObject() : nullptr;
-  if (o && (o->CompareTag(recognition::kCarTag) || o->CompareTag(recognition::kWheelTag))) carry::PlayOneShot("rotate_down");
+  if (o && (o->CompareTag(recognition::kCarTag) || o->CompareTag(recognition::kWheelTag)))
+    carry::PlayOneShot("rotate_down");
 }
 
 }  // namespace ft

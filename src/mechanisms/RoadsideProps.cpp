@@ -12,14 +12,10 @@
 
 namespace ft {
 
-void woodPar::Describe(eng::TypeBuilder<woodPar>& t) {
-  t.field("woodParticle", &woodPar::woodParticle);
-}
+void woodPar::Describe(eng::TypeBuilder<woodPar>& t) { t.field("woodParticle", &woodPar::woodParticle); }
 FT_REGISTER_COMPONENT(woodPar)
 
-void createSnow::Describe(eng::TypeBuilder<createSnow>& t) {
-  t.field("snowPar", &createSnow::snowPar);
-}
+void createSnow::Describe(eng::TypeBuilder<createSnow>& t) { t.field("snowPar", &createSnow::snowPar); }
 FT_REGISTER_COMPONENT(createSnow)
 
 void StopSnowOrStart::Describe(eng::TypeBuilder<StopSnowOrStart>& t) {
@@ -72,8 +68,10 @@ void StopSnowOrStart::OnTriggerEnter2D(eng::Collider2D& other) {
   if (!enabled() || !snow || !other.gameObject()->CompareTag(recognition::kCarTag)) return;
   snow->rateOverTime = eng::Random::Range(minMax.x, minMax.y);
   if (!mainSky) return;
-  if (isActSelf == 1) eng::Tween::Color(mainSky.get(), {0.843f, 0.855f, 0.992f, 1}, 2);
-  else if (isActSelf == 0) eng::Tween::Color(mainSky.get(), {0.843f, 1, 0.973f, 1}, 2);
+  if (isActSelf == 1)
+    eng::Tween::Color(mainSky.get(), {0.843f, 0.855f, 0.992f, 1}, 2);
+  else if (isActSelf == 0)
+    eng::Tween::Color(mainSky.get(), {0.843f, 1, 0.973f, 1}, 2);
 }
 
 }  // namespace ft

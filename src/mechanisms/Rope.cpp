@@ -20,9 +20,7 @@ void Rope::Describe(eng::TypeBuilder<Rope>& t) {
 }
 FT_REGISTER_COMPONENT(Rope)
 
-void DragRopeWithMouse::Describe(eng::TypeBuilder<DragRopeWithMouse>& t) {
-  t.field("rope", &DragRopeWithMouse::rope);
-}
+void DragRopeWithMouse::Describe(eng::TypeBuilder<DragRopeWithMouse>& t) { t.field("rope", &DragRopeWithMouse::rope); }
 FT_REGISTER_COMPONENT(DragRopeWithMouse)
 
 void RopeSlefMovementControl::Describe(eng::TypeBuilder<RopeSlefMovementControl>& t) {

@@ -20,7 +20,9 @@ FT_REGISTER_COMPONENT(SpringBoardEnter)
 FT_REGISTER_COMPONENT(SpringBoard)
 
 namespace {
-eng::SpringJoint2D* SpringOf(const eng::Ref<eng::Object>& o) { return o ? o->GetComponent<eng::SpringJoint2D>() : nullptr; }
+eng::SpringJoint2D* SpringOf(const eng::Ref<eng::Object>& o) {
+  return o ? o->GetComponent<eng::SpringJoint2D>() : nullptr;
+}
 }  // namespace
 
 void SpringBoardEnter::SetFrequency(float hz) {
@@ -103,8 +105,10 @@ void SpringBoard::Launch(SpringBoardEnter& sensor) {
     for (auto* rb : {cab.get(), rear.get()})
       if (rb) rb->setConstraints(eng::RigidbodyConstraints2D::None);
   };
-  if (auto* tool = App::GetTool()) tool->DelayCall(kRotationLockSeconds, unlock);
-  else unlock();
+  if (auto* tool = App::GetTool())
+    tool->DelayCall(kRotationLockSeconds, unlock);
+  else
+    unlock();
 }
 
 }  // namespace ft

@@ -13,9 +13,7 @@ void SpringTest::Describe(eng::TypeBuilder<SpringTest>& t) {
 }
 FT_REGISTER_COMPONENT(SpringTest)
 
-void MyWdsCompoment::Describe(eng::TypeBuilder<MyWdsCompoment>& t) {
-  t.field("layer", &MyWdsCompoment::layer);
-}
+void MyWdsCompoment::Describe(eng::TypeBuilder<MyWdsCompoment>& t) { t.field("layer", &MyWdsCompoment::layer); }
 FT_REGISTER_COMPONENT(MyWdsCompoment)
 
 void MyWdsCompoment::Start() {

@@ -31,9 +31,7 @@ void VisibleRange::Start() {
   Rename(visible);
 }
 
-void VisibleRange::Rename(bool visible) {
-  gameObject()->setName((visible ? "( 0 0 )   " : "( -  - )   ") + baseName);
-}
+void VisibleRange::Rename(bool visible) { gameObject()->setName((visible ? "( 0 0 )   " : "( -  - )   ") + baseName); }
 
 void VisibleRange::OnBecameVisible() {
   if (!started_) return;

@@ -223,7 +223,8 @@ void Water::PrepareWater() {
 
 void Water::Start() {
   // Scenes written by hand leave the node arrays out; they are built from the settings.
-  if (int(_NodeXs.size()) != _EdgeCount + 1 || int(_Vectors.size()) != 2 * (_EdgeCount + 1) || !GetComponent<eng::MeshFilter>())
+  if (int(_NodeXs.size()) != _EdgeCount + 1 || int(_Vectors.size()) != 2 * (_EdgeCount + 1) ||
+      !GetComponent<eng::MeshFilter>())
     BuildWater();
   PrepareWater();
 }
@@ -296,13 +297,17 @@ void Water::UpdateSprings() {
       if (i > 0) {
         left[i] = spread * (y[i] - y[i - 1]);
         // The node just outside the window is held still so waves stay inside it.
-        if (i == begin) v[i - 1] = 0;
-        else v[i - 1] += left[i];
+        if (i == begin)
+          v[i - 1] = 0;
+        else
+          v[i - 1] += left[i];
       }
       if (i < last) {
         right[i] = spread * (y[i] - y[i + 1]);
-        if (i + 1 == end) v[i + 1] = 0;
-        else v[i + 1] += right[i];
+        if (i + 1 == end)
+          v[i + 1] = 0;
+        else
+          v[i + 1] += right[i];
       }
     }
     for (int i = begin; i < end; ++i) {
@@ -413,7 +418,8 @@ void Water::OnTriggerEnter2D(eng::Collider2D& other) {
   if (!f || !rb) return;
   for (auto& known : floatingObjects)
     if (known.get() == f) return;
-  if (!_IntoWaterAudio.empty() && _Type == WaterType::Interaction) PlayClip(_IntoWaterAudio, 0.05f * rb->velocity().Length());
+  if (!_IntoWaterAudio.empty() && _Type == WaterType::Interaction)
+    PlayClip(_IntoWaterAudio, 0.05f * rb->velocity().Length());
   floatingBodies.emplace_back(rb);
   floatingObjects.emplace_back(f);
 }

@@ -22,7 +22,13 @@ namespace ft {
 class FloatingObject;
 
 enum class WaterType { Animation = 0, Interaction = 1 };
-enum class WaterShape { Rectangle = 0, BottomEllipse = 1, RightHalfBottomEllipse = 2, LeftHalfBottomEllipse = 3, TopEllipse = 4 };
+enum class WaterShape {
+  Rectangle = 0,
+  BottomEllipse = 1,
+  RightHalfBottomEllipse = 2,
+  LeftHalfBottomEllipse = 3,
+  TopEllipse = 4
+};
 
 class Water : public eng::Component {
   FT_COMPONENT(Water, eng::Component)

@@ -12,11 +12,11 @@ namespace ft {
 class AdServers : public eng::Component {
   FT_COMPONENT(AdServers, eng::Component)
  public:
-  std::string _AdServerIntl1;  // Google family
-  std::string _AdServerIntl2;  // Apple outside China
-  std::string _AdServerIntl3;  // Amazon family
-  std::string _AdServerCn1;    // Apple in China
-  std::string _AdServerCn2;    // HuaWei family
+  std::string _AdServerIntl1;   // Google family
+  std::string _AdServerIntl2;   // Apple outside China
+  std::string _AdServerIntl3;   // Amazon family
+  std::string _AdServerCn1;     // Apple in China
+  std::string _AdServerCn2;     // HuaWei family
   std::string _AdFallbackSite;  // the panel's root until a server is chosen (+ "AD/")
   /// PEM file of trusted authorities for these servers; "" = the system's.
   std::string _AdCaBundle;

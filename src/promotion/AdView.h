@@ -30,8 +30,8 @@ class AdView : public eng::Component {
   eng::Ref<eng::Object> _MoveView;    // the icon grid, in a clipping panel
   eng::Ref<eng::Object> _PosterMove;  // the poster strip
   eng::Ref<eng::Object> _BG;
-  eng::Ref<eng::Object> _Down;        // footer below the grid
-  eng::Ref<eng::Object> _AdButton;    // the button that opened the panel
+  eng::Ref<eng::Object> _Down;      // footer below the grid
+  eng::Ref<eng::Object> _AdButton;  // the button that opened the panel
 
   const std::vector<eng::Ref<eng::Object>>& posters() const;
   const std::vector<eng::Ref<eng::Object>>& icons() const { return icons_; }

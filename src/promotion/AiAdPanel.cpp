@@ -39,9 +39,7 @@ void AiAdIcon::Describe(eng::TypeBuilder<AiAdIcon>& t) {
 
 void AiAdPanel::Start() { StartRoutine(AdTopShow()); }
 
-void AiAdPanel::OnWideScreen() {
-  Detection::PlaceOnWideScreen(_Ad.get(), {240, -61.1f, 0});
-}
+void AiAdPanel::OnWideScreen() { Detection::PlaceOnWideScreen(_Ad.get(), {240, -61.1f, 0}); }
 
 std::vector<int> AiAdPanel::ChooseAppIds(const AiAdMessage& m, int ownAppId, ChannelFamily family) {
   std::vector<int> ids;

@@ -6,9 +6,7 @@
 
 namespace ft {
 
-void FixAdView::Describe(eng::TypeBuilder<FixAdView>& t) {
-  t.field("m_TitleHeight", &FixAdView::m_TitleHeight);
-}
+void FixAdView::Describe(eng::TypeBuilder<FixAdView>& t) { t.field("m_TitleHeight", &FixAdView::m_TitleHeight); }
 FT_REGISTER_COMPONENT(FixAdView)
 
 void FixAdView::Start() {

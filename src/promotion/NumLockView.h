@@ -18,8 +18,8 @@ class NumLockView : public ViewBase, public GateView {
   FT_COMPONENT(NumLockView, ViewBase)
  public:
   eng::Ref<eng::Object> _Close;
-  eng::Ref<eng::Object> _AddNum1, _AddNum2;  // labels of the addends
-  eng::Ref<eng::Object> _QuePos;             // where the chosen answer flies to
+  eng::Ref<eng::Object> _AddNum1, _AddNum2;     // labels of the addends
+  eng::Ref<eng::Object> _QuePos;                // where the chosen answer flies to
   std::vector<eng::Ref<eng::Object>> _Anses;    // the three answer buttons
   std::vector<eng::Ref<eng::Object>> _AnsNums;  // their labels, same order
 

@@ -34,7 +34,9 @@ void Detection::ShiftForWideScreen(eng::Object* obj, DetectionKind kind) {
   PlaceOnWideScreen(obj, {x, p.y, p.z});
 }
 
-void Detection::PlaceOnWideScreen(eng::Object* obj, eng::Vec3 wideLocal) { WideScreenPlaces::Get().Add(obj, wideLocal); }
+void Detection::PlaceOnWideScreen(eng::Object* obj, eng::Vec3 wideLocal) {
+  WideScreenPlaces::Get().Add(obj, wideLocal);
+}
 
 void Detection::NudgeOnWideScreen(eng::Object* obj, eng::Vec3 offset) {
   if (obj) PlaceOnWideScreen(obj, obj->transform().localPosition() + offset);

@@ -21,8 +21,7 @@ void HomeIronClick::Start() {
   MgrAudio* audio = App::GetAudio();
   audio->PlayAudio("fire-extinguish_loop", true, 1, 1);
   audio->PlayAudio("loop1_2_retro-game", true, 1, 1);
-  if (render && ChineseSp && App::GetLanguage()->GetLanguageType() == LanguageType::Chinese)
-    render->sprite = ChineseSp;
+  if (render && ChineseSp && App::GetLanguage()->GetLanguageType() == LanguageType::Chinese) render->sprite = ChineseSp;
 }
 
 void HomeIronClick::OnClick() {
@@ -39,7 +38,7 @@ void HomeIronClick::OnClick() {
 
 eng::Routine HomeIronClick::PopAndGo() {
   eng::Vec3 base = transform().localScale();
-  const std::pair<float, float> steps[] = {{1.3f, 0.10f}, {0.9f, 0.09f}, {1.2f, 0.08f},
+  const std::pair<float, float> steps[] = {{1.3f, 0.10f}, {0.9f, 0.09f},  {1.2f, 0.08f},
                                            {1.0f, 0.07f}, {1.05f, 0.06f}, {1.0f, 0.05f}};
   for (auto [factor, seconds] : steps) {
     eng::Tween::Scale(gameObject(), base * factor, seconds)->SetEase(eng::Ease::Linear);

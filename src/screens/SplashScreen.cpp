@@ -8,9 +8,7 @@
 
 namespace ft {
 
-void SplashScreen::Describe(eng::TypeBuilder<SplashScreen>& t) {
-  t.field("_Kolva", &SplashScreen::_Kolva);
-}
+void SplashScreen::Describe(eng::TypeBuilder<SplashScreen>& t) { t.field("_Kolva", &SplashScreen::_Kolva); }
 FT_REGISTER_COMPONENT(SplashScreen)
 
 void SplashScreen::Start() { StartRoutine(Sequence()); }

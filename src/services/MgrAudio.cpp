@@ -137,7 +137,8 @@ void MgrAudio::ApplyVolumeRatio(bool on) {
   // A zero ratio cannot be undone by dividing; such volumes stay at 0.
   if (!on && VolumeRatio == 0) return;
   float ratio = VolumeRatio;
-  ForEachSource({.bundle = true, .persistent = true, .joint = true}, [on, ratio](Source& s) { s.volume = on ? s.volume * ratio : s.volume / ratio; });
+  ForEachSource({.bundle = true, .persistent = true, .joint = true},
+                [on, ratio](Source& s) { s.volume = on ? s.volume * ratio : s.volume / ratio; });
 }
 
 // ---------------------------------------------------------------- keyed
@@ -166,11 +167,12 @@ MgrAudio::Source* MgrAudio::PlayAudio(const std::string& name, bool loop, float 
     source->Play();
     if (!loop) {
       eng::Ref<eng::Object> obj(source->gameObject());
-      Later(float(clip->length()),
-            [obj, name](MgrAudio& self) {
-              if (obj) self.RemoveAudioLater(name, 0, false);
-            },
-            false);
+      Later(
+          float(clip->length()),
+          [obj, name](MgrAudio& self) {
+            if (obj) self.RemoveAudioLater(name, 0, false);
+          },
+          false);
     }
   }
   if (onReady) onReady(source);
@@ -219,15 +221,16 @@ MgrAudio::Source* MgrAudio::PlayMultAudio(const std::string& name, float volume,
   source->pitch = pitch;
   source->Play();
   eng::Ref<eng::Object> obj(source->gameObject());
-  Later(float(clip->length()),
-        [obj](MgrAudio&) {
-          try {
-            if (obj) eng::Object::Destroy(obj.get());
-          } catch (const std::exception& e) {
-            eng::Log::Info(e.what());
-          }
-        },
-        exempt);
+  Later(
+      float(clip->length()),
+      [obj](MgrAudio&) {
+        try {
+          if (obj) eng::Object::Destroy(obj.get());
+        } catch (const std::exception& e) {
+          eng::Log::Info(e.what());
+        }
+      },
+      exempt);
   return source;
 }
 
@@ -283,14 +286,15 @@ MgrAudio::Source* MgrAudio::PlayObjectAudio(eng::Object* object, const std::stri
   if (!loop) {
     SourceRef ref(source);
     std::weak_ptr<eng::AudioClip> played = clip;
-    Later(float(clip->length()),
-          [ref, key, played](MgrAudio& self) {
-            if (!ref) return;
-            if (Alive(self.ObjectSources, key) == ref.get()) Forget(self.ObjectSources, &self.ObjectNames, key);
-            // Let go of the clip unless a later looping play on this source uses it.
-            if (ref->clip == played.lock() && !ref->loop) ref->clip.reset();
-          },
-          false);
+    Later(
+        float(clip->length()),
+        [ref, key, played](MgrAudio& self) {
+          if (!ref) return;
+          if (Alive(self.ObjectSources, key) == ref.get()) Forget(self.ObjectSources, &self.ObjectNames, key);
+          // Let go of the clip unless a later looping play on this source uses it.
+          if (ref->clip == played.lock() && !ref->loop) ref->clip.reset();
+        },
+        false);
   }
   return source;
 }
@@ -332,8 +336,7 @@ std::vector<MgrAudio::Source*> MgrAudio::ListObjectAudio() const {
 // ---------------------------------------------------------------- joint
 
 MgrAudio::Source* MgrAudio::PlayJointAudio(const std::string& key, const std::vector<std::string>& names,
-                                           const std::vector<float>& gaps, OnReady onReady, float volume,
-                                           float pitch) {
+                                           const std::vector<float>& gaps, OnReady onReady, float volume, float pitch) {
   if (auto it = JointSources.find(key); it != JointSources.end()) {
     if (it->second) return nullptr;
     Forget(JointSources, &JointNames, key);
@@ -470,7 +473,8 @@ void MgrAudio::RemoveAudioLater(const std::string& name, float delay, bool persi
   if (persistent)
     StartRoutine(RemovePersistentLater(name, delay, realTime));
   else
-    Later(delay, [name](MgrAudio& self) { self.RemoveNow(name, false); }, realTime);
+    Later(
+        delay, [name](MgrAudio& self) { self.RemoveNow(name, false); }, realTime);
 }
 
 eng::Routine MgrAudio::RemovePersistentLater(std::string name, float delay, bool realTime) {

@@ -49,14 +49,13 @@ class MgrAudio : public eng::Component {
                     OnReady onReady = nullptr, bool bypassRatio = false);
   /// (name, volume[, bypassRatio]): not looping, pitch 1.
   template <class V>
-    requires(std::is_arithmetic_v<V> && !std::same_as<V, bool>)
-  Source* PlayAudio(const std::string& name, V volume, bool bypassRatio = false) {
+  requires(std::is_arithmetic_v<V> && !std::same_as<V, bool>) Source* PlayAudio(const std::string& name, V volume,
+                                                                                bool bypassRatio = false) {
     return PlayAudio(name, false, float(volume), 1.f, nullptr, bypassRatio);
   }
   /// (name, loop, volume, bypassRatio), pitch 1.
   template <class B>
-    requires std::same_as<B, bool>
-  Source* PlayAudio(const std::string& name, bool loop, float volume, B bypassRatio) {
+  requires std::same_as<B, bool> Source* PlayAudio(const std::string& name, bool loop, float volume, B bypassRatio) {
     return PlayAudio(name, loop, volume, 1.f, nullptr, bool(bypassRatio));
   }
   /// Stops the keyed and the bundle-clip source of that name; both stay registered.
@@ -79,8 +78,7 @@ class MgrAudio : public eng::Component {
   Source* FindBgmAudio(const std::string& name) const;
 
   // ---- object-bound: the caller's own object carries the source ----
-  Source* PlayObjectAudio(eng::Object* object, const std::string& name, bool loop, float volume = 1,
-                          float pitch = 1);
+  Source* PlayObjectAudio(eng::Object* object, const std::string& name, bool loop, float volume = 1, float pitch = 1);
   Source* PlayRandomObjectAudio(eng::Object* object, const std::vector<std::string>& names, bool loop);
   void MuteObjectAudio(eng::Object* object, bool mute);
   bool IsObjectAudioPlaying(eng::Object* object) const;
@@ -91,16 +89,14 @@ class MgrAudio : public eng::Component {
   // ---- joint: clips one after another on one source ----
   /// Each clip plays for its length plus gaps[i] seconds of game time. Null (and nothing
   /// happens) while the key's source is still alive.
-  Source* PlayJointAudio(const std::string& key, const std::vector<std::string>& names,
-                         const std::vector<float>& gaps, OnReady onReady = nullptr, float volume = 1,
-                         float pitch = 1);
+  Source* PlayJointAudio(const std::string& key, const std::vector<std::string>& names, const std::vector<float>& gaps,
+                         OnReady onReady = nullptr, float volume = 1, float pitch = 1);
   void RemoveJointAudio(const std::string& key);
 
   // ---- bundle clip: long, rare sounds from bundles (or "BundleAudios/" in the build) ----
   void PlayBundleAudio(const std::string& name, OnReady onReady = nullptr, bool loop = false, float volume = 1);
   template <class V>
-    requires(std::is_arithmetic_v<V> && !std::same_as<V, bool>)
-  void PlayBundleAudio(const std::string& name, V volume) {
+  requires(std::is_arithmetic_v<V> && !std::same_as<V, bool>) void PlayBundleAudio(const std::string& name, V volume) {
     PlayBundleAudio(name, nullptr, false, float(volume));
   }
   void PlayBundleAudio(const std::string& name, bool loop, float volume) {
@@ -108,8 +104,7 @@ class MgrAudio : public eng::Component {
   }
   void PlayRandomBundleAudio(const std::vector<std::string>& names, OnReady onReady, bool loop);
   /// Plays a loaded clip asset as the bundle clip `name`.
-  Source* PlayClipAudio(const eng::AssetPtr& asset, OnReady onReady, const std::string& name, bool loop,
-                        float volume);
+  Source* PlayClipAudio(const eng::AssetPtr& asset, OnReady onReady, const std::string& name, bool loop, float volume);
 
   // ---- persistent: top level, survives scene changes and ClearAudioRegistry ----
   Source* PlayPersistentAudio(const std::string& name, bool loop = false, float volume = 1, float pitch = 1);
@@ -147,7 +142,9 @@ class MgrAudio : public eng::Component {
   }
   void SyncAudioPitch(bool normal, bool withBundle = false, bool withPersistent = false, bool withObject = false,
                       bool withJoint = false) {
-    SyncAudioPitch(normal, AudioSets{.bundle = withBundle, .persistent = withPersistent, .object = withObject,
+    SyncAudioPitch(normal, AudioSets{.bundle = withBundle,
+                                     .persistent = withPersistent,
+                                     .object = withObject,
                                      .joint = withJoint});
   }
 

@@ -9,13 +9,35 @@ namespace ft {
 FT_REGISTER_COMPONENT(MgrLanguage)
 
 MgrLanguage::MgrLanguage()
-    : languages{"简体中文", "繁体中文", "日语",   "韩语",   "西班牙语", "俄语",     "法语",
-                "德语",     "丹麦语",   "英语",   "波兰语", "芬兰语",   "挪威语",   "葡萄牙语",
-                "瑞典语",   "泰语",     "土耳其语", "意大利语", "印尼语", "越南语",  "乌克兰语",
-                "阿拉伯语", "荷兰语",   "波斯语(暂不支持)", "印地语(暂不支持)", "马来文(暂不支持)"},
-      tlanguages{"CN", "HK", "JA", "KO", "ES", "RU", "FR", "DE", "DA", "EN", "PL", "FI", "NO",
-                 "PT", "SE", "TH", "TR", "IT", "ID", "VN", "UK", "SA", "NL", "FA(暂不支持)", "HI(暂不支持)",
-                 "MY(暂不支持)"} {}
+    : languages{"简体中文",
+                "繁体中文",
+                "日语",
+                "韩语",
+                "西班牙语",
+                "俄语",
+                "法语",
+                "德语",
+                "丹麦语",
+                "英语",
+                "波兰语",
+                "芬兰语",
+                "挪威语",
+                "葡萄牙语",
+                "瑞典语",
+                "泰语",
+                "土耳其语",
+                "意大利语",
+                "印尼语",
+                "越南语",
+                "乌克兰语",
+                "阿拉伯语",
+                "荷兰语",
+                "波斯语(暂不支持)",
+                "印地语(暂不支持)",
+                "马来文(暂不支持)"},
+      tlanguages{"CN", "HK", "JA", "KO", "ES", "RU",           "FR",           "DE",          "DA",
+                 "EN", "PL", "FI", "NO", "PT", "SE",           "TH",           "TR",          "IT",
+                 "ID", "VN", "UK", "SA", "NL", "FA(暂不支持)", "HI(暂不支持)", "MY(暂不支持)"} {}
 
 void MgrLanguage::Describe(eng::TypeBuilder<MgrLanguage>& t) {
   t.field("languages", &MgrLanguage::languages)

@@ -41,12 +41,11 @@ void ViewBase::Describe(eng::TypeBuilder<ViewBase>& t) {
 }
 
 ViewBase::Objects& ViewBase::ObjectsFor(LanguageType t) {
-  Objects* lists[kLanguageCount] = {&_Chinese,   &_ChineseTr,  &_Japanese,  &_Korean,     &_Spanish,
-                                    &_Russian,   &_French,     &_German,    &_Danish,     &_English,
-                                    &_Polish,    &_Finnish,    &_Norwegian, &_Portuguese, &_Swedish,
-                                    &_Thai,      &_Turkish,    &_Itanlian,  &_Indonesian, &_Vietnamese,
-                                    &_Ukrainian, &_Arabic,     &_Dutch,     &_Persian,    &_Hindi,
-                                    &_Malay};
+  Objects* lists[kLanguageCount] = {&_Chinese,    &_ChineseTr,  &_Japanese,  &_Korean,  &_Spanish, &_Russian,
+                                    &_French,     &_German,     &_Danish,    &_English, &_Polish,  &_Finnish,
+                                    &_Norwegian,  &_Portuguese, &_Swedish,   &_Thai,    &_Turkish, &_Itanlian,
+                                    &_Indonesian, &_Vietnamese, &_Ukrainian, &_Arabic,  &_Dutch,   &_Persian,
+                                    &_Hindi,      &_Malay};
   int i = int(t);
   return *lists[(i >= 0 && i < kLanguageCount) ? i : int(LanguageType::English)];
 }

@@ -17,9 +17,9 @@ class ViewBase : public eng::Component {
   /// Code of the language the view switched to.
   std::string language = "CN";
 
-  Objects _Chinese, _ChineseTr, _Japanese, _Korean, _Spanish, _Russian, _French, _German, _Danish, _English,
-      _Polish, _Finnish, _Norwegian, _Portuguese, _Swedish, _Thai, _Turkish, _Itanlian, _Indonesian, _Vietnamese,
-      _Ukrainian, _Arabic, _Dutch, _Persian, _Hindi, _Malay;
+  Objects _Chinese, _ChineseTr, _Japanese, _Korean, _Spanish, _Russian, _French, _German, _Danish, _English, _Polish,
+      _Finnish, _Norwegian, _Portuguese, _Swedish, _Thai, _Turkish, _Itanlian, _Indonesian, _Vietnamese, _Ukrainian,
+      _Arabic, _Dutch, _Persian, _Hindi, _Malay;
 
   void Start() override;
   /// Shows the current language's objects; views with their own texts replace it.

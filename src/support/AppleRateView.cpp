@@ -126,7 +126,7 @@ void AppleRateView::Tapped() {
         WithKidLock([] {
           App* root = App::Instance();
           if (!root) return;
-          const char* key = OnGoogle(root->_ExportType) ? kGoogleKey
+          const char* key = OnGoogle(root->_ExportType)                   ? kGoogleKey
                             : root->_ExportType == StoreChannel::ApplePay ? kAppleKey
                                                                           : nullptr;
           if (!key) return;

@@ -68,16 +68,19 @@ void CenterRate::Start() {
 void CenterRate::ShowPrompt() {
   if (_All) _All->SetActive(true);
   LanguageType language = App::GetLanguage() ? App::GetLanguage()->GetLanguageType() : LanguageType::English;
-  SetAll(language == LanguageType::Chinese ? _Chinese
+  SetAll(language == LanguageType::Chinese              ? _Chinese
          : language == LanguageType::ChineseTraditional ? _ChineseTr
                                                         : _English,
          true);
   // A second's pause, so a child tapping through the screen does not answer by accident.
   App::GetTool()->DelayCall(1.0f, [self = eng::Ref<CenterRate>(this)] {
     if (!self) return;
-    if (self->_OK) eng::UIEventListener::Get(self->_OK.get())->onClick.Add(self.get(), [s = self.get()](eng::Object*) { s->OK(); });
+    if (self->_OK)
+      eng::UIEventListener::Get(self->_OK.get())->onClick.Add(self.get(), [s = self.get()](eng::Object*) { s->OK(); });
     if (self->_Late)
-      eng::UIEventListener::Get(self->_Late.get())->onClick.Add(self.get(), [s = self.get()](eng::Object*) { s->Late(); });
+      eng::UIEventListener::Get(self->_Late.get())->onClick.Add(self.get(), [s = self.get()](eng::Object*) {
+        s->Late();
+      });
   });
 }
 

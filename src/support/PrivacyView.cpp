@@ -23,7 +23,9 @@ void PrivacyView::Describe(eng::TypeBuilder<PrivacyView>& t) {
       .field("_Refuse", &PrivacyView::_Refuse)
       .field("_Url", &PrivacyView::_Url)
       .field("m_url", &PrivacyView::m_url);
-  t.method("Agree", &PrivacyView::Agree).method("Refuse", &PrivacyView::Refuse).method("OpenPolicy", &PrivacyView::OpenPolicy);
+  t.method("Agree", &PrivacyView::Agree)
+      .method("Refuse", &PrivacyView::Refuse)
+      .method("OpenPolicy", &PrivacyView::OpenPolicy);
 }
 
 void PrivacyView::Start() {
@@ -52,7 +54,8 @@ void PrivacyView::AskOrStart() {
   }
   if (_View) _View->SetActive(true);
   eng::Time::setTimeScale(0);
-  if (_Agree) agreeHandler_ = eng::UIEventListener::Get(_Agree.get())->onClick.Add(this, [this](eng::Object*) { Agree(); });
+  if (_Agree)
+    agreeHandler_ = eng::UIEventListener::Get(_Agree.get())->onClick.Add(this, [this](eng::Object*) { Agree(); });
   if (_Refuse)
     refuseHandler_ = eng::UIEventListener::Get(_Refuse.get())->onClick.Add(this, [this](eng::Object*) { Refuse(); });
   if (_Url) eng::UIEventListener::Get(_Url.get())->onClick.Add(this, [this](eng::Object*) { OpenPolicy(); });

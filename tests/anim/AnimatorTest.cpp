@@ -179,7 +179,8 @@ TEST(AnimatorControllers, MistakesNameTheFileAndThePlace) {
   };
   const Case cases[] = {
       {R"({"states": []})", "states: expected a list of at least one state"},
-      {R"({"states": [{"name": "A", "transitions": [{"to": "B", "exitTime": 1}]}]})", "transitions[0].to: no state \"B\""},
+      {R"({"states": [{"name": "A", "transitions": [{"to": "B", "exitTime": 1}]}]})",
+       "transitions[0].to: no state \"B\""},
       {R"({"states": [{"name": "A", "transitions": [{"to": "A", "conditions": [{"param": "X"}]}]}]})",
        "no parameter \"X\""},
       {R"({"parameters": {"F": "Float"}, "states": [{"name": "A", "transitions": [{"to": "A", "conditions": [{"param": "F"}]}]}]})",

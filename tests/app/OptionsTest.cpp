@@ -21,10 +21,34 @@ bool Parse(std::vector<std::string> args, RunOptions& o, std::string& err) {
 TEST(CommandLine, TakesEveryOptionTogether) {
   RunOptions o;
   std::string err;
-  ASSERT_TRUE(Parse({"--headless", "--scene", "title", "--frames", "10", "--seconds", "2.5", "--size", "1280x720",
-                     "--set", "App._ExportType=HuaWeiFree", "--set", "Lock/NumLockView.x=1", "--lang", "French",
-                     "--data-dir", "/tmp/d", "--log", "L", "--trace", "T", "--screenshot", "s.png", "--autoplay", "--fullscreen",
-                     "--no-vsync", "--seed", "18446744073709551615"},
+  ASSERT_TRUE(Parse({"--headless",
+                     "--scene",
+                     "title",
+                     "--frames",
+                     "10",
+                     "--seconds",
+                     "2.5",
+                     "--size",
+                     "1280x720",
+                     "--set",
+                     "App._ExportType=HuaWeiFree",
+                     "--set",
+                     "Lock/NumLockView.x=1",
+                     "--lang",
+                     "French",
+                     "--data-dir",
+                     "/tmp/d",
+                     "--log",
+                     "L",
+                     "--trace",
+                     "T",
+                     "--screenshot",
+                     "s.png",
+                     "--autoplay",
+                     "--fullscreen",
+                     "--no-vsync",
+                     "--seed",
+                     "18446744073709551615"},
                     o, err))
       << err;
   EXPECT_TRUE(o.headless && o.autoplay && o.fullscreen);
@@ -54,7 +78,8 @@ TEST(CommandLine, RefusesMalformedValues) {
                {{"--seconds", "1e300"}, "--seconds expects a number"},
                {{"--seconds", "0x10"}, "--seconds expects a number"},
                {{"--seconds", "-1"}, "--seconds expects a number"},
-               {{"--lang", "Klingon"}, "--lang expects a language name such as English, French or ChineseTraditional, got \"Klingon\""},
+               {{"--lang", "Klingon"},
+                "--lang expects a language name such as English, French or ChineseTraditional, got \"Klingon\""},
                {{"--lang", ""}, "--lang expects a language name"},
                {{"--seed", "-1"}, "--seed expects a whole number from 0 to 18446744073709551615, got \"-1\""},
                {{"--seed", "18446744073709551616"}, "--seed expects a whole number"},
@@ -72,9 +97,10 @@ TEST(CommandLine, RefusesMalformedValues) {
 TEST(InputScript, ReadsEventsAndNamesTheBadLine) {
   std::vector<ScriptedInput> events;
   std::string err;
-  ASSERT_TRUE(ParseInputScript("# drive right\n0.5 down 900 400\n0.6 move 910 400\n2 up\n3 key escape\n"
-                               "4 focus out\n5 focus in\n6 resize 2340 1080\n",
-                               "drive.txt", events, err))
+  ASSERT_TRUE(
+      ParseInputScript("# drive right\n0.5 down 900 400\n0.6 move 910 400\n2 up\n3 key escape\n"
+                       "4 focus out\n5 focus in\n6 resize 2340 1080\n",
+                       "drive.txt", events, err))
       << err;
   ASSERT_EQ(events.size(), 7u);
   EXPECT_EQ(events[0].kind, ScriptedInput::Down);

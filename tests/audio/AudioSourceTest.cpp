@@ -184,9 +184,12 @@ TEST_F(Sources, FieldsComeFromContentByTheirNames) {
   ctx.file = "scene.json";
   ctx.objectPath = "fromContent";
   ctx.component = "AudioSource";
-  const std::pair<const char*, eng::Json> values[] = {
-      {"clip", "Audios/button_press"}, {"loop", true}, {"volume", 0.5}, {"pitch", 1.25},
-      {"mute", true}, {"playOnAwake", true}};
+  const std::pair<const char*, eng::Json> values[] = {{"clip", "Audios/button_press"},
+                                                      {"loop", true},
+                                                      {"volume", 0.5},
+                                                      {"pitch", 1.25},
+                                                      {"mute", true},
+                                                      {"playOnAwake", true}};
   for (auto& [field, value] : values) {
     const auto* f = type->FindField(field);
     ASSERT_TRUE(f) << field;

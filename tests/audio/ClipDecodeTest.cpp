@@ -23,9 +23,9 @@ struct WavLayout {
   int rate = 22050;
   int bits = 16;
   std::vector<unsigned char> data;
-  bool extensible = false;    // WAVE_FORMAT_EXTENSIBLE with `format` as sub-format
+  bool extensible = false;      // WAVE_FORMAT_EXTENSIBLE with `format` as sub-format
   bool chunkBeforeFmt = false;  // an odd-sized "LIST" chunk first
-  long declaredData = -1;     // data size written in the header (-1: the real size)
+  long declaredData = -1;       // data size written in the header (-1: the real size)
   bool writeFmt = true;
   bool writeData = true;
 };
@@ -148,10 +148,22 @@ TEST(WavDecode, BadFilesNameWhatIsWrong) {
   const Case cases[] = {
       {"empty", {}, "not a RIFF/WAVE file"},
       {"garbage", Bytes(64, 0x5A), "not a RIFF/WAVE file"},
-      {"RIFF but not WAVE", [] { Bytes b{'R', 'I', 'F', 'F', 4, 0, 0, 0, 'A', 'V', 'I', ' '}; return b; }(),
+      {"RIFF but not WAVE",
+       [] {
+         Bytes b{'R', 'I', 'F', 'F', 4, 0, 0, 0, 'A', 'V', 'I', ' '};
+         return b;
+       }(),
        "not a RIFF/WAVE file"},
-      {"float samples", with([](WavLayout& s) { s.format = 3; s.bits = 32; }), "unsupported format 3"},
-      {"extensible float", with([](WavLayout& s) { s.format = 3; s.extensible = true; }), "unsupported format 3"},
+      {"float samples", with([](WavLayout& s) {
+         s.format = 3;
+         s.bits = 32;
+       }),
+       "unsupported format 3"},
+      {"extensible float", with([](WavLayout& s) {
+         s.format = 3;
+         s.extensible = true;
+       }),
+       "unsupported format 3"},
       {"24-bit", with([](WavLayout& s) { s.bits = 24; }), "unsupported bits per sample 24"},
       {"six channels", with([](WavLayout& s) { s.channels = 6; }), "unsupported channel count 6"},
       {"zero rate", with([](WavLayout& s) { s.rate = 0; }), "unsupported sample rate 0"},

@@ -59,7 +59,8 @@ TEST(OpenALOutput, WhatPlaysReachesTheOutputAtItsPitchAndVolume) {
   const std::string dir = MakeTempDir("ft-openal");
   const std::string conf = dir + "/alsoft.conf", wav = dir + "/out.wav";
   std::ofstream(conf) << "[general]\ndrivers = wave\nchannels = mono\nsample-type = int16\nfrequency = 22050\n"
-                         "[wave]\nfile = " << wav << "\n";
+                         "[wave]\nfile = "
+                      << wav << "\n";
   const char* oldConf = std::getenv("ALSOFT_CONF");
   std::string saved = oldConf ? oldConf : "";
   setenv("ALSOFT_CONF", conf.c_str(), 1);
@@ -68,7 +69,10 @@ TEST(OpenALOutput, WhatPlaysReachesTheOutputAtItsPitchAndVolume) {
   {
     auto dev = AudioDevice::OpenDefault();
     if (dev->silent()) {
-      if (oldConf) setenv("ALSOFT_CONF", saved.c_str(), 1); else unsetenv("ALSOFT_CONF");
+      if (oldConf)
+        setenv("ALSOFT_CONF", saved.c_str(), 1);
+      else
+        unsetenv("ALSOFT_CONF");
       GTEST_SKIP() << "this OpenAL Soft has no wave-file output";
     }
     auto v = dev->CreateVoice();
@@ -91,7 +95,10 @@ TEST(OpenALOutput, WhatPlaysReachesTheOutputAtItsPitchAndVolume) {
     PlayFor(*dev, 0.5);
     EXPECT_TRUE(dev->IsPlaying(v));
   }  // closing the device finishes the file
-  if (oldConf) setenv("ALSOFT_CONF", saved.c_str(), 1); else unsetenv("ALSOFT_CONF");
+  if (oldConf)
+    setenv("ALSOFT_CONF", saved.c_str(), 1);
+  else
+    unsetenv("ALSOFT_CONF");
 
   eng::Bytes bytes;
   ASSERT_TRUE(eng::ReadFile(wav, bytes));
@@ -108,7 +115,7 @@ TEST(OpenALOutput, WhatPlaysReachesTheOutputAtItsPitchAndVolume) {
     bool sounding;
     double hz;
   } expected[] = {{"plain", true, 440}, {"octave up", true, 880}, {"muted", false, 0},
-                  {"paused", false, 0}, {"pitch 0", false, 0},   {"going again", true, 440}};
+                  {"paused", false, 0}, {"pitch 0", false, 0},    {"going again", true, 440}};
   for (int i = 0; i < 6; ++i) {
     SCOPED_TRACE(expected[i].what);
     Analysis a = phase(i);

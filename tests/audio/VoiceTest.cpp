@@ -44,9 +44,7 @@ TEST_F(Voices, OneShotEndsExactlyAfterLengthOverPitch) {
   const Case cases[] = {
       {1.5, 1.f, 22050, 90},  // 1.5 s
       {1.5, 2.f, 22050, 45},  // 0.75 s
-      {1.5, 0.5f, 22050, 180},
-      {1.0, 1.f, 44100, 60},
-      {0.25, 1.f, 8000, 15},
+      {1.5, 0.5f, 22050, 180}, {1.0, 1.f, 44100, 60}, {0.25, 1.f, 8000, 15},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.seconds << " s at pitch " << c.pitch);

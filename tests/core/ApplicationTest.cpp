@@ -10,9 +10,15 @@ TEST(Locale, MapsPosixLocalesToLanguageNames) {
   struct Case {
     const char* locale;
     const char* language;
-  } cases[] = {{"zh_TW.UTF-8", "ChineseTraditional"}, {"zh_HK", "ChineseTraditional"}, {"zh_CN.UTF-8", "ChineseSimplified"},
-               {"zh", "Chinese"}, {"fr_FR.UTF-8", "French"}, {"pt-BR", "Portuguese"}, {"nb_NO", "Norwegian"},
-               {"it_IT@euro", "Italian"}, {"xx_YY", ""}};
+  } cases[] = {{"zh_TW.UTF-8", "ChineseTraditional"},
+               {"zh_HK", "ChineseTraditional"},
+               {"zh_CN.UTF-8", "ChineseSimplified"},
+               {"zh", "Chinese"},
+               {"fr_FR.UTF-8", "French"},
+               {"pt-BR", "Portuguese"},
+               {"nb_NO", "Norwegian"},
+               {"it_IT@euro", "Italian"},
+               {"xx_YY", ""}};
   for (auto& c : cases) EXPECT_EQ(eng::Application::LanguageFromLocale(c.locale), c.language) << c.locale;
 }
 

@@ -43,9 +43,7 @@ class ContentErrors : public ProbeTest {
     fs::create_directories(fs::path(root_ + "/" + relative).parent_path());
     std::ofstream(root_ + "/" + relative) << text;
   }
-  void Template(const std::string& name, const std::string& text) {
-    Write("resources/" + name + ".prefab.json", text);
-  }
+  void Template(const std::string& name, const std::string& text) { Write("resources/" + name + ".prefab.json", text); }
   /// The scene with one object that is an instance of `templateName`.
   std::string InstanceScene(const std::string& templateName) {
     return R"({"objects": [{"name": "Here", "template": ")" + templateName + R"("}]})";
@@ -62,7 +60,8 @@ TEST_F(ContentErrors, EveryBrokenSceneNamesWhatIsWrongAndWhere) {
       {R"({"objects": [{"name": 5}]})", "\"name\" must be a text, got 5"},
       {R"({"objects": [{"name": "A", "template": 5}]})", "object \"A\": \"template\" must be a resource path, got 5"},
       {R"({"objects": [{"name": "A", "layer": 99}]})", "expected a layer 0..31, got 99"},
-      {R"({"objects": [{"name": "A", "rotation": 1e39}]})", "object \"A\", field \"rotation\": expected a finite number"},
+      {R"({"objects": [{"name": "A", "rotation": 1e39}]})",
+       "object \"A\", field \"rotation\": expected a finite number"},
       {R"({"objects": [{"name": "A", "components": [{"type": "Probe", "speed": 1e39}]}]})",
        "component \"Probe\", field \"speed\": expected a finite number, got 1e+39"},
       {R"({"objects": [{"name": "A", "components": [{"type": "Probe", "count": 3000000000}]}]})",
@@ -73,7 +72,8 @@ TEST_F(ContentErrors, EveryBrokenSceneNamesWhatIsWrongAndWhere) {
        "component \"Probe\", field \"add\": expected true or false"},
       {R"({"objects": [{"name": "A", "components": [{"type": "Probe"}, {"type": "Probe", "speed": 2}]}]})",
        "component \"Probe\": a second \"Probe\" on this object needs \"add\": true"},
-      {R"({"objects": [{"name": "A", "components": [{"type": 7}]}]})", "a component needs a \"type\" (a text), got {\"type\": 7}"},
+      {R"({"objects": [{"name": "A", "components": [{"type": 7}]}]})",
+       "a component needs a \"type\" (a text), got {\"type\": 7}"},
       {R"({"objects": [{"name": "A", "components": [{"type": "Probe", "numbers": [1, "two"]}]}]})",
        "field \"numbers[1]\": expected a whole number, got \"two\""},
       {R"({"objects": [)" + Repeat("[", 300) + Repeat("]", 300) + "]}", "nest deeper than 256 levels"},
@@ -99,7 +99,8 @@ TEST_F(ContentErrors, EveryBrokenSceneNamesWhatIsWrongAndWhere) {
 TEST_F(ContentErrors, ASecondComponentOfOneTypeComesWithAddAndATemplatesOwnIsConfiguredAgain) {
   Template("Two", R"({"name": "Two", "components": [{"type": "Probe", "speed": 2},
                                                     {"type": "Probe", "add": true, "speed": 3}]})");
-  Write("scenes/two.scene.json", R"({"objects": [{"name": "T", "template": "Two", "components": [{"type": "Probe", "label": "again"}]}]})");
+  Write("scenes/two.scene.json",
+        R"({"objects": [{"name": "T", "template": "Two", "components": [{"type": "Probe", "label": "again"}]}]})");
   ASSERT_TRUE(engine().scenes().LoadSceneNow("two")) << engine().scenes().lastError();
   auto probes = world().Find("T")->GetComponents<Probe>();
   ASSERT_EQ(probes.size(), 2u);
@@ -114,7 +115,8 @@ TEST_F(ContentErrors, NumberFieldsOutsideTheirRangeAreRefusedWithTheRangeAndUnit
     std::string expected;   // empty: loads
   };
   const Case cases[] = {
-      {R"({"type": "Rigidbody2D", "mass": -1})", "component \"Rigidbody2D\", field \"mass\": expected at least 0.0001 kg, got -1"},
+      {R"({"type": "Rigidbody2D", "mass": -1})",
+       "component \"Rigidbody2D\", field \"mass\": expected at least 0.0001 kg, got -1"},
       {R"({"type": "Rigidbody2D", "mass": 0.0001, "drag": 0})", ""},
       {R"({"type": "Rigidbody2D", "angularDrag": -0.5})", "field \"angularDrag\": expected at least 0 1/s, got -0.5"},
       {R"({"type": "BoxCollider2D", "sharedMaterial": {"friction": -1}})",
@@ -127,7 +129,8 @@ TEST_F(ContentErrors, NumberFieldsOutsideTheirRangeAreRefusedWithTheRangeAndUnit
       {R"({"type": "ParticleSystem", "rateOverTime": -3})", "field \"rateOverTime\": expected at least 0 1/s, got -3"},
       {R"({"type": "ParticleSystem", "bursts": [{"time": 0}, {"time": -1}]})",
        "field \"bursts[1].time\": expected at least 0 s, got -1"},
-      {R"({"type": "Camera", "orthographicSize": 0})", "field \"orthographicSize\": expected at least 0.0001 units, got 0"},
+      {R"({"type": "Camera", "orthographicSize": 0})",
+       "field \"orthographicSize\": expected at least 0.0001 units, got 0"},
   };
   for (auto& c : cases) {
     Write("scenes/ranged.scene.json", R"({"objects": [{"name": "A", "components": [)" + c.component + "]}]}");
@@ -148,7 +151,8 @@ TEST_F(ContentErrors, TemplatesThatContainThemselvesOrNestTooDeepAreRefusedWithT
   Template("A", R"({"name": "A", "children": [{"name": "Hold", "children": [{"template": "B"}]}]})");
   Template("B", R"({"name": "B", "children": [{"template": "A"}]})");
   for (int i = 0; i < 20; ++i)
-    Template("Deep" + std::to_string(i), R"({"name": "D", "children": [{"template": "Deep)" + std::to_string(i + 1) + R"("}]})");
+    Template("Deep" + std::to_string(i),
+             R"({"name": "D", "children": [{"template": "Deep)" + std::to_string(i + 1) + R"("}]})");
   Template("Deep20", R"({"name": "End"})");
   struct Case {
     std::string templateName;
@@ -172,7 +176,7 @@ TEST_F(ContentErrors, TemplatesThatContainThemselvesOrNestTooDeepAreRefusedWithT
 
 TEST_F(ContentErrors, SceneAndTemplateFilesOfAnotherFormatVersionAreRefusedWithTheVersionExpected) {
   struct Case {
-    std::string format;  // the "format" member, or empty for a file without one
+    std::string format;    // the "format" member, or empty for a file without one
     std::string expected;  // empty: the file loads
   } cases[] = {
       {"", ""},
@@ -205,7 +209,8 @@ TEST_F(ContentErrors, SceneAndTemplateFilesOfAnotherFormatVersionAreRefusedWithT
 
 TEST_F(ContentErrors, AFailedTemplateDuringASceneLoadIsDroppedAloneWithItsError) {
   Template("Broken", R"({"name": "Broken", "components": [{"type": "Probe", "count": "many"}]})");
-  Write("scenes/three.scene.json", R"({"objects": [{"name": "First", "components": [{"type": "Probe", "label": "spawner"}]},
+  Write("scenes/three.scene.json",
+        R"({"objects": [{"name": "First", "components": [{"type": "Probe", "label": "spawner"}]},
       {"name": "Second"}, {"name": "Third", "children": [{"name": "Inner"}]}]})");
   eng::Object* made = reinterpret_cast<eng::Object*>(1);
   AnyProbeAwakes() = [&made](Probe& p) {

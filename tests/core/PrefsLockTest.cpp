@@ -87,7 +87,8 @@ class PrefsAgainstOthers : public ::testing::Test {
 
   int FilesSetAside() const {
     int n = 0;
-    for (auto& e : fs::directory_iterator(dir_)) n += e.path().filename().string().find(".damaged-") != std::string::npos;
+    for (auto& e : fs::directory_iterator(dir_))
+      n += e.path().filename().string().find(".damaged-") != std::string::npos;
     return n;
   }
 

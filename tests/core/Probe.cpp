@@ -18,4 +18,4 @@ void Probe::Describe(eng::TypeBuilder<Probe>& t) {
   t.method("PingBy", &Probe::PingBy);
 }
 FT_REGISTER_COMPONENT(Probe)
-}
+}  // namespace ft::test

@@ -46,15 +46,24 @@ class Probe : public eng::Component {
     if (AnyProbeAwakes()) AnyProbeAwakes()(*this);
   }
   void OnEnable() override { Log("OnEnable"); }
-  void Start() override { Log("Start"); if (onStart) onStart(*this); }
+  void Start() override {
+    Log("Start");
+    if (onStart) onStart(*this);
+  }
   void FixedUpdate() override { Log("FixedUpdate"); }
-  void Update() override { Log("Update"); if (onUpdate) onUpdate(*this); }
+  void Update() override {
+    Log("Update");
+    if (onUpdate) onUpdate(*this);
+  }
   void LateUpdate() override { Log("LateUpdate"); }
   void OnDisable() override {
     Log("OnDisable");
     if (onDisable) onDisable(*this);
   }
-  void OnDestroy() override { Log("OnDestroy"); if (onDestroy) onDestroy(*this); }
+  void OnDestroy() override {
+    Log("OnDestroy");
+    if (onDestroy) onDestroy(*this);
+  }
   void Ping() { ++pinged; }
   void PingBy(int n) { pinged += n; }
 

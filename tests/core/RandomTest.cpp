@@ -21,7 +21,10 @@ const std::vector<std::pair<const char*, std::function<std::string()>>> kDraws =
     {"whole", [] { return std::to_string(Random::Range(-1000, 1000)); }},
     {"fraction", [] { return std::to_string(Random::Range(0.f, 1.f)); }},
     {"chance", [] { return std::string(Random::Chance(0.5f) ? "y" : "n"); }},
-    {"pick", [] { return Random::Pick(std::vector<std::string>{"a", "b", "c", "d"}); }},
+    {"pick",
+     [] {
+       return Random::Pick(std::vector<std::string>{"a", "b", "c", "d"});
+     }},
     {"bits", [] { return std::to_string(Random::Next()); }},
 };
 

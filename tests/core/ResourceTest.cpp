@@ -12,9 +12,10 @@ class ProbeAsset : public eng::Asset {};
 class Resources : public EngineTest {};
 
 TEST_F(Resources, TheLongestRegisteredExtensionPicksTheLoader) {
-  eng::ResourceDB::RegisterLoader(".probe.json", [](const std::string&, const eng::Bytes&, std::string&) -> eng::AssetPtr {
-    return std::make_shared<ProbeAsset>();
-  });
+  eng::ResourceDB::RegisterLoader(".probe.json",
+                                  [](const std::string&, const eng::Bytes&, std::string&) -> eng::AssetPtr {
+                                    return std::make_shared<ProbeAsset>();
+                                  });
   EXPECT_NE(engine().resources().Load<ProbeAsset>("Thing"), nullptr) << "not taken for plain .json text";
   EXPECT_NE(engine().resources().Load<eng::Template>("Prefabs/Car"), nullptr);
   EXPECT_EQ(engine().resources().Load("../core/resources/Thing"), nullptr) << "paths never climb out of the roots";

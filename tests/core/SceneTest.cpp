@@ -91,9 +91,9 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, BrokenScenes,
     ::testing::Values(
         BrokenCase{"broken_json", "broken_json.scene.json: not valid JSON"},
-        BrokenCase{"broken_unknown_component",
-                   "object \"Thing\", component \"NoSuchThing\": unknown component type"},
-        BrokenCase{"broken_unknown_field", "object \"Thing/Inner\", component \"Probe\", field \"colour\": unknown field"},
+        BrokenCase{"broken_unknown_component", "object \"Thing\", component \"NoSuchThing\": unknown component type"},
+        BrokenCase{"broken_unknown_field",
+                   "object \"Thing/Inner\", component \"Probe\", field \"colour\": unknown field"},
         BrokenCase{"broken_wrong_type", "component \"Probe\", field \"count\": expected a whole number, got \"three\""},
         BrokenCase{"broken_dangling", "field \"target\": reference \"Nowhere/At/All\" names no object"},
         BrokenCase{"missing_scene", "no scene \"missing_scene\""}));
@@ -114,8 +114,8 @@ struct CommandLineSet {
   const char* value;
   const char* garageLabel;  // what the instance ends up with
   const char* doorLabel;
-  bool applied;             // false: still listed as never applied
-  const char* stderrHas;    // a broken one is reported at once instead
+  bool applied;           // false: still listed as never applied
+  const char* stderrHas;  // a broken one is reported at once instead
 };
 
 void PrintTo(const CommandLineSet& c, std::ostream* os) { *os << c.key; }
@@ -135,27 +135,29 @@ TEST_P(CommandLineSets, ReachTheRootOrAChildAndReportWhatMissed) {
   EXPECT_EQ(garage->GetComponent<Probe>()->label, c.garageLabel);
   EXPECT_EQ(garage->Find("Bay/Door")->GetComponent<Probe>()->label, c.doorLabel);
   EXPECT_EQ(unapplied.empty(), c.applied || *c.stderrHas) << c.key;
-  if (*c.stderrHas) EXPECT_NE(err.find(c.stderrHas), std::string::npos) << err;
-  else EXPECT_EQ(err, "");
+  if (*c.stderrHas)
+    EXPECT_NE(err.find(c.stderrHas), std::string::npos) << err;
+  else
+    EXPECT_EQ(err, "");
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Keys, CommandLineSets,
-    ::testing::Values(
-        CommandLineSet{"Prefabs/Garage.label", "root", "root", "door", true, ""},
-        CommandLineSet{"Prefabs/Garage:Probe.label", "root", "root", "door", true, ""},
-        CommandLineSet{"Prefabs/Garage/Bay/Door:Probe.label", "inner", "garage", "inner", true, ""},
-        CommandLineSet{"Prefabs/Elsewhere/Bay:Probe.label", "x", "garage", "door", false, ""},
-        CommandLineSet{"Prefabs/Garage/Bay/Window:Probe.label", "x", "garage", "door", false,
-                       "--set Prefabs/Garage/Bay/Window:Probe.label"},
-        CommandLineSet{"Prefabs/Garage:Probe.count", "\"many\"", "garage", "door", false, "expected a whole number"}));
+    ::testing::Values(CommandLineSet{"Prefabs/Garage.label", "root", "root", "door", true, ""},
+                      CommandLineSet{"Prefabs/Garage:Probe.label", "root", "root", "door", true, ""},
+                      CommandLineSet{"Prefabs/Garage/Bay/Door:Probe.label", "inner", "garage", "inner", true, ""},
+                      CommandLineSet{"Prefabs/Elsewhere/Bay:Probe.label", "x", "garage", "door", false, ""},
+                      CommandLineSet{"Prefabs/Garage/Bay/Window:Probe.label", "x", "garage", "door", false,
+                                     "--set Prefabs/Garage/Bay/Window:Probe.label"},
+                      CommandLineSet{"Prefabs/Garage:Probe.count", "\"many\"", "garage", "door", false,
+                                     "expected a whole number"}));
 
 TEST_F(Scenes, CommandLineSetsWinOverTheSceneFilesOwnOverridesOfTheTemplatesItPlaces) {
   engine().scenes().AddSceneSource("placed", {R"({"objects": [
       {"template": "Prefabs/Garage", "name": "Placed",
        "overrides": {":Probe.label": "from-scene", "Bay/Door:Probe.label": "scene-door"}},
       {"name": "Holder", "children": [{"template": "Prefabs/Garage", "name": "Inner"}]}]})",
-                                    "placed.scene.json"});
+                                              "placed.scene.json"});
   struct Case {
     const char* key;
     const char* placedLabel;

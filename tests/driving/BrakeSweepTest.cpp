@@ -13,10 +13,10 @@ namespace {
 
 struct Way {
   const char* name;
-  float startX;    // where the truck is put before the drive
-  float goalX;     // reached when the cab passes it
-  float driveAt;   // finger x driving toward the goal
-  float brakeAt;   // finger x against the motion
+  float startX;   // where the truck is put before the drive
+  float goalX;    // reached when the cab passes it
+  float driveAt;  // finger x driving toward the goal
+  float brakeAt;  // finger x against the motion
 };
 
 void PrintTo(const Way& w, std::ostream* os) { *os << w.name; }
@@ -119,9 +119,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Combine(::testing::Values(TruckColor::BlueCar, TruckColor::RedCar, TruckColor::OrangeCar,
                                          TruckColor::YellowCar, TruckColor::PinkCar, TruckColor::GreenCar),
                        ::testing::Values(kRight, kLeft)),
-    [](const auto& info) {
-      return TruckColorName(std::get<0>(info.param)) + std::get<1>(info.param).name;
-    });
+    [](const auto& info) { return TruckColorName(std::get<0>(info.param)) + std::get<1>(info.param).name; });
 
 }  // namespace
 }  // namespace ft::test

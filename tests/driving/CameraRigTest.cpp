@@ -66,7 +66,7 @@ TEST_F(DrivingTest, CameraFollowEasesEachAxisAtItsOwnRate) {
   camObj->transform().setPosition({0, 0, -10});
   auto* follow = camObj->AddComponent<CameraFollow>();
   follow->_Target = eng::Ref<eng::Object>(target);
-  follow->_XSmooth = 4;    // there after a quarter second
+  follow->_XSmooth = 4;     // there after a quarter second
   follow->_YSmooth = 0.5f;  // after two seconds
   while (eng::Time::time() < 0.3) Frames(1);
   EXPECT_FLOAT_EQ(camObj->transform().position().x, 30);
@@ -91,7 +91,7 @@ struct FollowCase {
   const char* what;
   int screenW, screenH;
   eng::Vec2 minBox, maxBox;
-  eng::Vec2 expected;  // camera x, y one second after the start (target at 30, 20; offsets 1, 2)
+  eng::Vec2 expected;   // camera x, y one second after the start (target at 30, 20; offsets 1, 2)
   bool easesIn = true;  // false where the box holds the camera from the first frame
 };
 

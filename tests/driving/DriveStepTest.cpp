@@ -79,7 +79,8 @@ TEST_P(DownForceTest, PushesDownTwiceFortyFiveOnItsBeat) {
 }
 
 INSTANTIATE_TEST_SUITE_P(States, DownForceTest,
-                         ::testing::Values(PulseCase{DriveState::Idel, 25, 25}, PulseCase{DriveState::NormalMove, 25, 25},
+                         ::testing::Values(PulseCase{DriveState::Idel, 25, 25},
+                                           PulseCase{DriveState::NormalMove, 25, 25},
                                            PulseCase{DriveState::RightMove, 25, 25},
                                            // Braking runs the timer twice per step.
                                            PulseCase{DriveState::DrafCar, 12, 13},
@@ -88,8 +89,8 @@ INSTANTIATE_TEST_SUITE_P(States, DownForceTest,
 
 struct WaterCase {
   DriveState state;
-  float push;      // sideways force on each of the two bodies
-  float spin;      // sign of the wheels' turn (clockwise is negative)
+  float push;  // sideways force on each of the two bodies
+  float spin;  // sign of the wheels' turn (clockwise is negative)
 };
 
 void PrintTo(const WaterCase& c, std::ostream* os) { *os << StateName(c.state); }
@@ -287,15 +288,14 @@ TEST_P(SkyLandingTest, TakesTheFingerOnlyWhenMovingThatWay) {
   EXPECT_EQ(car().carmovestate, c.after);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, SkyLandingTest,
-    ::testing::Values(SkyCase{"NoFingerFastRight", false, 4, DriveState::SkyRightMove},
-                      SkyCase{"NoFingerFastLeft", false, -4, DriveState::SkyRightMove},
-                      SkyCase{"FingerJustAboveOne", true, 1.2f, DriveState::RightMove},
-                      SkyCase{"FingerAtOne", true, 1, DriveState::SkyRightMove},
-                      SkyCase{"FingerAtMinusOne", true, -1, DriveState::SkyRightMove},
-                      SkyCase{"FingerJustBelowMinusOne", true, -1.2f, DriveState::LeftMove}),
-    [](const auto& info) { return std::string(info.param.what); });
+INSTANTIATE_TEST_SUITE_P(Cases, SkyLandingTest,
+                         ::testing::Values(SkyCase{"NoFingerFastRight", false, 4, DriveState::SkyRightMove},
+                                           SkyCase{"NoFingerFastLeft", false, -4, DriveState::SkyRightMove},
+                                           SkyCase{"FingerJustAboveOne", true, 1.2f, DriveState::RightMove},
+                                           SkyCase{"FingerAtOne", true, 1, DriveState::SkyRightMove},
+                                           SkyCase{"FingerAtMinusOne", true, -1, DriveState::SkyRightMove},
+                                           SkyCase{"FingerJustBelowMinusOne", true, -1.2f, DriveState::LeftMove}),
+                         [](const auto& info) { return std::string(info.param.what); });
 
 TEST_F(DrivingTest, FingerInTheAirLaunchesBothBodiesItsWay) {
   for (float side : {200.f, 824.f}) {

@@ -99,12 +99,11 @@ TEST_P(TroubleTest, FetchedBackUprightToTheSafePoint) {
   EXPECT_GT(cab().position().x, safe.x + 2);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Trouble, TroubleTest,
-    ::testing::Values(TroubleCase{"UpsideDown", Trouble::UpsideDown, "upset", 4},
-                      TroubleCase{"OffTheEndOfTheWorld", Trouble::OffTheEndOfTheWorld, "below", 4},
-                      TroubleCase{"HungUpOnARock", Trouble::HungUpOnARock, "stuck", 7}),
-    [](const auto& info) { return std::string(info.param.what); });
+INSTANTIATE_TEST_SUITE_P(Trouble, TroubleTest,
+                         ::testing::Values(TroubleCase{"UpsideDown", Trouble::UpsideDown, "upset", 4},
+                                           TroubleCase{"OffTheEndOfTheWorld", Trouble::OffTheEndOfTheWorld, "below", 4},
+                                           TroubleCase{"HungUpOnARock", Trouble::HungUpOnARock, "stuck", 7}),
+                         [](const auto& info) { return std::string(info.param.what); });
 
 TEST_F(RecoveryTest, TheMoveHappensBehindFullWhite) {
   auto& screen = engine().Service<eng::RenderSystem>();

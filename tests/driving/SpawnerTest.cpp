@@ -44,12 +44,11 @@ TEST_P(SpawnerPickTest, PicksTheTruck) {
   EXPECT_EQ(log_->Contains("TestRoadSpawner.SelectCarType: expected one of BlueCar"), c.error);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Values, SpawnerPickTest,
-    ::testing::Values(PickCase{"Named", "PinkCar", TruckColor::PinkCar, false},
-                      PickCase{"EmptyKeepsTheSelection", "", TruckColor::YellowCar, false},
-                      PickCase{"UnknownIsReported", "PurpleCar", TruckColor::YellowCar, true}),
-    [](const auto& info) { return std::string(info.param.what); });
+INSTANTIATE_TEST_SUITE_P(Values, SpawnerPickTest,
+                         ::testing::Values(PickCase{"Named", "PinkCar", TruckColor::PinkCar, false},
+                                           PickCase{"EmptyKeepsTheSelection", "", TruckColor::YellowCar, false},
+                                           PickCase{"UnknownIsReported", "PurpleCar", TruckColor::YellowCar, true}),
+                         [](const auto& info) { return std::string(info.param.what); });
 
 TEST_F(DrivingTest, ControllerWithoutPartsIgnoresWhatIsMissing) {
   ASSERT_TRUE(engine().scenes().LoadSceneNow("testroad"));
@@ -83,7 +82,8 @@ TEST_F(DrivingTest, EveryTruckSoundsLikeItself) {
     horns.insert({car().horn, car().enginePitch});
     int before = TraceCount("audio.play " + car().horn);
     car().Honk();
-    EXPECT_EQ(TraceCount("audio.play " + car().horn), before + 1) << TruckColorName(color) << ": a horn clip that exists";
+    EXPECT_EQ(TraceCount("audio.play " + car().horn), before + 1)
+        << TruckColorName(color) << ": a horn clip that exists";
   }
   EXPECT_EQ(engines.size(), 6u) << "six engine voices";
   EXPECT_EQ(horns.size(), 6u) << "six horns";

@@ -40,34 +40,34 @@ TEST_P(FingerDownTest, SteersOrBrakes) {
 }
 
 using S = DriveState;
-INSTANTIATE_TEST_SUITE_P(
-    Edges, FingerDownTest,
-    ::testing::Values(
-        FingerCase{"left finger while coasting right at 3.5 brakes", S::NormalMove, 3.5f, kLeftX, true, S::DrafCar,
-                   true, false, true},
-        FingerCase{"left finger while coasting right at 2.9 turns", S::NormalMove, 2.9f, kLeftX, true, S::LeftMove,
-                   false, false, false},
-        FingerCase{"left finger while driving right at 3.5 brakes", S::RightMove, 3.5f, kLeftX, true, S::DrafCar,
-                   true, false, true},
-        FingerCase{"right finger while driving left at 5 switches", S::LeftMove, -5, kRightX, true, S::RightMove,
-                   false, false, false},
-        FingerCase{"right finger while coasting left at 5 brakes", S::NormalMove, -5, kRightX, true, S::DrafCar,
-                   false, true, true},
-        FingerCase{"canStop cleared: a reversing finger turns", S::RightMove, 6, kLeftX, false, S::LeftMove, false,
-                   false, false},
-        FingerCase{"canStop cleared: right finger coasting left turns", S::NormalMove, -6, kRightX, false,
-                   S::RightMove, false, false, false},
-        FingerCase{"held truck ignores fingers", S::CantMove, 0, kRightX, true, S::CantMove, false, false, false},
-        FingerCase{"auto-driven truck ignores fingers", S::AutoRightMove, 4, kLeftX, true, S::AutoRightMove, false,
-                   false, false},
-        FingerCase{"a finger on the dividing line changes nothing", S::Idel, 0, 512, true, S::Idel, false, false,
-                   false}),
-    [](const auto& info) {
-      std::string n = info.param.what;
-      for (char& ch : n)
-        if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
-      return n;
-    });
+INSTANTIATE_TEST_SUITE_P(Edges, FingerDownTest,
+                         ::testing::Values(FingerCase{"left finger while coasting right at 3.5 brakes", S::NormalMove,
+                                                      3.5f, kLeftX, true, S::DrafCar, true, false, true},
+                                           FingerCase{"left finger while coasting right at 2.9 turns", S::NormalMove,
+                                                      2.9f, kLeftX, true, S::LeftMove, false, false, false},
+                                           FingerCase{"left finger while driving right at 3.5 brakes", S::RightMove,
+                                                      3.5f, kLeftX, true, S::DrafCar, true, false, true},
+                                           FingerCase{"right finger while driving left at 5 switches", S::LeftMove, -5,
+                                                      kRightX, true, S::RightMove, false, false, false},
+                                           FingerCase{"right finger while coasting left at 5 brakes", S::NormalMove, -5,
+                                                      kRightX, true, S::DrafCar, false, true, true},
+                                           FingerCase{"canStop cleared: a reversing finger turns", S::RightMove, 6,
+                                                      kLeftX, false, S::LeftMove, false, false, false},
+                                           FingerCase{"canStop cleared: right finger coasting left turns",
+                                                      S::NormalMove, -6, kRightX, false, S::RightMove, false, false,
+                                                      false},
+                                           FingerCase{"held truck ignores fingers", S::CantMove, 0, kRightX, true,
+                                                      S::CantMove, false, false, false},
+                                           FingerCase{"auto-driven truck ignores fingers", S::AutoRightMove, 4, kLeftX,
+                                                      true, S::AutoRightMove, false, false, false},
+                                           FingerCase{"a finger on the dividing line changes nothing", S::Idel, 0, 512,
+                                                      true, S::Idel, false, false, false}),
+                         [](const auto& info) {
+                           std::string n = info.param.what;
+                           for (char& ch : n)
+                             if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+                           return n;
+                         });
 
 TEST_F(DrivingTest, LiftingOneOfTwoFingersCoasts) {
   LoadRoad();

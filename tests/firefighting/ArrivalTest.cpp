@@ -15,9 +15,7 @@ namespace {
 class ArrivalTest : public FireTest {
  protected:
   ViewToSpwanWater& zone() { return *ViewToSpwanWater::_instance; }
-  void Enter(const std::string& part) {
-    zone().OnTriggerEnter2D(*Named(part).GetComponent<eng::Collider2D>());
-  }
+  void Enter(const std::string& part) { zone().OnTriggerEnter2D(*Named(part).GetComponent<eng::Collider2D>()); }
   /// Seconds from the cab's entry until the water mode starts (the tap guide shows).
   float TourSeconds() {
     Enter("CarBody");
@@ -67,8 +65,10 @@ TEST_F(ArrivalTest, TheTourTakesItsWaitsWithOrWithoutTheCharactersAndOneStepGlid
     }
     float t = TourSeconds();
     EXPECT_NEAR(t, 0.5f + 0.5f + 1 + 0.3f + 1 + 1.5f + 0.5f + 3 * 0.02f, 0.05f);
-    if (characters) withCharacters = t;
-    else EXPECT_FLOAT_EQ(t, withCharacters);
+    if (characters)
+      withCharacters = t;
+    else
+      EXPECT_FLOAT_EQ(t, withCharacters);
     EXPECT_FALSE(stage().House3Fires[0]->activeSelf()) << "the upper fires wait for their floors again";
     EXPECT_TRUE(Named("SpwanWater").activeSelf());
   }

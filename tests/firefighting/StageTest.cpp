@@ -186,7 +186,8 @@ TEST_F(StageTest, WithoutTheFirstFloorTheSecondFloorDoesTheFirstFloorsArmSteps) 
     switch (c.color) {
       case TruckColor::GreenCar: firstFloorStepsDone = Named("otherSupport").activeSelf(); break;
       case TruckColor::PinkCar:
-        firstFloorStepsDone = std::abs(eng::mathf::DeltaAngle(Named("pivot").transform().localEulerAngles().z, 115)) < 0.5f;
+        firstFloorStepsDone =
+            std::abs(eng::mathf::DeltaAngle(Named("pivot").transform().localEulerAngles().z, 115)) < 0.5f;
         break;
       default: firstFloorStepsDone = s.allosaurusAnimator->IsInState("Water"); break;
     }

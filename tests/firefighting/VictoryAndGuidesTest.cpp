@@ -51,8 +51,10 @@ TEST_F(FireTest, TheVictoryBannerCheersInTheGamesLanguage) {
   struct Case {
     LanguageType language;
     const char* text;
-  } cases[] = {{LanguageType::English, "Well done!"}, {LanguageType::Chinese, "太棒了！"},
-               {LanguageType::German, "Super gemacht!"}, {LanguageType::Arabic, "أحسنت!"},
+  } cases[] = {{LanguageType::English, "Well done!"},
+               {LanguageType::Chinese, "太棒了！"},
+               {LanguageType::German, "Super gemacht!"},
+               {LanguageType::Arabic, "أحسنت!"},
                {LanguageType::Malay, "Syabas!"}};
   for (auto& c : cases) {
     SCOPED_TRACE(c.text);

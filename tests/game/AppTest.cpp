@@ -32,8 +32,8 @@ TEST_F(AppRoot, FirstAccessorMakesOneRootWithItsServicesInOrder) {
   for (auto& c : root->children()) names.push_back(c->name());
   // The template's own children come first (its MgrAudio carries the volume settings and
   // is reused); the other services are added in the fixed order.
-  EXPECT_EQ(names, (std::vector<std::string>{"MgrData", "MgrLanguage", "MgrAudio", "MgrTool", "MgrResource", "MgrBundle",
-                                             "MgrPrefab", "MgrLevel"}));
+  EXPECT_EQ(names, (std::vector<std::string>{"MgrData", "MgrLanguage", "MgrAudio", "MgrTool", "MgrResource",
+                                             "MgrBundle", "MgrPrefab", "MgrLevel"}));
   EXPECT_EQ(App::GetAudio(), root->Find("MgrAudio")->GetComponent<MgrAudio>());
   EXPECT_EQ(App::GetData(), root->Find("MgrData")->GetComponent<MgrData>());
   EXPECT_EQ(App::GetLanguage(), root->Find("MgrLanguage")->GetComponent<MgrLanguage>());

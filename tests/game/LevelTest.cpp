@@ -136,8 +136,7 @@ class Levels : public GameTest {
     RunUntilIdle();
     RunSeconds(0.5f);
     ExpectComplete(f.endsIn);
-    if (std::string(f.endsIn) == "screen")
-      EXPECT_EQ(LoadedScenes(), Names{}) << "the old scene was never cleared";
+    if (std::string(f.endsIn) == "screen") EXPECT_EQ(LoadedScenes(), Names{}) << "the old scene was never cleared";
   }
 
   struct FirstLoad {
@@ -176,9 +175,8 @@ class Levels : public GameTest {
       SCOPED_TRACE("kind " + std::to_string(int(r.kind)) + " loading time " + std::to_string(r.loadingTime));
       Start();
       double loadingAt = -1, targetAt = -1;
-      int id = engine().scenes().OnSceneLoaded([&](const std::string& scene) {
-        (scene == "Loading" ? loadingAt : targetAt) = eng::Time::time();
-      });
+      int id = engine().scenes().OnSceneLoaded(
+          [&](const std::string& scene) { (scene == "Loading" ? loadingAt : targetAt) = eng::Time::time(); });
       level->LoadLevel("b", 0, int(r.kind), r.loadingTime, true, true);
       RunUntilIdle();
       engine().scenes().RemoveSceneLoaded(id);
@@ -211,9 +209,12 @@ TEST_F(Levels, ProcedureTableFollowsTheAssetSource) {
   struct Flags {
     Kind kind;
     bool fromBundles, fadeOutFirst, fadeInEnd;
-  } flags[] = {{Kind::LoadingFadeAsync, false, false, false},          {Kind::LoadingFadeAsync, true, false, false},
-               {Kind::LoadingStreamFadeAsync, false, true, true},       {Kind::LoadingCacheStreamFadeAsync, false, true, true},
-               {Kind::LoadingCacheStreamFadeInAsync, false, true, false}, {Kind::LoadingCacheStreamFadeAsync, true, true, true},
+  } flags[] = {{Kind::LoadingFadeAsync, false, false, false},
+               {Kind::LoadingFadeAsync, true, false, false},
+               {Kind::LoadingStreamFadeAsync, false, true, true},
+               {Kind::LoadingCacheStreamFadeAsync, false, true, true},
+               {Kind::LoadingCacheStreamFadeInAsync, false, true, false},
+               {Kind::LoadingCacheStreamFadeAsync, true, true, true},
                {Kind::LoadingCacheStreamFadeInAsync, true, true, false}};
   for (const Flags& f : flags) {
     SCOPED_TRACE("kind " + std::to_string(int(f.kind)) + (f.fromBundles ? " from bundles" : " from the build"));
@@ -387,11 +388,11 @@ TEST_F(Levels, TheLoadingSceneStaysItsTimePlusTheLoadingTime) {
 TEST_F(Levels, AFailedTargetFromTheBuildEndsInACompleteScene) {
   // "damaged" is not even JSON, so it is refused before anything is cleared; "broken"
   // reads as JSON and fails while it is built, after the old scene was cleared.
-  for (const Failure& f : {Failure{"nowhere", Kind::Default, "screen"}, Failure{"nowhere", Kind::FadeAsync, "screen"},
-                           Failure{"nowhere", Kind::LoadingFadeAsync, "screen"},
-                           Failure{"damaged", Kind::FadeAsync, "screen"}, Failure{"broken", Kind::Default, "title"},
-                           Failure{"broken", Kind::FadeAsync, "title"},
-                           Failure{"broken", Kind::LoadingFadeAsync, "title"}})
+  for (const Failure& f :
+       {Failure{"nowhere", Kind::Default, "screen"}, Failure{"nowhere", Kind::FadeAsync, "screen"},
+        Failure{"nowhere", Kind::LoadingFadeAsync, "screen"}, Failure{"damaged", Kind::FadeAsync, "screen"},
+        Failure{"broken", Kind::Default, "title"}, Failure{"broken", Kind::FadeAsync, "title"},
+        Failure{"broken", Kind::LoadingFadeAsync, "title"}})
     ExpectRecovery(f);
   EXPECT_TRUE(log_->Contains("LoadLevel nowhere: the build has no scene \"nowhere\"; staying in \"screen\""));
   EXPECT_TRUE(log_->Contains("LoadLevel broken: cannot be loaded; going on to \"title\""));
@@ -528,8 +529,8 @@ TEST_F(BundleLevels, EveryKindReachesTheTargetThroughItsProcedure) {
 }
 
 TEST_F(BundleLevels, StreamKindsTakeTheSceneFromItsBundleAndLetTheBundleGo) {
-  for (Kind kind : {Kind::StreamAsync, Kind::StreamFadeAsync, Kind::LoadingStreamFadeAsync,
-                    Kind::LoadingCacheStreamFadeAsync}) {
+  for (Kind kind :
+       {Kind::StreamAsync, Kind::StreamFadeAsync, Kind::LoadingStreamFadeAsync, Kind::LoadingCacheStreamFadeAsync}) {
     SCOPED_TRACE("kind " + std::to_string(int(kind)));
     Start("a");
     ASSERT_TRUE(level->LoadLevel("faraway", 0, 0, kind));
@@ -551,8 +552,10 @@ TEST_F(BundleLevels, TheFirstLoadComesAfterTheDelayAndUnderTheCover) {
 TEST_F(BundleLevels, TheLoadingSceneStaysAsLongAsTheFetchPlusTheLoadingTime) {
   // The fetch of a local bundle takes a few frames; the cached kind waits 0.3 s under its
   // fade-out before the held-back target may activate, the other kind loads as it fades out.
-  ExpectStaysOnLoading({{Kind::LoadingStreamFadeAsync, 0, 0.05}, {Kind::LoadingStreamFadeAsync, 0.5f, 0.55},
-                        {Kind::LoadingCacheStreamFadeAsync, 0, 0.35}, {Kind::LoadingCacheStreamFadeAsync, 0.5f, 0.85}});
+  ExpectStaysOnLoading({{Kind::LoadingStreamFadeAsync, 0, 0.05},
+                        {Kind::LoadingStreamFadeAsync, 0.5f, 0.55},
+                        {Kind::LoadingCacheStreamFadeAsync, 0, 0.35},
+                        {Kind::LoadingCacheStreamFadeAsync, 0.5f, 0.85}});
 }
 
 TEST_F(BundleLevels, CacheKindsActivateUnderTheCoverAndOnlyOneUncovers) {
@@ -586,8 +589,9 @@ TEST_F(BundleLevels, AFailedFetchOrDamagedBundleEndsInACompleteScene) {
         Failure{"patched", Kind::StreamFadeAsync, "patched"},
         Failure{"patched", Kind::LoadingCacheStreamFadeAsync, "patched"},
         Failure{"lost", Kind::StreamFadeAsync, "screen"}, Failure{"lost", Kind::LoadingStreamFadeAsync, "title"},
-        Failure{"lost", Kind::LoadingCacheStreamFadeAsync, "title"}, Failure{"shapeless", Kind::StreamFadeAsync, "screen"},
-        Failure{"mended", Kind::StreamAsync, "mended"}, Failure{"mended", Kind::LoadingCacheStreamFadeAsync, "mended"}})
+        Failure{"lost", Kind::LoadingCacheStreamFadeAsync, "title"},
+        Failure{"shapeless", Kind::StreamFadeAsync, "screen"}, Failure{"mended", Kind::StreamAsync, "mended"},
+        Failure{"mended", Kind::LoadingCacheStreamFadeAsync, "mended"}})
     ExpectRecovery(f);
   EXPECT_TRUE(log_->Contains("nowhere : "));
   EXPECT_TRUE(log_->Contains("LoadLevel other: its bundle cannot be used; the build's scene is loaded instead"));

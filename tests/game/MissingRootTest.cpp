@@ -15,7 +15,8 @@ class MissingRoot : public GameTest {
  protected:
   eng::EngineConfig Config() override {
     broken_ = MakeTempDir("ft-broken-app");
-    std::ofstream(broken_ + "/App.prefab.json") << R"({"name": "App", "components": [{"type": "App", "_ExportType": 12}]})";
+    std::ofstream(broken_ + "/App.prefab.json")
+        << R"({"name": "App", "components": [{"type": "App", "_ExportType": 12}]})";
     std::ofstream(broken_ + "/title.scene.json") << R"({"objects": []})";  // where Loading goes without data
     eng::EngineConfig c = GameTest::Config();
     c.resourceRoots.insert(c.resourceRoots.begin(), broken_);
@@ -71,7 +72,8 @@ TEST_F(MissingRoot, ThePrefabServiceWithoutItsPeersSaysWhyInsteadOfCrashing) {
   EXPECT_FALSE(created);
   EXPECT_TRUE(log_->Contains("MgrPrefab: no bundle service to load \"Confirm/ConfirmView\""));
   bool gotSprite = false;
-  prefabs->LoadSprite("Confirm/ConfirmView", [&](auto) { gotSprite = true; }, int(TemplateSource::Bundle));
+  prefabs->LoadSprite(
+      "Confirm/ConfirmView", [&](auto) { gotSprite = true; }, int(TemplateSource::Bundle));
   EXPECT_FALSE(gotSprite);
   EXPECT_EQ(prefabs->ShowParentalGate([] {}), nullptr);
   EXPECT_TRUE(log_->Contains("MgrPrefab: no resource service to show the parental gate"));

@@ -99,7 +99,8 @@ TEST_F(Views, InstantiateViewFromTheBuildPlacesItUnderItsParent) {
   EXPECT_EQ(made->parent(), parent);
   EXPECT_EQ(made->transform().localPosition(), (eng::Vec3{5, 6, 0}));
   bool called = false;
-  App::GetPrefab()->InstantiateView(parent, "Test/Panel", [&](Object*) { called = true; }, 3);
+  App::GetPrefab()->InstantiateView(
+      parent, "Test/Panel", [&](Object*) { called = true; }, 3);
   EXPECT_FALSE(called) << "a source outside 0..2 does nothing";
   App::GetPrefab()->InstantiateView(parent, "Test/Nope", [&](Object*) { called = true; });
   EXPECT_FALSE(called);
@@ -119,9 +120,11 @@ TEST_F(Views, LoadSpriteHandsOverTheTemplatesSpriteAndLeavesNoCopy) {
   App::GetPrefab()->LoadSprite("Test/Panel", [&](std::shared_ptr<eng::Sprite>) { called = true; });
   EXPECT_FALSE(called) << "a template without a sprite renderer gives nothing";
   got.reset();
-  App::GetPrefab()->LoadSprite("Test/Badge", [&](std::shared_ptr<eng::Sprite> s) { got = s; }, 1);
+  App::GetPrefab()->LoadSprite(
+      "Test/Badge", [&](std::shared_ptr<eng::Sprite> s) { got = s; }, 1);
   EXPECT_NE(got, nullptr) << "the build's resources asked for by name";
-  App::GetPrefab()->LoadSprite("Test/Badge", [&](std::shared_ptr<eng::Sprite>) { called = true; }, 3);
+  App::GetPrefab()->LoadSprite(
+      "Test/Badge", [&](std::shared_ptr<eng::Sprite>) { called = true; }, 3);
   Frames(5);
   EXPECT_FALSE(called) << "a source outside 0..2 does nothing";
 }
@@ -168,7 +171,8 @@ TEST_F(BundleViews, LoadSpriteFromABundleReadsTheTemplateWithoutAnInstance) {
   });
   std::shared_ptr<eng::Sprite> got;
   bool panelCalled = false;
-  App::GetPrefab()->LoadSprite("Test/Badge", [&](std::shared_ptr<eng::Sprite> s) { got = s; }, 2);
+  App::GetPrefab()->LoadSprite(
+      "Test/Badge", [&](std::shared_ptr<eng::Sprite> s) { got = s; }, 2);
   // No sprite renderer, and a renderer without a sprite.
   for (const char* none : {"Test/Panel", "Test/Blank"})
     App::GetPrefab()->LoadSprite(none, [&](std::shared_ptr<eng::Sprite>) { panelCalled = true; });
@@ -186,8 +190,10 @@ TEST_F(BundleViews, TwoAssetRequestsOnOneBundleInOneFrameBothArrive) {
   MgrBundle* b = App::GetBundle();
   int got = 0;
   auto* host = App::GetPrefab();
-  host->StartRoutine(b->LoadAsset("Test2fPanel", "Test/Panel", [&](eng::AssetPtr a) { got += a != nullptr; }, false));
-  host->StartRoutine(b->LoadAsset("Test2fPanel", "Test/Panel", [&](eng::AssetPtr a) { got += a != nullptr; }, false));
+  host->StartRoutine(b->LoadAsset(
+      "Test2fPanel", "Test/Panel", [&](eng::AssetPtr a) { got += a != nullptr; }, false));
+  host->StartRoutine(b->LoadAsset(
+      "Test2fPanel", "Test/Panel", [&](eng::AssetPtr a) { got += a != nullptr; }, false));
   for (int i = 0; i < 120 && got < 2; ++i) Frames(1);
   EXPECT_EQ(got, 2);
   EXPECT_EQ(b->loadedBundles.size(), 1u);
@@ -218,7 +224,8 @@ TEST_F(BundleViews, UnloadAllBundlesLetsEveryBundleGoAndTheirObjectsWhenAsked) {
 TEST_F(BundleViews, MissingBundleLogsAndCallsNothing) {
   Load("with_ui");
   bool called = false;
-  App::GetPrefab()->StartRoutine(App::GetBundle()->LoadAsset("Nope", "Nope", [&](eng::AssetPtr) { called = true; }, true));
+  App::GetPrefab()->StartRoutine(App::GetBundle()->LoadAsset(
+      "Nope", "Nope", [&](eng::AssetPtr) { called = true; }, true));
   for (int i = 0; i < 60; ++i) Frames(1);
   EXPECT_FALSE(called);
   EXPECT_TRUE(log_->Contains("Nope : "));

@@ -7,9 +7,7 @@
 
 namespace ft::test {
 
-void TestScreen::Describe(eng::TypeBuilder<TestScreen>& t) {
-  t.field("loop", &TestScreen::loop);
-}
+void TestScreen::Describe(eng::TypeBuilder<TestScreen>& t) { t.field("loop", &TestScreen::loop); }
 FT_REGISTER_COMPONENT(TestScreen)
 
 void TestScreen::Start() { App::GetAudio()->PlayAudio(loop, true, 1.f, 1.f); }

@@ -61,10 +61,14 @@ TEST_F(Tool, EachPopTurnsAtItsTableOfFactorsAndTakesItsTime) {
     Pop pop;
     std::vector<float> turns;  // the factors where the scale changes direction, then where it rests
     float seconds;
-  } rows[] = {{"PopLarge", [](MgrTool& t, Object* o) { t.PopLarge(o, 0.f, false); }, {1.3f, 0.9f, 1.2f, 1.0f, 1.05f, 1.0f}, 0.45f},
-              {"PopMedium", [](MgrTool& t, Object* o) { t.PopMedium(o, 0.f, false); }, {1.1f, 0.9f, 1.05f, 1.0f}, 0.34f},
-              {"PopSmall", [](MgrTool& t, Object* o) { t.PopSmall(o, 0.f, false); }, {1.1f, 1.0f}, 0.20f},
-              {"PopTiny", [](MgrTool& t, Object* o) { t.PopTiny(o, 0.f, false); }, {1.05f, 1.0f}, 0.20f}};
+  } rows[] = {
+      {"PopLarge",
+       [](MgrTool& t, Object* o) { t.PopLarge(o, 0.f, false); },
+       {1.3f, 0.9f, 1.2f, 1.0f, 1.05f, 1.0f},
+       0.45f},
+      {"PopMedium", [](MgrTool& t, Object* o) { t.PopMedium(o, 0.f, false); }, {1.1f, 0.9f, 1.05f, 1.0f}, 0.34f},
+      {"PopSmall", [](MgrTool& t, Object* o) { t.PopSmall(o, 0.f, false); }, {1.1f, 1.0f}, 0.20f},
+      {"PopTiny", [](MgrTool& t, Object* o) { t.PopTiny(o, 0.f, false); }, {1.05f, 1.0f}, 0.20f}};
   for (const Row& r : rows) {
     SCOPED_TRACE(r.name);
     Object* o = Object::Create(r.name);
@@ -146,8 +150,10 @@ TEST_F(Tool, SquashStretchIgnoresTheGuardsAndStartsFromUnitScale) {
 
 TEST_F(Tool, RealTimeDelayCallFiresAtTimeScaleZero) {
   int game = 0, real = 0;
-  tool->DelayCall(0.5f, [&] { ++game; }, false);
-  tool->DelayCall(0.5f, [&] { ++real; }, true);
+  tool->DelayCall(
+      0.5f, [&] { ++game; }, false);
+  tool->DelayCall(
+      0.5f, [&] { ++real; }, true);
   eng::Time::setTimeScale(0);
   RunSeconds(1);
   EXPECT_EQ(real, 1);
@@ -161,7 +167,8 @@ TEST_F(Tool, CancelAllToolsDropsPendingActionsAndPops) {
   int fired = 0;
   tool->DelayCall(0.2f, [&] { ++fired; });
   tool->CallAtEndOfFrame([&] { ++fired; });
-  tool->AddRandomTimer(button, [&] { ++fired; }, 0.01f, 0.02f);
+  tool->AddRandomTimer(
+      button, [&] { ++fired; }, 0.01f, 0.02f);
   tool->PopLarge(button);
   tool->CancelAllTools();
   RunSeconds(1);
@@ -172,7 +179,8 @@ TEST_F(Tool, CancelAllToolsDropsPendingActionsAndPops) {
 
 TEST_F(Tool, RandomTimersRunInRealTimeAndDieWithTheirOwner) {
   std::vector<float> intervals;
-  tool->AddRandomTimer(button, [&](float interval) { intervals.push_back(interval); }, 0.2f, 0.3f);
+  tool->AddRandomTimer(
+      button, [&](float interval) { intervals.push_back(interval); }, 0.2f, 0.3f);
   eng::Time::setTimeScale(0);
   RunSeconds(1.1f);
   EXPECT_GE(intervals.size(), 3u);
@@ -216,15 +224,16 @@ TEST_F(Tool, WebHelpersReportErrorsAndEmptyAnswers) {
     error = e;
     text = t;
   }));
-  tool->PostFormSplit(server.url("/empty"), {{"k", "v"}}, [&](std::string t) { splitText = t; },
-                      [&](std::string e) { splitError = e; });
+  tool->PostFormSplit(
+      server.url("/empty"), {{"k", "v"}}, [&](std::string t) { splitText = t; },
+      [&](std::string e) { splitError = e; });
   WaitReal([&] { return !text.empty() && !splitError.empty(); });
   EXPECT_EQ(error, "");
   EXPECT_EQ(text, "GET a=1&");
   EXPECT_EQ(splitError, "服务器返回数据为空！");
   std::string missingError;
-  tool->StartRoutine(tool->GetWithQuery(server.url("/missing"), std::nullopt,
-                                        [&](std::string e, std::string) { missingError = e; }));
+  tool->StartRoutine(
+      tool->GetWithQuery(server.url("/missing"), std::nullopt, [&](std::string e, std::string) { missingError = e; }));
   WaitReal([&] { return !missingError.empty(); });
   EXPECT_NE(missingError.find("404"), std::string::npos) << missingError;
 }

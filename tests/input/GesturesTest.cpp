@@ -63,8 +63,8 @@ TEST_F(Gestures, DragsBeginPastTheThresholdAndMovesAreGatheredPerFrame) {
   Frames(1);
   Up(125, 110);
   Frames(1);
-  EXPECT_EQ(events_, (Got{"down 0 100,100", "begin 0 110,100", "move 0 20,10", "move 0 5,0", "end 0 125,110",
-                          "up 0 125,110"}));
+  EXPECT_EQ(events_,
+            (Got{"down 0 100,100", "begin 0 110,100", "move 0 20,10", "move 0 5,0", "end 0 125,110", "up 0 125,110"}));
 }
 
 TEST_F(Gestures, ADisabledGestureRootSendsNothing) {

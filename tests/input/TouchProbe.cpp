@@ -4,8 +4,6 @@
 
 namespace ft::test {
 
-void TouchProbe::Describe(eng::TypeBuilder<TouchProbe>& t) {
-  t.field("clickAlways", &TouchProbe::clickAlways);
-}
+void TouchProbe::Describe(eng::TypeBuilder<TouchProbe>& t) { t.field("clickAlways", &TouchProbe::clickAlways); }
 FT_REGISTER_COMPONENT(TouchProbe)
 }  // namespace ft::test

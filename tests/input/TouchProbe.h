@@ -11,12 +11,13 @@ namespace ft::test {
 class TouchProbe : public eng::Component {
   FT_COMPONENT(TouchProbe, eng::Component)
   std::vector<std::string> got;
-  bool clickAlways = false;     // ask for a click whatever the drag
+  bool clickAlways = false;  // ask for a click whatever the drag
   bool destroyOnPress = false;
 
   void OnPress(bool down) override {
     got.push_back(down ? "press" : "release");
-    if (down && clickAlways) eng::UICamera::currentTouch()->clickNotification = eng::UICamera::ClickNotification::Always;
+    if (down && clickAlways)
+      eng::UICamera::currentTouch()->clickNotification = eng::UICamera::ClickNotification::Always;
     if (down && destroyOnPress) eng::Object::Destroy(gameObject());
   }
   void OnClick() override { got.push_back("click"); }

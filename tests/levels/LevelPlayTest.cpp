@@ -127,7 +127,9 @@ TEST_F(DrivingTest, TheBuildListsEverySceneTheGameReaches) {
   const auto listed = nlohmann::json::parse(file).at("scenes").get<std::vector<std::string>>();
   ASSERT_FALSE(listed.empty());
   EXPECT_EQ(listed.front(), "splash");
-  auto isListed = [&](const std::string& scene) { return std::find(listed.begin(), listed.end(), scene) != listed.end(); };
+  auto isListed = [&](const std::string& scene) {
+    return std::find(listed.begin(), listed.end(), scene) != listed.end();
+  };
   for (const std::string& scene : listed) {
     SCOPED_TRACE(scene);
     ASSERT_TRUE(engine().scenes().LoadSceneNow(scene)) << engine().scenes().lastError();
@@ -190,8 +192,8 @@ TEST_F(DrivingTest, SixLevelsTwiceEndWithTheMemoryOfTheFirstPass) {
   RecordProperty("levels_ended_by_the_switch", notWon);
   RecordProperty("resident_kb_after_pass_1", std::to_string(afterPass[0]));
   RecordProperty("resident_kb_after_pass_2", std::to_string(afterPass[1]));
-  EXPECT_LE(afterPass[1], afterPass[0] * 1.05) << afterPass[0] << " kB after the first pass, " << afterPass[1]
-                                                << " kB after the second";
+  EXPECT_LE(afterPass[1], afterPass[0] * 1.05)
+      << afterPass[0] << " kB after the first pass, " << afterPass[1] << " kB after the second";
 }
 
 // The game's content without its level scene files: a level can only come from its bundle.

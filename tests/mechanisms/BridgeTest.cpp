@@ -16,9 +16,7 @@ class BridgeTest : public MechanismTest {
     car().setEnabled(false);
     SetTruckVelocity({0, 0});
   }
-  float Angle(eng::Object* bridge, int i) {
-    return carry::ViewAngle(*bridge->FindChild("Circle" + std::to_string(i)));
-  }
+  float Angle(eng::Object* bridge, int i) { return carry::ViewAngle(*bridge->FindChild("Circle" + std::to_string(i))); }
   bool Active(eng::Object* bridge, const char* child) { return bridge->FindChild(child)->activeSelf(); }
 };
 
@@ -129,7 +127,8 @@ TEST_F(BridgeTest, SeeSawStaysAtItsLimitAndSoundsOncePerChangeOfDirection) {
   Steps(5);
   EXPECT_EQ(TraceCount("audio.play rotate_down"), 2) << "down again after moving up";
   EXPECT_GT(carry::ViewAngle(*half), coasting);
-  EXPECT_NEAR(rotation->angle(), carry::ViewAngle(*half) - rotation->Speed * 0.02f, 1e-4) << "the angle read before the last turn";
+  EXPECT_NEAR(rotation->angle(), carry::ViewAngle(*half) - rotation->Speed * 0.02f, 1e-4)
+      << "the angle read before the last turn";
 }
 
 TEST_F(BridgeTest, PlankMotorTurnsOnlyForACabMovingLeftOrARearBodyMovingRight) {
@@ -140,9 +139,9 @@ TEST_F(BridgeTest, PlankMotorTurnsOnlyForACabMovingLeftOrARearBodyMovingRight) {
     float motorSpeed;  // 0: the motor stays off
   };
   const Case cases[] = {
-      {"CarBody", DriveState::RightMove, 0, 0},   {"CarBody", DriveState::LeftMove, 0, -20},
+      {"CarBody", DriveState::RightMove, 0, 0},        {"CarBody", DriveState::LeftMove, 0, -20},
       {"CarBody", DriveState::NormalMove, -1.5f, -20}, {"CarBody", DriveState::NormalMove, -0.5f, 0},
-      {"CarBehind", DriveState::RightMove, 0, 20}, {"CarBehind", DriveState::NormalMove, 1.5f, 20},
+      {"CarBehind", DriveState::RightMove, 0, 20},     {"CarBehind", DriveState::NormalMove, 1.5f, 20},
       {"CarBehind", DriveState::LeftMove, 0, 0},
   };
   for (const Case& c : cases) {

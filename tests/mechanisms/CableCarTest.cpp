@@ -66,12 +66,14 @@ TEST_F(CableCarTest, TripClosesTheDoorsStartsSmoothlyCreepsTheLastStretchAndStop
 
   std::vector<float> speeds;
   bool crept = true;
-  ASSERT_TRUE(StepUntil([&] {
-    if (left->speed() > 0) speeds.push_back(left->speed());
-    eng::Vec2 gap = eng::Vec2{kX + 16, 3} - cabin->position();
-    if (gap.Length() < 0.29f && left->speed() > 0 && left->speed() != 1.f) crept = false;
-    return left->speed() == 0 && speeds.size() > 10;
-  }, 12));
+  ASSERT_TRUE(StepUntil(
+      [&] {
+        if (left->speed() > 0) speeds.push_back(left->speed());
+        eng::Vec2 gap = eng::Vec2{kX + 16, 3} - cabin->position();
+        if (gap.Length() < 0.29f && left->speed() > 0 && left->speed() != 1.f) crept = false;
+        return left->speed() == 0 && speeds.size() > 10;
+      },
+      12));
   ASSERT_GT(speeds.size(), 20u);
   EXPECT_LT(speeds.front(), 1) << "starts smoothly";
   EXPECT_GT(*std::max_element(speeds.begin(), speeds.end()), 3);

@@ -113,10 +113,12 @@ TEST_F(CarrierTest, LadderLowersARightDrivingTruckSlowingNearTheEndAndRestoresIt
   ASSERT_TRUE(Held());
   EXPECT_TRUE(upDownLadder::ladderIsDown);
   std::vector<float> speeds;
-  ASSERT_TRUE(StepUntil([&] {
-    speeds.push_back(lowering->UpSpeed);
-    return car().enabled();
-  }, 10));
+  ASSERT_TRUE(StepUntil(
+      [&] {
+        speeds.push_back(lowering->UpSpeed);
+        return car().enabled();
+      },
+      10));
   EXPECT_FLOAT_EQ(spring.distance(), 16.6f);
   EXPECT_NE(std::find(speeds.begin(), speeds.end(), 2.f), speeds.end()) << "the slow zone near the lower end";
   EXPECT_FLOAT_EQ(lowering->UpSpeed, 3) << "the scene's speed back after the carry";
@@ -155,10 +157,13 @@ TEST_F(CarrierTest, LadderRaisesATruckDrivenLeftOntoItAtTheBottomAndHandsItBackA
   EXPECT_EQ(TraceCount("audio.play bridge_change"), 1);
 
   std::vector<float> speeds;
-  ASSERT_TRUE(StepUntil([&] {
-    speeds.push_back(raising->UpSpeed);
-    return car().enabled();
-  }, 10)) << "handed back at the top";
+  ASSERT_TRUE(StepUntil(
+      [&] {
+        speeds.push_back(raising->UpSpeed);
+        return car().enabled();
+      },
+      10))
+      << "handed back at the top";
   EXPECT_FLOAT_EQ(spring.distance(), 9.1f);
   EXPECT_NE(std::find(speeds.begin(), speeds.end(), 1.5f), speeds.end()) << "the slow zone near the upper end";
   EXPECT_FLOAT_EQ(raising->UpSpeed, 3) << "the scene's speed back after the carry";

@@ -117,8 +117,8 @@ TEST_F(RelayTest, HeightTriggerKeepsItsLastStateBetweenZeroAndThreeTenths) {
     float y;
     bool trigger;
   };
-  const Step path[] = {{0.5f, true}, {0.15f, true}, {0.3f, true}, {0, false}, {0.15f, false}, {0.29f, false},
-                       {0.3f, true}, {-1, false}};
+  const Step path[] = {{0.5f, true},   {0.15f, true},  {0.3f, true}, {0, false},
+                       {0.15f, false}, {0.29f, false}, {0.3f, true}, {-1, false}};
   for (const Step& s : path) {
     o->transform().setPosition({-5, s.y, 0});
     Steps(1);

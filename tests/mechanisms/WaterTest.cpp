@@ -190,8 +190,7 @@ TEST_F(WaterTest, BuildingPreRunsTheSwellAndAnimationWaterKeepsNoDetectors) {
   };
   // 151 nodes: 15 impulses leave ten nodes each, 16 too few.
   for (Case c : {Case{WaterType::Interaction, 15, true, 150}, Case{WaterType::Interaction, 1, true, 150},
-                 Case{WaterType::Animation, 15, true, 0},
-                 Case{WaterType::Animation, 16, false, 150}}) {
+                 Case{WaterType::Animation, 15, true, 0}, Case{WaterType::Animation, 16, false, 150}}) {
     SCOPED_TRACE(c.waves);
     auto* o = eng::Object::Create("Pool");
     auto* w = o->AddComponent<Water>();

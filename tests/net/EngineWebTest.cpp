@@ -25,7 +25,8 @@ FT_REGISTER_COMPONENT(Fetcher)
 namespace {
 
 eng::Routine Fetch(Fetcher* self, std::string url) {
-  auto req = url.starts_with("file:") ? eng::WebRequest::GetLocal(std::move(url)) : eng::WebRequest::Get(std::move(url));
+  auto req =
+      url.starts_with("file:") ? eng::WebRequest::GetLocal(std::move(url)) : eng::WebRequest::Get(std::move(url));
   co_await req->Send();
   self->error = req->error();
   self->text = req->text();

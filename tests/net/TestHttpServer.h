@@ -23,13 +23,12 @@ struct HttpRequest {
 };
 
 struct HttpReply {
-  std::string raw;         // written as is
+  std::string raw;          // written as is
   double delaySeconds = 0;  // before anything is written; cut short when the server stops
 };
 
 /// A complete answer with Content-Length.
-HttpReply Reply(int status, const std::string& reason, const std::string& body,
-                const std::string& extraHeaders = "");
+HttpReply Reply(int status, const std::string& reason, const std::string& body, const std::string& extraHeaders = "");
 
 class TestHttpServer {
  public:

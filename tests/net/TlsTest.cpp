@@ -67,8 +67,9 @@ TEST(TlsTest, CertificatesAreVerified) {
   fs::path dir = fs::temp_directory_path() / ("ft_tls_" + std::to_string(::getpid()));
   fs::create_directories(dir);
   fs::path cert = dir / "cert.pem", key = dir / "key.pem";
-  std::string make = "openssl req -x509 -newkey rsa:2048 -nodes -days 1 -subj /CN=127.0.0.1 -addext subjectAltName=IP:127.0.0.1 -keyout " +
-                     key.string() + " -out " + cert.string() + " >/dev/null 2>&1";
+  std::string make =
+      "openssl req -x509 -newkey rsa:2048 -nodes -days 1 -subj /CN=127.0.0.1 -addext subjectAltName=IP:127.0.0.1 -keyout " +
+      key.string() + " -out " + cert.string() + " >/dev/null 2>&1";
   ASSERT_EQ(std::system(make.c_str()), 0) << make;
   TlsServer server;
   ASSERT_TRUE(server.Start(cert, key));

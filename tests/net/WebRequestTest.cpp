@@ -152,27 +152,30 @@ TEST_P(WebFailureTest, EndsWithTheExpectedError) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, WebFailureTest,
-    ::testing::Values(
-        FailureCase{"NotFound", [](const TestHttpServer& s) { return s.url("/nothing"); }, Result::ProtocolError, 404,
-                    "HTTP/1.1 404 Not Found"},
-        FailureCase{"ServerError", [](const TestHttpServer& s) { return s.url("/error"); }, Result::ProtocolError, 500,
-                    "HTTP/1.1 500 Internal Server Error"},
-        FailureCase{"TimeOut", [](const TestHttpServer& s) { return s.url("/slow"); }, Result::ConnectionError, 0,
-                    "timed out"},
-        FailureCase{"LengthOverLimit", [](const TestHttpServer& s) { return s.url("/big?5000"); },
-                    Result::DataProcessingError, 200, "limit of 1000 bytes"},
-        FailureCase{"ChunkedOverLimit", [](const TestHttpServer& s) { return s.url("/bigchunked?5000"); },
-                    Result::DataProcessingError, 200, "limit of 1000 bytes"},
-        FailureCase{"Truncated", [](const TestHttpServer& s) { return s.url("/truncated"); }, Result::ConnectionError,
-                    200, "90 bytes remaining"},
-        FailureCase{"Refused",
-                    [](const TestHttpServer&) { return "http://127.0.0.1:" + std::to_string(nettest::UnusedPort()) + "/"; },
-                    Result::ConnectionError, 0, "onnect"},
-        FailureCase{"RedirectToFile", [](const TestHttpServer& s) { return s.url("/tofile"); },
-                    Result::ConnectionError, 302, "file"},
-        FailureCase{"OtherProtocol",
-                    [](const TestHttpServer& s) { return "ftp://127.0.0.1:" + std::to_string(s.port()) + "/"; },
-                    Result::ConnectionError, 0, "ftp"}),
+    ::testing::Values(FailureCase{"NotFound", [](const TestHttpServer& s) { return s.url("/nothing"); },
+                                  Result::ProtocolError, 404, "HTTP/1.1 404 Not Found"},
+                      FailureCase{"ServerError", [](const TestHttpServer& s) { return s.url("/error"); },
+                                  Result::ProtocolError, 500, "HTTP/1.1 500 Internal Server Error"},
+                      FailureCase{"TimeOut", [](const TestHttpServer& s) { return s.url("/slow"); },
+                                  Result::ConnectionError, 0, "timed out"},
+                      FailureCase{"LengthOverLimit", [](const TestHttpServer& s) { return s.url("/big?5000"); },
+                                  Result::DataProcessingError, 200, "limit of 1000 bytes"},
+                      FailureCase{"ChunkedOverLimit", [](const TestHttpServer& s) { return s.url("/bigchunked?5000"); },
+                                  Result::DataProcessingError, 200, "limit of 1000 bytes"},
+                      FailureCase{"Truncated", [](const TestHttpServer& s) { return s.url("/truncated"); },
+                                  Result::ConnectionError, 200, "90 bytes remaining"},
+                      FailureCase{"Refused",
+                                  [](const TestHttpServer&) {
+                                    return "http://127.0.0.1:" + std::to_string(nettest::UnusedPort()) + "/";
+                                  },
+                                  Result::ConnectionError, 0, "onnect"},
+                      FailureCase{"RedirectToFile", [](const TestHttpServer& s) { return s.url("/tofile"); },
+                                  Result::ConnectionError, 302, "file"},
+                      FailureCase{"OtherProtocol",
+                                  [](const TestHttpServer& s) {
+                                    return "ftp://127.0.0.1:" + std::to_string(s.port()) + "/";
+                                  },
+                                  Result::ConnectionError, 0, "ftp"}),
     [](const ::testing::TestParamInfo<FailureCase>& i) { return std::string(i.param.name); });
 
 TEST_F(WebRequestTest, WithinTheLimitABodyArrivesWhole) {
@@ -282,7 +285,9 @@ TEST_F(WebRequestTest, SendingTwiceStartsOneTransfer) {
 TEST(WebFileTest, ReadsPresentFilesAndReportsMissingOnes) {
   namespace fs = std::filesystem;
   fs::path root = fs::temp_directory_path() / ("ft_web_file_" + std::to_string(::getpid()));
-  fs::path dir = root / "Fire Truck" / "donn\xC3\xA9" "es";  // folders named the way people name them
+  fs::path dir = root / "Fire Truck" /
+                 "donn\xC3\xA9"
+                 "es";  // folders named the way people name them
   fs::create_directories(dir);
   std::string content = std::string("bundle\0bytes", 12) + std::string(3000, 'z');
   std::ofstream(dir / "present.bin", std::ios::binary) << content;
@@ -326,7 +331,8 @@ TEST(WebFileTest, OnlyLocalReadsOpenFileAddresses) {
     req->Send(client);
     RunUntilDone(client, req);
     EXPECT_EQ(req->result(), Result::ConnectionError) << url;
-    EXPECT_NE(req->error().find("file: addresses are read only for the engine's own"), std::string::npos) << req->error();
+    EXPECT_NE(req->error().find("file: addresses are read only for the engine's own"), std::string::npos)
+        << req->error();
     EXPECT_TRUE(req->bytes().empty());
   }
   fs::remove(file);

@@ -110,11 +110,24 @@ TEST_F(Bodies, ForcesAndImpulsesAtTheCentreAndAtPoints) {
   };
   const float m = 2, i = m * (1 + 1) / 12.f;  // unit box
   std::vector<Case> cases = {
-      {"impulse at centre", [](Rigidbody2D& r) { r.AddForce({4, 0}, eng::ForceMode2D::Impulse); }, {2, 0}, 0},
-      {"force at centre", [](Rigidbody2D& r) { r.AddForce({100, 0}); }, {100 / m * kDt, 0}, 0},
+      {"impulse at centre",
+       [](Rigidbody2D& r) {
+         r.AddForce({4, 0}, eng::ForceMode2D::Impulse);
+       },
+       {2, 0},
+       0},
+      {"force at centre",
+       [](Rigidbody2D& r) {
+         r.AddForce({100, 0});
+       },
+       {100 / m * kDt, 0},
+       0},
       {"impulse at the top edge",
-       [](Rigidbody2D& r) { r.AddForceAtPosition({4, 0}, r.position() + Vec2{0, 0.5f}, eng::ForceMode2D::Impulse); },
-       {2, 0}, -4 * 0.5f / i * eng::kRad2Deg},
+       [](Rigidbody2D& r) {
+         r.AddForceAtPosition({4, 0}, r.position() + Vec2{0, 0.5f}, eng::ForceMode2D::Impulse);
+       },
+       {2, 0},
+       -4 * 0.5f / i * eng::kRad2Deg},
       {"torque", [i](Rigidbody2D& r) { r.AddTorque(i); }, {0, 0}, kDt * eng::kRad2Deg},
       {"angular impulse", [i](Rigidbody2D& r) { r.AddTorque(i, eng::ForceMode2D::Impulse); }, {0, 0}, eng::kRad2Deg},
       {"relative force on a turned body",
@@ -122,7 +135,8 @@ TEST_F(Bodies, ForcesAndImpulsesAtTheCentreAndAtPoints) {
          r.setRotation(90);
          r.AddRelativeForce({4, 0}, eng::ForceMode2D::Impulse);
        },
-       {0, 2}, 0},
+       {0, 2},
+       0},
   };
   for (auto& c : cases) {
     Object* o = Box(c.what, {0, 0}, {1, 1});
@@ -188,8 +202,8 @@ TEST_F(Bodies, ConstraintsAreReadFromContentAsANameASumOrAList) {
     field->read(*rb, nlohmann::json::parse(c.json), ctx);
     EXPECT_EQ(int(rb->constraints()), int(c.expected)) << c.json;
   }
-  for (const char* bad : {"8", "-1", "1.5", R"("FreezeRotaton")", R"("FreezePositionX|")", R"(["FreezeRotation", true])",
-                          "true"}) {
+  for (const char* bad :
+       {"8", "-1", "1.5", R"("FreezeRotaton")", R"("FreezePositionX|")", R"(["FreezeRotation", true])", "true"}) {
     eng::ReadContext ctx;
     ctx.field = "constraints";
     try {

@@ -99,12 +99,9 @@ struct FollowCase {
 // and however the parent is moved, and adds its own motion to the parent's.
 TEST_F(ChildBodies, AKinematicChildBodyFollowsItsMovingParent) {
   const FollowCase cases[] = {
-      {"parent body moving up", {0, 2}, false, {}},
-      {"parent body moving down", {0, -3}, false, {}},
-      {"parent body moving sideways", {3, 0}, false, {}},
-      {"parent body moving both ways", {2, -2}, false, {}},
-      {"parent moved by code", {0, -3}, true, {}},
-      {"child moving on a rising parent", {0, 2}, false, {1, 0}},
+      {"parent body moving up", {0, 2}, false, {}},       {"parent body moving down", {0, -3}, false, {}},
+      {"parent body moving sideways", {3, 0}, false, {}}, {"parent body moving both ways", {2, -2}, false, {}},
+      {"parent moved by code", {0, -3}, true, {}},        {"child moving on a rising parent", {0, 2}, false, {1, 0}},
   };
   const Vec2 start{0.9f, 1.5f};  // clear of the cage floor
   for (const auto& c : cases) {

@@ -65,8 +65,8 @@ TEST_F(Contacts, CollisionRecordsPointFromTheOtherColliderToTheReceiver) {
   EXPECT_EQ(seen.gameObject(), ball);
   // Resting: stays every step, the solver's impulse holds the ball up.
   EXPECT_EQ(floorLog->events.back(), "stay:Ball");
-  EXPECT_NEAR(floorLog->records.back().contacts[0].normalImpulse, 9.81f * 0.02f *
-              ball->GetComponent<Rigidbody2D>()->mass(), 0.02f);
+  EXPECT_NEAR(floorLog->records.back().contacts[0].normalImpulse,
+              9.81f * 0.02f * ball->GetComponent<Rigidbody2D>()->mass(), 0.02f);
 }
 
 TEST_F(Contacts, CollidersOnChildObjectsBelongToTheParentBody) {
@@ -240,9 +240,13 @@ TEST_F(Contacts, ASleepingBodyFallsWhenWhatHoldsItGoesAway) {
   const Case cases[] = {
       {"platform switched off", [](Object& p, Object&) { p.SetActive(false); }},
       {"its collider disabled", [](Object& p, Object&) { p.GetComponent<Collider2D>()->setEnabled(false); }},
-      {"moved away in code", [](Object& p, Object&) { p.transform().Translate({0, -3, 0}); }},
+      {"moved away in code",
+       [](Object& p, Object&) {
+         p.transform().Translate({0, -3, 0});
+       }},
       {"turned into a trigger", [](Object& p, Object&) { p.GetComponent<Collider2D>()->setIsTrigger(true); }},
-      {"re-layered out of reach", [](Object& p, Object& c) {
+      {"re-layered out of reach",
+       [](Object& p, Object& c) {
          c.setLayer(8);
          p.setLayer(8);
        }},
@@ -361,7 +365,8 @@ TEST_F(Contacts, EdgesAreSmoothTwoSidedOrOneSided) {
     rb->setVelocity({8, 0});
     Steps(150);
     float y = ball->transform().position().y;
-    std::string what = std::string(c.oneSided ? "one-sided" : "two-sided") + (c.startY > 0 ? " from above" : " from below");
+    std::string what =
+        std::string(c.oneSided ? "one-sided" : "two-sided") + (c.startY > 0 ? " from above" : " from below");
     if (c.held) {
       EXPECT_NEAR(std::fabs(y), 0.4f, 0.02f) << what;
       EXPECT_GT(ball->transform().position().x, 4) << what << ": rolled over the joins";

@@ -208,11 +208,19 @@ TEST_F(Queries, BadShapesAreReportedAndAddNothing) {
   };
   std::vector<Case> cases = {
       {"crossed polygon",
-       [](Object& o) { o.AddComponent<eng::PolygonCollider2D>()->setPoints({{0, 0}, {1, 1}, {1, 0}, {0, 1}}); },
+       [](Object& o) {
+         o.AddComponent<eng::PolygonCollider2D>()->setPoints({{0, 0}, {1, 1}, {1, 0}, {0, 1}});
+       },
        "PolygonCollider2D on \"Bad\": field \"points\": expected a simple outline"},
-      {"two points", [](Object& o) { o.AddComponent<eng::PolygonCollider2D>()->setPoints({{0, 0}, {1, 1}}); },
+      {"two points",
+       [](Object& o) {
+         o.AddComponent<eng::PolygonCollider2D>()->setPoints({{0, 0}, {1, 1}});
+       },
        "field \"points\": expected at least 3 points, got 2"},
-      {"flat box", [](Object& o) { o.AddComponent<eng::BoxCollider2D>()->setSize({0, 1}); },
+      {"flat box",
+       [](Object& o) {
+         o.AddComponent<eng::BoxCollider2D>()->setSize({0, 1});
+       },
        "BoxCollider2D on \"Bad\": field \"size\""},
       {"no radius", [](Object& o) { o.AddComponent<eng::CircleCollider2D>()->setRadius(-1); },
        "CircleCollider2D on \"Bad\": field \"radius\""},

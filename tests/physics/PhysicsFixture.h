@@ -46,8 +46,7 @@ class PhysicsTest : public EngineTest {
 
   /// n physics steps.
   void Steps(int n) { Frames(n, 0.02f); }
-  eng::Object* Body(const std::string& name, eng::Vec2 at,
-                    eng::RigidbodyType2D type = eng::RigidbodyType2D::Dynamic);
+  eng::Object* Body(const std::string& name, eng::Vec2 at, eng::RigidbodyType2D type = eng::RigidbodyType2D::Dynamic);
   eng::Object* Box(const std::string& name, eng::Vec2 at, eng::Vec2 size,
                    eng::RigidbodyType2D type = eng::RigidbodyType2D::Dynamic);
   eng::Object* Ball(const std::string& name, eng::Vec2 at, float radius,

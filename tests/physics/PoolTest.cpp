@@ -52,7 +52,8 @@ TEST_F(Pooling, ARecycledDropletFliesAndHearsItsContactsExactlyAsTheFirstTime) {
   Events first = log->Folded();
   Events fireFirst = fireLog->Folded();
   Vec2 landed = drop->transform().position().xy();
-  ASSERT_EQ(first, (Events{"trigger-enter:Fire", "trigger-stay:Fire", "trigger-exit:Fire", "enter:Floor", "stay:Floor"}));
+  ASSERT_EQ(first,
+            (Events{"trigger-enter:Fire", "trigger-stay:Fire", "trigger-exit:Fire", "enter:Floor", "stay:Floor"}));
   b2Body* body = rb->bodyIfAny();
 
   // Out of the pool: the floor hears the pair end at once (the inactive droplet hears
@@ -111,7 +112,11 @@ TEST_F(Pooling, ChangesMadeWhileInactiveHoldWhenTheDropletComesBack) {
       {"nothing", [](Object&) {}, true},
       {"collider disabled", [](Object& d) { d.GetComponent<Collider2D>()->setEnabled(false); }, false},
       {"collider destroyed", [](Object& d) { eng::Component::Destroy(d.GetComponent<Collider2D>()); }, false},
-      {"moved by its transform only", [](Object& d) { d.transform().setPosition({5, 0.5f, 0}); }, true},
+      {"moved by its transform only",
+       [](Object& d) {
+         d.transform().setPosition({5, 0.5f, 0});
+       },
+       true},
   };
   for (const Case& c : cases) {
     Object* floor = Floor(0);

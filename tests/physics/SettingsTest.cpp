@@ -73,9 +73,7 @@ class BrokenSettings : public PhysicsTest {
 TEST_F(BrokenSettings, ABrokenFileIsLoggedAndTheDefaultsStay) {
   std::string dir = MakeTempDir("ft-physics");
   std::filesystem::create_directories(dir + "/scenes");
-  {
-    std::ofstream(dir + "/physics.json") << R"({"gravity": [0, "down"]})";
-  }
+  { std::ofstream(dir + "/physics.json") << R"({"gravity": [0, "down"]})"; }
   eng::Log::SetTerminal(false);
   log_ = std::make_unique<LogCapture>();
   dataDir_ = MakeTempDir("ft-test");

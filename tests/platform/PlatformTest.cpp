@@ -94,10 +94,11 @@ TEST_F(PlatformTest, EventsBecomeEngineInput) {
     float x, y;
     const char* key;
   };
-  const Want want[] = {{K::FingerDown, 0, 10, 20, ""}, {K::FingerMove, 0, 30, 40, ""}, {K::FingerUp, 0, 30, 40, ""},
-                       {K::FingerDown, 0, 160, 60, ""}, {K::FingerDown, 1, 32, 24, ""}, {K::FingerUp, 0, 160, 60, ""},
-                       {K::FingerDown, 0, 64, 48, ""},  {K::KeyDown, 0, 0, 0, "escape"}, {K::KeyDown, 0, 0, 0, "escape"},
-                       {K::KeyDown, 0, 0, 0, "a"}};
+  const Want want[] = {{K::FingerDown, 0, 10, 20, ""},  {K::FingerMove, 0, 30, 40, ""},
+                       {K::FingerUp, 0, 30, 40, ""},    {K::FingerDown, 0, 160, 60, ""},
+                       {K::FingerDown, 1, 32, 24, ""},  {K::FingerUp, 0, 160, 60, ""},
+                       {K::FingerDown, 0, 64, 48, ""},  {K::KeyDown, 0, 0, 0, "escape"},
+                       {K::KeyDown, 0, 0, 0, "escape"}, {K::KeyDown, 0, 0, 0, "a"}};
   for (size_t i = 0; i < ev.size(); ++i) {
     SCOPED_TRACE(i);
     EXPECT_EQ(ev[i].kind, want[i].kind);
@@ -124,14 +125,15 @@ TEST_F(PlatformTest, EventsThatAreNotTheGamesTouchesOrKeysPostNothing) {
   touchCopyMove.motion.which = SDL_TOUCH_MOUSEID;
   SDL_Event repeat = Key(SDLK_a);
   repeat.key.repeat = 1;
-  const std::pair<const char*, SDL_Event> cases[] = {
-      {"right button", right},
-      {"hover without a button", hover},
-      {"the mouse copy of a touch", touchCopyDown},
-      {"the mouse copy of a touch moving", touchCopyMove},
-      {"a finger that never went down moves", Finger(SDL_FINGERMOTION, 5, 0.5f, 0.5f)},
-      {"a finger that never went down lifts", Finger(SDL_FINGERUP, 5, 0.5f, 0.5f)},
-      {"a held key repeating", repeat}};
+  const std::pair<const char*, SDL_Event> cases[] = {{"right button", right},
+                                                     {"hover without a button", hover},
+                                                     {"the mouse copy of a touch", touchCopyDown},
+                                                     {"the mouse copy of a touch moving", touchCopyMove},
+                                                     {"a finger that never went down moves",
+                                                      Finger(SDL_FINGERMOTION, 5, 0.5f, 0.5f)},
+                                                     {"a finger that never went down lifts",
+                                                      Finger(SDL_FINGERUP, 5, 0.5f, 0.5f)},
+                                                     {"a held key repeating", repeat}};
   for (auto& [name, e] : cases) {
     SCOPED_TRACE(name);
     Deliver(e);

@@ -15,11 +15,9 @@ TEST(WindowPlacement, OpensFourThreeInsideTheUsableArea) {
     WindowSize usable, want;
   };
   const Case cases[] = {
-      {{1920, 1040}, {1248, 936}},  // landscape desktop: height decides
-      {{2560, 1400}, {1680, 1260}},
-      {{1024, 1300}, {972, 729}},   // portrait: width decides
-      {{800, 560}, {672, 504}},
-      {{320, 200}, {640, 480}},     // tiny display: never below a usable window
+      {{1920, 1040}, {1248, 936}},                               // landscape desktop: height decides
+      {{2560, 1400}, {1680, 1260}}, {{1024, 1300}, {972, 729}},  // portrait: width decides
+      {{800, 560}, {672, 504}},     {{320, 200}, {640, 480}},    // tiny display: never below a usable window
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.usable.width << "x" << c.usable.height);

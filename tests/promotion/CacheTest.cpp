@@ -63,9 +63,9 @@ TEST_F(AdCache, FirstRunFillsAnEmptyCache) {
   EXPECT_FALSE(fs::exists(Cache("AD/Texture/farm_tractor_btn_en.png")));
   EXPECT_EQ(Files("AD/Texture").size(), 21u);
   // The strip's smart list of this app names five apps.
-  EXPECT_EQ(Files("AIAD/Texture"), (std::vector<std::string>{"ambulance_heroes_top.png", "dino_bakery_top.png",
-                                                             "farm_tractor_top.png", "space_rocket_top.png",
-                                                             "train_adventure_top.png"}));
+  EXPECT_EQ(Files("AIAD/Texture"),
+            (std::vector<std::string>{"ambulance_heroes_top.png", "dino_bakery_top.png", "farm_tractor_top.png",
+                                      "space_rocket_top.png", "train_adventure_top.png"}));
   EXPECT_EQ(App::GetData()->ADMissingTexturePathCollection(), "");
 }
 

@@ -104,9 +104,9 @@ TEST_F(ServerRoots, EachFamilyAsksItsServer) {
     const char* root;
   };
   const Case cases[] = {
-      {StoreChannel::GoogleFree, "", "https://i1.test/ad2/"},  {StoreChannel::GooglePaid, "CN", "https://i1.test/ad2/"},
-      {StoreChannel::AmazonPaid, "", "https://i3.test/ad2/"},  {StoreChannel::HuaWeiFree, "", "https://c2.test/ad2/"},
-      {StoreChannel::ApplePay, "CN", "https://c1.test/ad2/"},  {StoreChannel::ApplePay, "US", "https://i2.test/ad2/"},
+      {StoreChannel::GoogleFree, "", "https://i1.test/ad2/"}, {StoreChannel::GooglePaid, "CN", "https://i1.test/ad2/"},
+      {StoreChannel::AmazonPaid, "", "https://i3.test/ad2/"}, {StoreChannel::HuaWeiFree, "", "https://c2.test/ad2/"},
+      {StoreChannel::ApplePay, "CN", "https://c1.test/ad2/"}, {StoreChannel::ApplePay, "US", "https://i2.test/ad2/"},
       {StoreChannel::ApplePay, "", "https://i2.test/ad2/"},
   };
   for (const Case& c : cases) {

@@ -28,7 +28,8 @@ const fs::path& Certificate() {
     fs::create_directories(d);
     std::string make =
         "openssl req -x509 -newkey rsa:2048 -nodes -days 1 -subj /CN=127.0.0.1 -addext subjectAltName=IP:127.0.0.1 "
-        "-keyout " + (d / "key.pem").string() + " -out " + (d / "cert.pem").string() + " >/dev/null 2>&1";
+        "-keyout " +
+        (d / "key.pem").string() + " -out " + (d / "cert.pem").string() + " >/dev/null 2>&1";
     if (std::system(make.c_str()) != 0) return fs::path();
     return d;
   }();

@@ -87,7 +87,8 @@ TEST_F(AssetTest, DamagedPicturesNeverCrash) {
   SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 16, 9, 32, SDL_PIXELFORMAT_ARGB8888);
   for (int y = 0; y < 9; ++y)
     for (int x = 0; x < 16; ++x)
-      reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch)[x] = 0xFF000000u | Uint32(x * 977 + y * 131);
+      reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch)[x] =
+          0xFF000000u | Uint32(x * 977 + y * 131);
   std::vector<unsigned char> png(8192);
   SDL_RWops* rw = SDL_RWFromMem(png.data(), int(png.size()));
   ASSERT_EQ(IMG_SavePNG_RW(s, rw, 0), 0);

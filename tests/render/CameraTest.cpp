@@ -17,8 +17,8 @@ struct ScreenCase {
 
 TEST_F(CameraTest, WorldAndScreenPointsRoundTripAtEveryAspect) {
   const ScreenCase cases[] = {
-      {1024, 768, 5, {0, 0}, 0},     {1920, 1080, 5, {3, -2}, 0}, {2400, 1080, 6.5f, {-40, 7}, 0},
-      {2960, 1440, 4, {100, 0}, 0},  {768, 1024, 5, {1, 1}, 0},   {1024, 768, 5, {2, 3}, 30},
+      {1024, 768, 5, {0, 0}, 0},    {1920, 1080, 5, {3, -2}, 0}, {2400, 1080, 6.5f, {-40, 7}, 0},
+      {2960, 1440, 4, {100, 0}, 0}, {768, 1024, 5, {1, 1}, 0},   {1024, 768, 5, {2, 3}, 30},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h));

@@ -74,7 +74,7 @@ TEST_F(DrawTest, CamerasDrawInDepthOrderWithTheirOwnLayers) {
   overlay->clearFlags = eng::CameraClearFlags::Nothing;
   overlay->cullingMask = 1 << 5;
   overlay->orthographicSize = 2;
-  MakeSprite("red", {-1, 0});                            // world layer, seen by the main camera only
+  MakeSprite("red", {-1, 0});                               // world layer, seen by the main camera only
   MakeSprite("green", {10, 0})->gameObject()->setLayer(5);  // seen by the overlay camera only
   MakeSprite("green", {1, 0})->gameObject()->setLayer(5);   // in the main camera's view, but not its layer
   Frames(1);
@@ -168,10 +168,10 @@ TEST_F(DrawTest, MeshStripAndLineDrawTheirColours) {
   line->startWidth = line->endWidth = 0.4f;
   line->startColor = line->endColor = kGreen;
   Frames(1);
-  EXPECT_PRED2(Near, Pixel(32, 42), kRed);     // world (0, -1.5)
-  EXPECT_PRED2(Near, Pixel(32, 24), kBlue);    // between them
-  EXPECT_PRED2(Near, Pixel(32, 10), kGreen);   // world (0, 1.2)
-  EXPECT_PRED2(Near, Pixel(3, 10), kBlue);     // beyond the line's end
+  EXPECT_PRED2(Near, Pixel(32, 42), kRed);    // world (0, -1.5)
+  EXPECT_PRED2(Near, Pixel(32, 24), kBlue);   // between them
+  EXPECT_PRED2(Near, Pixel(32, 10), kGreen);  // world (0, 1.2)
+  EXPECT_PRED2(Near, Pixel(3, 10), kBlue);    // beyond the line's end
 }
 
 TEST_F(DrawTest, ScreenshotIsThePngOfTheLastFrame) {
@@ -185,7 +185,9 @@ TEST_F(DrawTest, ScreenshotIsThePngOfTheLastFrame) {
   EXPECT_EQ(png->w, 64);
   EXPECT_EQ(png->h, 48);
   SDL_Surface* rgba = SDL_ConvertSurfaceFormat(png, SDL_PIXELFORMAT_ARGB8888, 0);
-  auto at = [&](int x, int y) { return reinterpret_cast<Uint32*>(static_cast<Uint8*>(rgba->pixels) + y * rgba->pitch)[x]; };
+  auto at = [&](int x, int y) {
+    return reinterpret_cast<Uint32*>(static_cast<Uint8*>(rgba->pixels) + y * rgba->pitch)[x];
+  };
   EXPECT_EQ(at(32, 24) & 0xFFFFFF, 0xFF0000u);
   EXPECT_EQ(at(2, 2) & 0xFFFFFF, 0x0000FFu);
   SDL_FreeSurface(rgba);

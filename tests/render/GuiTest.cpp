@@ -54,8 +54,12 @@ TEST_F(GuiTest, ButtonClicksWhenPressAndReleaseAreInside) {
   const Case cases[] = {
       {"tap inside", {{K::FingerDown, 60, 60}, {K::FingerUp, 60, 60}}, 1},
       {"press outside, release inside", {{K::FingerDown, 10, 10}, {K::FingerMove, 60, 60}, {K::FingerUp, 60, 60}}, 0},
-      {"press inside, release outside", {{K::FingerDown, 60, 60}, {K::FingerMove, 190, 140}, {K::FingerUp, 190, 140}}, 0},
-      {"dragged away and back", {{K::FingerDown, 60, 60}, {K::FingerMove, 140, 60}, {K::FingerMove, 60, 60}, {K::FingerUp, 60, 60}}, 0},
+      {"press inside, release outside",
+       {{K::FingerDown, 60, 60}, {K::FingerMove, 190, 140}, {K::FingerUp, 190, 140}},
+       0},
+      {"dragged away and back",
+       {{K::FingerDown, 60, 60}, {K::FingerMove, 140, 60}, {K::FingerMove, 60, 60}, {K::FingerUp, 60, 60}},
+       0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

@@ -19,7 +19,7 @@ FT_REGISTER_COMPONENT(VisibilityLog)
 class VisibilityTest : public RenderTest {};
 
 TEST_F(VisibilityTest, CameraPassingASpriteSendsOneOfEach) {
-  engine().setScreenSize(400, 300);  // no target: visibility works without drawing
+  engine().setScreenSize(400, 300);          // no target: visibility works without drawing
   eng::Camera* cam = MakeCamera(-20, 0, 2);  // sees x in [-22.67, -17.33]
   eng::SpriteRenderer* sprite = MakeSprite("red", {0, 0});
   auto* log = sprite->gameObject()->AddComponent<VisibilityLog>();

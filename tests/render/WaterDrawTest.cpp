@@ -176,8 +176,8 @@ TEST_P(WaterDrawTest, ADropletIsRoundAndOnlyDropletsInReachOfTheScreenAreDrawn) 
     eng::Vec2 at;
     int drawn;
   };
-  for (Case c : {Case{{-6.8f, 0}, 1}, Case{{-7.3f, 0}, 0}, Case{{6.8f, 0}, 1}, Case{{7.3f, 0}, 0},
-                 Case{{0, 5.2f}, 1}, Case{{0, 5.6f}, 0}, Case{{0, -5.2f}, 1}, Case{{0, -5.6f}, 0}}) {
+  for (Case c : {Case{{-6.8f, 0}, 1}, Case{{-7.3f, 0}, 0}, Case{{6.8f, 0}, 1}, Case{{7.3f, 0}, 0}, Case{{0, 5.2f}, 1},
+                 Case{{0, 5.6f}, 0}, Case{{0, -5.2f}, 1}, Case{{0, -5.6f}, 0}}) {
     SCOPED_TRACE(std::to_string(c.at.x) + ", " + std::to_string(c.at.y));
     eng::Object* o = Drop(c.at);
     Drop({0, 0});  // one always in sight, so the water is drawn at all

@@ -46,7 +46,9 @@ void ScreensTest::AddScene(const std::string& name, const std::string& json) {
   engine().scenes().AddSceneSource(name, {.text = json, .file = name + " (test)"});
 }
 
-void ScreensTest::Down(eng::Vec2 s, int finger) { engine().PostInput({eng::InputEvent::FingerDown, finger, s.x, s.y, {}}); }
+void ScreensTest::Down(eng::Vec2 s, int finger) {
+  engine().PostInput({eng::InputEvent::FingerDown, finger, s.x, s.y, {}});
+}
 
 void ScreensTest::Up(int finger) { engine().PostInput({eng::InputEvent::FingerUp, finger, 0, 0, {}}); }
 

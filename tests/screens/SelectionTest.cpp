@@ -114,10 +114,10 @@ TEST_F(SceneChoice, TheLastCardClickedIsTheSceneAndTheDepartureFollowsOnce) {
 TEST(DepartureLevels, EachSceneNumberHasItsLevelAndAnythingElseIsTheFirst) {
   using K = TransitionKind;
   const std::tuple<int, const char*, K> rows[] = {
-      {1, "ex01apartment", K::LoadingStreamFadeAsync},        {2, "ex02hospital", K::LoadingStreamFadeAsync},
-      {3, "ex03hotel", K::LoadingStreamFadeAsync},            {4, "ex04warehouse", K::LoadingStreamFadeAsync},
-      {5, "ex05countytown", K::LoadingCacheStreamFadeAsync},  {6, "ex06snowland", K::LoadingCacheStreamFadeAsync},
-      {0, "ex01apartment", K::LoadingStreamFadeAsync},        {7, "ex01apartment", K::LoadingStreamFadeAsync}};
+      {1, "ex01apartment", K::LoadingStreamFadeAsync},       {2, "ex02hospital", K::LoadingStreamFadeAsync},
+      {3, "ex03hotel", K::LoadingStreamFadeAsync},           {4, "ex04warehouse", K::LoadingStreamFadeAsync},
+      {5, "ex05countytown", K::LoadingCacheStreamFadeAsync}, {6, "ex06snowland", K::LoadingCacheStreamFadeAsync},
+      {0, "ex01apartment", K::LoadingStreamFadeAsync},       {7, "ex01apartment", K::LoadingStreamFadeAsync}};
   for (auto [number, scene, kind] : rows) {
     auto choice = SpriteChange::LevelFor(SceneNumber(number));
     EXPECT_STREQ(choice.scene, scene) << number;

@@ -21,8 +21,10 @@ TEST_F(Startup, SplashPlaysItsFiveClipsDropsTheBrandAndHopsToTheLogo) {
   EXPECT_NEAR(kolva->transform().position().y, startY - 15, 0.05);
   RunSeconds(1.0f);
 
-  const std::pair<const char*, double> clips[] = {{"kolvanir_idea", 0.5},  {"kolvanir_aha", 1.2},
-                                                  {"kolvanir_water", 1.8}, {"kolvanir_new_brand", 2.3},
+  const std::pair<const char*, double> clips[] = {{"kolvanir_idea", 0.5},
+                                                  {"kolvanir_aha", 1.2},
+                                                  {"kolvanir_water", 1.8},
+                                                  {"kolvanir_new_brand", 2.3},
                                                   {"kolvanir_end", 3.8}};
   double last = 0;
   for (auto [clip, at] : clips) {

@@ -107,7 +107,8 @@ class BackKey : public ScreensTest {
   void LoadWithBack(const std::string& backType) {
     AddScene("backtest", R"({"objects": [
       {"name": "Main Camera", "tag": "MainCamera", "position": [0, 0, -10], "components": [{"type": "Camera"}]},
-      {"template": "Prefabs/Screens/QuitApp", "overrides": {":QuitApp._BackType": ")" + backType + R"(", ":QuitApp.LevelName": "select"}},
+      {"template": "Prefabs/Screens/QuitApp", "overrides": {":QuitApp._BackType": ")" +
+                             backType + R"(", ":QuitApp.LevelName": "select"}},
       {"name": "UI Root", "components": [{"type": "UIRoot"}], "children": [
         {"name": "Camera", "components": [{"type": "UICamera"}]}]}]})");
     Load("backtest");
@@ -242,7 +243,8 @@ TEST_P(WideScreen, CornerButtonsMoveInOnlyOnScreensWiderThanTwoToOne) {
   EXPECT_EQ(Find("UI Root/HomeButton/Button/Back")->transform().localPosition(), (eng::Vec3{57, -57, 0}));
   // The touch areas sit over the pictures, set in from their corners.
   EXPECT_EQ(Find("UI Root/HomeButton/Button")->GetComponent<eng::UIBoxCollider>()->center, (eng::Vec2{57, -57}));
-  EXPECT_EQ(Find("UI Root/Top Right/Back To Trucks")->GetComponent<eng::UIBoxCollider>()->center, (eng::Vec2{-57, -57}));
+  EXPECT_EQ(Find("UI Root/Top Right/Back To Trucks")->GetComponent<eng::UIBoxCollider>()->center,
+            (eng::Vec2{-57, -57}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, WideScreen, ::testing::Values(false, true),
@@ -251,9 +253,9 @@ INSTANTIATE_TEST_SUITE_P(Screens, WideScreen, ::testing::Values(false, true),
 TEST_F(WideScreen, EachKindHasItsPlaceAndNoneStays) {
   engine().setScreenSize(2100, 1000);
   Load("selectscene");
-  const std::pair<DetectionKind, float> kinds[] = {
-      {DetectionKind::Home, 50}, {DetectionKind::Ad, -170}, {DetectionKind::AdClose, -432.3f}, {DetectionKind::Rate, -3.5f},
-      {DetectionKind::None, 7}, {DetectionKind(9), 7}};
+  const std::pair<DetectionKind, float> kinds[] = {{DetectionKind::Home, 50},         {DetectionKind::Ad, -170},
+                                                   {DetectionKind::AdClose, -432.3f}, {DetectionKind::Rate, -3.5f},
+                                                   {DetectionKind::None, 7},          {DetectionKind(9), 7}};
   for (auto [kind, x] : kinds) {
     eng::Object* o = eng::Object::Create("Probe");
     o->transform().setLocalPosition({7, 8, 9});
@@ -279,7 +281,7 @@ TEST_F(WideScreen, CornerButtonsFollowALiveResizeBothWays) {
     int w, h;
     bool wide;
   };
-  const Step steps[] = {{2340, 1080, true}, {1024, 768, false}, {2100, 1000, true},
+  const Step steps[] = {{2340, 1080, true}, {1024, 768, false},  {2100, 1000, true},
                         {2400, 1080, true}, {1920, 1080, false}, {2340, 1080, true}};
   for (const Step& s : steps) {
     SCOPED_TRACE(std::to_string(s.w) + "x" + std::to_string(s.h));

@@ -198,7 +198,7 @@ TEST_F(Audio, IsAudioPlayingForNeverPlayedAndRemovedNames) {
 TEST_F(Audio, JointClipsStartAfterEachLengthPlusItsGap) {
   std::vector<AudioSource*> ready;
   AudioSource* s = audio_->PlayJointAudio("seq", {"tick", "beep", "tone"}, {0.5f, 0.5f, 0.5f},
-                                         [&](AudioSource* src) { ready.push_back(src); });
+                                          [&](AudioSource* src) { ready.push_back(src); });
   ASSERT_NE(s, nullptr);
   EXPECT_EQ(s->name(), "JointAudio:seq");
   EXPECT_EQ(ready, std::vector<AudioSource*>{s});

@@ -17,7 +17,8 @@ class BundleAudio : public ServicesTest {
  protected:
   eng::EngineConfig Config() override {
     eng::EngineConfig c = ServicesTest::Config();
-    streaming_ = PackStreamingFolder("ft-services-streaming", "", {std::string(FT_TEST_DATA_DIR) + "/services/bundled"});
+    streaming_ =
+        PackStreamingFolder("ft-services-streaming", "", {std::string(FT_TEST_DATA_DIR) + "/services/bundled"});
     c.app.streamingAssetsPath = streaming_;
     return c;
   }

@@ -42,8 +42,11 @@ TEST_F(Data, SelectionStartsAtItsDefaultsAndCacheFoldersFollowTheDataFolder) {
 }
 
 TEST_F(Data, FieldsAreSetByTheirNamesFromContent) {
-  MgrData* data = Instantiate({{"SelectCarType", "PinkCar"}, {"SelecrScene", "Scene4"}, {"isCachaAD", true},
-                               {"SceneName", "ex02hospital"}, {"IsSelectCar", true}});
+  MgrData* data = Instantiate({{"SelectCarType", "PinkCar"},
+                               {"SelecrScene", "Scene4"},
+                               {"isCachaAD", true},
+                               {"SceneName", "ex02hospital"},
+                               {"IsSelectCar", true}});
   ASSERT_NE(data, nullptr);
   EXPECT_EQ(data->SelectCarType, TruckColor::PinkCar);
   EXPECT_EQ(data->SelecrScene, SceneNumber::Scene4);

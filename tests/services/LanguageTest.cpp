@@ -126,8 +126,7 @@ TEST_F(Language, NamesDisplayNamesAndCodesShareTheirIndex) {
     EXPECT_EQ(LanguageCode(r.t), r.viewCode);
   }
   // The content names of the enumeration are the value names.
-  for (int i = 0; i < kLanguageCount; ++i)
-    EXPECT_EQ(eng::EnumTraits<LT>::Entries()[i].name, LanguageTypeName(LT(i)));
+  for (int i = 0; i < kLanguageCount; ++i) EXPECT_EQ(eng::EnumTraits<LT>::Entries()[i].name, LanguageTypeName(LT(i)));
 }
 
 class View : public Language {
@@ -172,8 +171,8 @@ TEST_F(View, StartShowsTheCurrentLanguagesObjects) {
   const Case cases[] = {
       {LT::Hindi, Bits({LT::English, LT::Hindi}), "HI", {"Hindi"}},
       {LT::Chinese, Bits({LT::Chinese, LT::English}), "CN", {"Chinese"}},
-      {LT::Korean, Bits({LT::Korean}), "KO", {}},            // no fall-back to English
-      {LT::Japanese, Bits({LT::English}), "EN", {"English"}},  // bit clear: English
+      {LT::Korean, Bits({LT::Korean}), "KO", {}},                    // no fall-back to English
+      {LT::Japanese, Bits({LT::English}), "EN", {"English"}},        // bit clear: English
       {LT(27), Bits({LT::English}) | (1 << 27), "EN", {"English"}},  // outside the table
   };
   for (auto& c : cases) {

@@ -6,7 +6,6 @@
 
 namespace ft::test {
 
-
 std::vector<std::string>& ServicesTest::TraceLines() {
   static std::vector<std::string> lines;
   return lines;

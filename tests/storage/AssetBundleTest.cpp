@@ -99,9 +99,10 @@ TEST_F(PackedBundles, OneBundlePerSceneTemplateAndClip) {
   for (const auto& e : fs::directory_iterator(out_)) files.push_back(e.path().filename().string());
   std::sort(files.begin(), files.end());
   // No "App" (always from the build) and no plain texts.
-  EXPECT_EQ(files, (std::vector<std::string>{"Ad2fAdView.bundle", "Audios2fbutton_press.bundle",
-                                             "Confirm2fConfirmView.bundle", "Lock2fNumLockView.bundle", "cheer20up.bundle",
-                                             "fire-extinguish_loop.bundle", "mini.bundle", "title.bundle"}));
+  EXPECT_EQ(files,
+            (std::vector<std::string>{"Ad2fAdView.bundle", "Audios2fbutton_press.bundle", "Confirm2fConfirmView.bundle",
+                                      "Lock2fNumLockView.bundle", "cheer20up.bundle", "fire-extinguish_loop.bundle",
+                                      "mini.bundle", "title.bundle"}));
   // Fixed entry times keep builds byte-identical: 2020-01-01 00:00 in the local header's DOS fields.
   for (const auto& f : files) {
     Bytes b = ReadBytes(out_ / f);
@@ -126,7 +127,8 @@ TEST_F(PackedBundles, ViewTemplatesLoadByTheirNamesWithoutPrefabs) {
     auto tpl = bundle->LoadAsset<eng::Template>(name);
     ASSERT_TRUE(tpl) << name;
     EXPECT_EQ(tpl->name(), name);
-    EXPECT_EQ(tpl->doc, nlohmann::json::parse(ReadText(kFixture / "content/resources/Prefabs" / (name + ".prefab.json"))));
+    EXPECT_EQ(tpl->doc,
+              nlohmann::json::parse(ReadText(kFixture / "content/resources/Prefabs" / (name + ".prefab.json"))));
     EXPECT_EQ(bundle->LoadAsset(name), tpl) << "a second load hands out the same asset";
   }
 }
@@ -258,7 +260,9 @@ TEST(BundlePackTest, BadInputNamesTheFile) {
     std::vector<std::pair<std::string, std::string>> files;  // below resources/
     std::string errorParts[2];
   } cases[] = {
-      {"BrokenJson", {{"Lock/NumLockView.prefab.json", "{ \"name\": "}}, {"Lock/NumLockView.prefab.json", "not valid JSON"}},
+      {"BrokenJson",
+       {{"Lock/NumLockView.prefab.json", "{ \"name\": "}},
+       {"Lock/NumLockView.prefab.json", "not valid JSON"}},
       {"SameBundleName",
        {{"cheer up.prefab.json", "{}"}, {"BundleAudios/cheer20up.wav", "RIFF"}},
        {"cheer up.prefab.json", "cheer20up.wav"}},

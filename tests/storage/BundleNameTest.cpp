@@ -19,7 +19,11 @@ TEST(BundleNameTest, EscapesLikeAUrlWithoutThePercentSigns) {
       {"a+b&c=d", "a2bb26c3dd"},
       {"100%", "10025"},
       {"\xE6\xB6\x88\xE9\x98\xB2", "e6b688e998b2"},  // UTF-8 bytes, each escaped
-      {"Fran\xC3\xA7" "ais", "Fran" "c3a7" "ais"},
+      {"Fran\xC3\xA7"
+       "ais",
+       "Fran"
+       "c3a7"
+       "ais"},
       {"", ""},
   };
   for (const Case& c : cases) EXPECT_EQ(eng::BundleNameFor(c.asset), c.bundle) << "asset \"" << c.asset << "\"";

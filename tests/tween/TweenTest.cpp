@@ -43,15 +43,14 @@ struct EaseCase {
 TEST(Easing, FamiliesAtChosenTimes) {
   const float s2 = std::sqrt(2.f) / 2;
   const EaseCase cases[] = {
-      {Ease::Linear, 0.3f, 0.3f},
-      {Ease::InQuad, 0.5f, 0.25f},         {Ease::OutQuad, 0.5f, 0.75f},        {Ease::InOutQuad, 0.25f, 0.125f},
-      {Ease::InOutQuad, 0.75f, 0.875f},    {Ease::InCubic, 0.5f, 0.125f},       {Ease::OutCubic, 0.5f, 0.875f},
-      {Ease::InOutCubic, 0.25f, 0.0625f},  {Ease::InQuint, 0.5f, 1.f / 32},     {Ease::OutQuint, 0.5f, 31.f / 32},
-      {Ease::InOutQuint, 0.25f, 1.f / 64}, {Ease::InSine, 0.5f, 1 - s2},        {Ease::OutSine, 0.5f, s2},
-      {Ease::InOutSine, 0.5f, 0.5f},       {Ease::InBack, 0.5f, -0.0876975f},   {Ease::OutBack, 0.5f, 1.0876975f},
-      {Ease::InOutBack, 0.5f, 0.5f},       {Ease::OutBounce, 0.5f, 0.765625f},  {Ease::InBounce, 0.5f, 0.234375f},
-      {Ease::OutBounce, 1.f / 2.75f, 1.f}, {Ease::InOutBounce, 0.5f, 0.5f},     {Ease::InElastic, 0.5f, -0.015625f},
-      {Ease::OutElastic, 0.5f, 1.015625f}, {Ease::InOutElastic, 0.5f, 0.5f},
+      {Ease::Linear, 0.3f, 0.3f},          {Ease::InQuad, 0.5f, 0.25f},         {Ease::OutQuad, 0.5f, 0.75f},
+      {Ease::InOutQuad, 0.25f, 0.125f},    {Ease::InOutQuad, 0.75f, 0.875f},    {Ease::InCubic, 0.5f, 0.125f},
+      {Ease::OutCubic, 0.5f, 0.875f},      {Ease::InOutCubic, 0.25f, 0.0625f},  {Ease::InQuint, 0.5f, 1.f / 32},
+      {Ease::OutQuint, 0.5f, 31.f / 32},   {Ease::InOutQuint, 0.25f, 1.f / 64}, {Ease::InSine, 0.5f, 1 - s2},
+      {Ease::OutSine, 0.5f, s2},           {Ease::InOutSine, 0.5f, 0.5f},       {Ease::InBack, 0.5f, -0.0876975f},
+      {Ease::OutBack, 0.5f, 1.0876975f},   {Ease::InOutBack, 0.5f, 0.5f},       {Ease::OutBounce, 0.5f, 0.765625f},
+      {Ease::InBounce, 0.5f, 0.234375f},   {Ease::OutBounce, 1.f / 2.75f, 1.f}, {Ease::InOutBounce, 0.5f, 0.5f},
+      {Ease::InElastic, 0.5f, -0.015625f}, {Ease::OutElastic, 0.5f, 1.015625f}, {Ease::InOutElastic, 0.5f, 0.5f},
   };
   for (auto& c : cases)
     EXPECT_NEAR(eng::Evaluate(c.ease, c.t), c.expected, 1e-4f) << "ease " << int(c.ease) << " at " << c.t;

@@ -31,9 +31,8 @@ TEST_F(Rating, ThePromptShowsOnceTheCounterPassesTheThresholdOnTheChannelsThatAs
     int counterAfter;
   };
   const Case cases[] = {
-      {"HuaWeiFree", 2, false, 3}, {"HuaWeiFree", 3, true, 4}, {"AmazonPaid", 0, false, 1},
-      {"AmazonFree", 7, true, 8},  {"GooglePaid", 9, false, 9}, {"GoogleFree", 3, false, 3},
-      {"ApplePay", 3, false, 3},
+      {"HuaWeiFree", 2, false, 3}, {"HuaWeiFree", 3, true, 4},  {"AmazonPaid", 0, false, 1}, {"AmazonFree", 7, true, 8},
+      {"GooglePaid", 9, false, 9}, {"GoogleFree", 3, false, 3}, {"ApplePay", 3, false, 3},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.channel << " at " << c.counterBefore);

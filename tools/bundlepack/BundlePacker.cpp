@@ -135,8 +135,10 @@ bool Plan(const PackInput& in, std::vector<BundlePlan>& out, std::string& error)
                    [](const TemplateFile& a, const TemplateFile& b) { return a.underPrefabs > b.underPrefabs; });
   std::set<std::string> viewAssets;
   for (const auto& t : templates) {
-    if (t.underPrefabs) viewAssets.insert(t.asset);
-    else if (viewAssets.count(t.asset)) continue;  // the Prefabs/ copy is the one views use
+    if (t.underPrefabs)
+      viewAssets.insert(t.asset);
+    else if (viewAssets.count(t.asset))
+      continue;  // the Prefabs/ copy is the one views use
     if (!planner.Add(eng::BundleNameFor(t.asset), t.asset + std::string(kPrefab), t.file, error)) return false;
   }
 
@@ -180,7 +182,8 @@ bool WriteZip(const BundlePlan& plan, const fs::path& target, std::string& error
     auto idx = static_cast<zip_uint64_t>(index);
     // Ogg is compressed already; everything else shrinks well.
     zip_int32_t method = EndsWith(entry, ".ogg") ? ZIP_CM_STORE : ZIP_CM_DEFLATE;
-    if (zip_set_file_compression(zip, idx, method, 9) != 0 || zip_file_set_dostime(zip, idx, kDosTime, kDosDate, 0) != 0 ||
+    if (zip_set_file_compression(zip, idx, method, 9) != 0 ||
+        zip_file_set_dostime(zip, idx, kDosTime, kDosDate, 0) != 0 ||
         zip_file_set_external_attributes(zip, idx, 0, ZIP_OPSYS_UNIX, 0100644u << 16) != 0)
       return fail("entry " + entry);
   }

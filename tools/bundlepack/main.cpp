@@ -8,8 +8,9 @@
 
 namespace {
 int Usage(const char* why) {
-  std::fprintf(stderr, "bundlepack: %s\nusage: bundlepack --scenes DIR --resources DIR [--resources DIR...] --out DIR [--quiet]\n",
-               why);
+  std::fprintf(
+      stderr,
+      "bundlepack: %s\nusage: bundlepack --scenes DIR --resources DIR [--resources DIR...] --out DIR [--quiet]\n", why);
   return 2;
 }
 }  // namespace
@@ -25,10 +26,14 @@ int main(int argc, char** argv) {
     }
     if (i + 1 >= argc) return Usage(("missing value after " + arg).c_str());
     std::string value = argv[++i];
-    if (arg == "--scenes") in.scenesDir = value;
-    else if (arg == "--resources") in.resourceDirs.push_back(value);
-    else if (arg == "--out") in.outDir = value;
-    else return Usage(("unknown option " + arg).c_str());
+    if (arg == "--scenes")
+      in.scenesDir = value;
+    else if (arg == "--resources")
+      in.resourceDirs.push_back(value);
+    else if (arg == "--out")
+      in.outDir = value;
+    else
+      return Usage(("unknown option " + arg).c_str());
   }
   if (in.outDir.empty()) return Usage("--out is required");
 

@@ -17,9 +17,9 @@ struct ClipEntry {
   const char* name;    // as the game asks for it: "button_press", "fire-extinguish_loop"
   const char* folder;  // resource folder: "Audios" (looked up by name) or "BundleAudios"
   ClipFormat format;
-  double seconds;      // exact length
-  bool loop;           // loops must wrap without a seam
-  float peak;          // highest sample, fraction of full scale (always <= 0.9)
+  double seconds;  // exact length
+  bool loop;       // loops must wrap without a seam
+  float peak;      // highest sample, fraction of full scale (always <= 0.9)
   Recipe make;
 
   std::string FileName() const { return std::string(name) + (format == ClipFormat::Wav ? ".wav" : ".ogg"); }

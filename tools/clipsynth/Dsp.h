@@ -164,12 +164,12 @@ inline constexpr Vowel kVowelI{320, 2300, 3000};
 
 struct VoiceShape {
   double seconds = 0.5;
-  std::function<double(double t)> pitch;   // Hz over time
-  std::function<Vowel(double t)> vowel;    // formants over time
-  std::function<double(double t)> amp;     // 0..1 over time
+  std::function<double(double t)> pitch;                                 // Hz over time
+  std::function<Vowel(double t)> vowel;                                  // formants over time
+  std::function<double(double t)> amp;                                   // 0..1 over time
   std::function<double(double t)> breath = [](double) { return 0.05; };  // noise share 0..1
-  double formantScale = 1.0;               // > 1 for small creatures
-  double roughness = 0;                    // growl: amplitude wobble 0..1
+  double formantScale = 1.0;                                             // > 1 for small creatures
+  double roughness = 0;                                                  // growl: amplitude wobble 0..1
   double roughHz = 30;
 };
 /// Pulse source through three formant filters: cartoon voices, cheers and growls.

@@ -38,8 +38,10 @@ int Midi(const std::string& tok) {
   if (tok.size() < 2 || tok[0] < 'A' || tok[0] > 'G') throw std::runtime_error("bad note \"" + tok + "\"");
   int semis = base[tok[0] - 'A'];
   size_t i = 1;
-  if (tok[i] == '#') ++semis, ++i;
-  else if (tok[i] == 'b') --semis, ++i;
+  if (tok[i] == '#')
+    ++semis, ++i;
+  else if (tok[i] == 'b')
+    --semis, ++i;
   int octave = std::stoi(tok.substr(i));
   return 12 * (octave + 1) + semis;
 }
@@ -57,7 +59,8 @@ Buf Note(Wave wave, double hz, double len) {
     double ph = p.Step(f);
     double w = wave == Wave::Triangle ? TriWave(ph) : SquareWave(ph, f / kRate, duty);
     double env = std::min(1.0, t / 0.004);
-    if (wave != Wave::Triangle) env *= (0.7 + 0.3 * std::exp(-t / 0.08)) * std::exp(-t / 1.5);  // long notes fade like a plucked chip voice
+    if (wave != Wave::Triangle)
+      env *= (0.7 + 0.3 * std::exp(-t / 0.08)) * std::exp(-t / 1.5);  // long notes fade like a plucked chip voice
     if (t > len) env *= std::max(0.0, 1 - (t - len) / release);
     b[i] = float(w * env);
   }
@@ -80,7 +83,8 @@ Buf Drum(char kind, Rng& r) {
     Phase p;
     for (size_t i = 0; i < b.size(); ++i) {
       double t = Seconds(i);
-      b[i] = float(bp.Run(r.Noise()) * 1.4 * Pluck(t, 0.001, 0.05) + SineWave(p.Step(190)) * 0.4 * Pluck(t, 0.001, 0.03));
+      b[i] =
+          float(bp.Run(r.Noise()) * 1.4 * Pluck(t, 0.001, 0.05) + SineWave(p.Step(190)) * 0.4 * Pluck(t, 0.001, 0.03));
     }
   } else if (kind == 'h') {
     b = Silence(0.05);
@@ -121,8 +125,10 @@ Buf Render(const Song& song, double seconds, bool loop, Rng& r) {
   // Round off the edges of the pulse waves.
   OnePoleLP lp;
   lp.SetCutoff(7000);
-  if (loop) RunCircular(out, [&](double x) { return lp.Run(x); });
-  else for (float& x : out) x = float(lp.Run(x));
+  if (loop)
+    RunCircular(out, [&](double x) { return lp.Run(x); });
+  else
+    for (float& x : out) x = float(lp.Run(x));
   return out;
 }
 

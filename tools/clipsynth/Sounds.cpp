@@ -77,7 +77,8 @@ Buf Honk(double len, std::initializer_list<double> freqs, double brightness = 22
 /// A short click: filtered noise plus a tiny tone.
 Buf Click(double hz, double tone, Rng& r) {
   Buf b = NoiseHit(0.03, hz, 2.5, 0.004, r);
-  Buf t = Sweep(0.03, [&](double) { return tone; }, [](double t) { return 0.4 * Pluck(t, 0.0005, 0.008); });
+  Buf t = Sweep(
+      0.03, [&](double) { return tone; }, [](double t) { return 0.4 * Pluck(t, 0.0005, 0.008); });
   MixAt(b, t, 0);
   return b;
 }
@@ -85,8 +86,8 @@ Buf Click(double hz, double tone, Rng& r) {
 }  // namespace
 
 Buf ButtonPress(double s, Rng& r) {
-  Buf b = Sweep(s, [](double t) { return 500 + 700 * std::exp(-t * 30); },
-                [](double t) { return Pluck(t, 0.002, 0.03); });
+  Buf b = Sweep(
+      s, [](double t) { return 500 + 700 * std::exp(-t * 30); }, [](double t) { return Pluck(t, 0.002, 0.03); });
   MixAt(b, NoiseHit(0.02, 2500, 1.5, 0.003, r), 0, 0.6f);
   return b;
 }
@@ -164,7 +165,8 @@ Buf Squeal(double len, double f0, double f1, Rng& r) {
     double ph = p.Step(hz);
     double tone = SineWave(ph) + 0.25 * SineWave(std::fmod(ph * 2, 1.0));
     double env = Gate(t, len, 0.03, len * 0.35);
-    b[i] = float(tone * 0.5 * env + skid.Run(r.Noise()) * 0.45 * env * (1 - 0.6 * x));  // squeal first, tyre hiss under it
+    b[i] =
+        float(tone * 0.5 * env + skid.Run(r.Noise()) * 0.45 * env * (1 - 0.6 * x));  // squeal first, tyre hiss under it
   }
   return b;
 }
@@ -176,7 +178,8 @@ Buf LogoBraking(double s, Rng& r) {
   Buf b = Silence(s);
   MixAt(b, Squeal(1.05, 2300, 1650, r), 0);
   // The truck rocks to a halt.
-  Buf thud = Sweep(0.3, [](double t) { return 90 - 40 * t; }, [](double t) { return Pluck(t, 0.002, 0.07); });
+  Buf thud = Sweep(
+      0.3, [](double t) { return 90 - 40 * t; }, [](double t) { return Pluck(t, 0.002, 0.07); });
   MixAt(b, thud, 1.0, 0.9f);
   return b;
 }
@@ -286,8 +289,8 @@ Buf FireOut(double s, Rng& r) {
 
 namespace {
 Buf Bubble(double hz, double len) {
-  return Sweep(len, [=](double t) { return hz * (1 + 2.5 * t / len); },
-               [=](double t) { return Pluck(t, 0.003, len / 3); });
+  return Sweep(
+      len, [=](double t) { return hz * (1 + 2.5 * t / len); }, [=](double t) { return Pluck(t, 0.003, len / 3); });
 }
 Buf Wash(double len, double from, double to, double tau, Rng& r) {
   Buf b = Silence(len);
@@ -316,8 +319,9 @@ Buf SmallSplash(double s, Rng& r) {
 }
 
 Buf DropPlop(double s, Rng& r) {
-  Buf b = Sweep(s, [](double t) { return t < 0.05 ? 350 + 750 * t / 0.05 : 1100; },
-                [](double t) { return Pluck(t, 0.002, 0.06); });
+  Buf b = Sweep(
+      s, [](double t) { return t < 0.05 ? 350 + 750 * t / 0.05 : 1100; },
+      [](double t) { return Pluck(t, 0.002, 0.06); });
   MixAt(b, NoiseHit(0.05, 3000, 1.5, 0.01, r), 0, 0.4f);
   return b;
 }
@@ -359,16 +363,17 @@ Buf JumpBoing(double s, Rng&) {
 }
 
 Buf Landing(double s, Rng& r) {
-  Buf b = Sweep(s, [](double t) { return 45 + 35 * std::exp(-t / 0.05); },
-                [](double t) { return Pluck(t, 0.002, 0.1); });
+  Buf b = Sweep(
+      s, [](double t) { return 45 + 35 * std::exp(-t / 0.05); }, [](double t) { return Pluck(t, 0.002, 0.1); });
   Buf thump = Silence(0.1);
   OnePoleLP lp;
   lp.SetCutoff(400);
   for (size_t i = 0; i < thump.size(); ++i) thump[i] = float(lp.Run(r.Noise()) * 4 * Pluck(Seconds(i), 0.001, 0.03));
   MixAt(b, thump, 0);
   MixAt(b, Strike(0.3, 420, {{1, 1, 0.08}, {2.69, 0.7, 0.06}, {4.1, 0.5, 0.04}, {6.3, 0.3, 0.03}}), 0.005, 0.3f);
-  Buf spring = Sweep(0.25, [](double t) { return 260 + 40 * std::sin(kTwoPi * 20 * t); },
-                     [](double t) { return Pluck(t, 0.005, 0.07); });
+  Buf spring = Sweep(
+      0.25, [](double t) { return 260 + 40 * std::sin(kTwoPi * 20 * t); },
+      [](double t) { return Pluck(t, 0.005, 0.07); });
   MixAt(b, spring, 0.07, 0.25f);
   return b;
 }
@@ -381,7 +386,8 @@ Buf BumpSoft(double s, Rng& r) {
 
 Buf BumpRattle(double s, Rng& r) {
   Buf b = Strike(s, 240, {{1, 1, 0.05}, {2.7, 0.5, 0.03}});
-  for (int k = 0; k < 5; ++k) MixAt(b, Click(r.Range(1800, 3200), r.Range(700, 1100), r), 0.05 + 0.045 * k, float(0.6 - 0.1 * k));
+  for (int k = 0; k < 5; ++k)
+    MixAt(b, Click(r.Range(1800, 3200), r.Range(700, 1100), r), 0.05 + 0.045 * k, float(0.6 - 0.1 * k));
   return b;
 }
 
@@ -470,14 +476,13 @@ Buf Bling(double hz, double len, double tau) {
   return b;
 }
 void Glints(Buf& b, int count, double from, double to, Rng& r, float gain) {
-  for (int k = 0; k < count; ++k)
-    MixAt(b, Bling(r.Range(2500, 4800), 0.12, 0.03), r.Range(from, to), gain);
+  for (int k = 0; k < count; ++k) MixAt(b, Bling(r.Range(2500, 4800), 0.12, 0.03), r.Range(from, to), gain);
 }
 }  // namespace
 
 Buf Sparkle(double s, Rng& r) {
   Buf b = Silence(s);
-  MixAt(b, Bling(NoteHz(88), 0.3, 0.1), 0);     // E6
+  MixAt(b, Bling(NoteHz(88), 0.3, 0.1), 0);       // E6
   MixAt(b, Bling(NoteHz(95), 0.35, 0.12), 0.07);  // B6
   Glints(b, 4, 0.05, 0.25, r, 0.15f);
   return b;
@@ -503,7 +508,8 @@ Buf Milestone(double s, Rng& r) {
 
 Buf IdeaDing(double s, Rng&) {
   Buf b = Strike(s, NoteHz(91), {{1, 1, 0.3}, {2.0, 0.4, 0.2}, {3.0, 0.2, 0.1}, {4.2, 0.1, 0.05}});  // G6
-  Buf glint = Sweep(0.12, [](double t) { return 2000 + 8000 * t; }, [](double t) { return Bump(t, 0.12) * 0.3; });
+  Buf glint = Sweep(
+      0.12, [](double t) { return 2000 + 8000 * t; }, [](double t) { return Bump(t, 0.12) * 0.3; });
   MixAt(b, glint, 0);
   return b;
 }
@@ -526,8 +532,8 @@ Buf NewBrand(double s, Rng& r) {
 }
 
 Buf EndPop(double s, Rng& r) {
-  Buf b = Sweep(0.12, [](double t) { return 200 + 500 * std::exp(-t * 40); },
-                [](double t) { return Pluck(t, 0.001, 0.03); });
+  Buf b = Sweep(
+      0.12, [](double t) { return 200 + 500 * std::exp(-t * 40); }, [](double t) { return Pluck(t, 0.001, 0.03); });
   b.resize(Samples(s), 0.f);
   MixAt(b, NoiseHit(0.02, 1800, 1, 0.003, r), 0, 0.5f);
   MixAt(b, Bling(NoteHz(91), 0.35, 0.12), 0.08, 0.35f);

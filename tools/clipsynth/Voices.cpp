@@ -8,11 +8,11 @@ namespace {
 /// "a-HA": a short low syllable, a breathy onset, then a higher syllable that rises and settles.
 struct AhaShape {
   double len;
-  double low;      // pitch of the first syllable
-  double high;     // peak pitch of the second
-  double second;   // start of the second syllable
-  double scale;    // formant scale (smaller creature = higher)
-  double wobble;   // giggle depth 0..1
+  double low;     // pitch of the first syllable
+  double high;    // peak pitch of the second
+  double second;  // start of the second syllable
+  double scale;   // formant scale (smaller creature = higher)
+  double wobble;  // giggle depth 0..1
 };
 
 Buf MakeAha(const AhaShape& a, Rng& r) {
