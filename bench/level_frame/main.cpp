@@ -27,6 +27,7 @@
 #include <random>
 #include <vector>
 
+#include "bench/SideTiming.h"
 #include "engine/app/Modules.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -47,6 +48,7 @@
 #include "src/services/MgrData.h"
 
 using namespace eng;
+using bench::Median;
 using Clock = std::chrono::steady_clock;
 
 namespace {
@@ -55,11 +57,6 @@ constexpr int kDrops = 400;
 constexpr int kLifeFrames = 90;
 constexpr float kStep = 0.02f;
 constexpr float kFrame = 1.f / 60.f;
-
-double Median(std::vector<double> v) {
-  std::sort(v.begin(), v.end());
-  return v[v.size() / 2];
-}
 
 /// Where droplet i is sprayed from and how fast, the same for both sides.
 struct Spray {

@@ -18,6 +18,7 @@
 #include <random>
 #include <vector>
 
+#include "bench/SideTiming.h"
 #include "engine/app/Modules.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -30,6 +31,9 @@
 #include "engine/render/SpriteRenderer.h"
 
 using namespace eng;
+using bench::EngineSideFrame;
+using bench::Median;
+using bench::PlainSideFrame;
 using Clock = std::chrono::steady_clock;
 
 namespace {
@@ -41,24 +45,6 @@ struct Quad {
   SDL_BlendMode blend;
   double angle = 0;
 };
-
-// Each side's timed frame runs inside its own function, so that callgrind can count the
-// instructions of each apart (bench/instructions.sh); the counts keep the compiler from
-// folding the two into one.
-volatile int engineFrames = 0, plainFrames = 0;
-[[gnu::noinline]] void EngineSideFrame(const std::function<void()>& frame) {
-  frame();
-  engineFrames = engineFrames + 1;
-}
-[[gnu::noinline]] void PlainSideFrame(const std::function<void()>& frame) {
-  frame();
-  plainFrames = plainFrames + 1;
-}
-
-double Median(std::vector<double> v) {
-  std::sort(v.begin(), v.end());
-  return v[v.size() / 2];
-}
 
 }  // namespace
 
