@@ -53,7 +53,7 @@ endfunction()
 
 # ft_game_module(name SOURCES ... PUBLIC_DEPS ...): one subsystem of the game.
 # The subsystems call each other both ways (the root and its services, the truck and
-# the mechanisms that drive it), so they are built into one library, `game`; each
+# the mechanisms that drive it), so they are built into one library, `game_subsystems`; each
 # subsystem's name is an interface target that stands for it.
 function(ft_game_module name)
   cmake_parse_arguments(M "" "" "SOURCES;DEPS;PUBLIC_DEPS" ${ARGN})
@@ -69,5 +69,5 @@ function(ft_game_module name)
     endif()
   endforeach()
   add_library(${name} INTERFACE)
-  target_link_libraries(${name} INTERFACE game)
+  target_link_libraries(${name} INTERFACE game_subsystems)
 endfunction()

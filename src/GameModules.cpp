@@ -3,6 +3,7 @@
 #include "engine/app/Modules.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/TypeRegistry.h"
 #include "src/autoplay/AutoPlayer.h"
 #include "src/screens/ScreenShape.h"
 #include "src/screens/WideScreenPlaces.h"
@@ -16,11 +17,13 @@
 #include "src/core/MgrResource.h"
 #include "src/core/MgrTool.h"
 #include "src/diagnostics/AnalyticsHook.h"
+#if FT_DIAGNOSTICS
 #include "src/diagnostics/MyDebug.h"
 #include "src/diagnostics/QuickTest.h"
 #include "src/diagnostics/SceneHop.h"
 #include "src/diagnostics/ShowFPS.h"
 #include "src/diagnostics/TestConsole.h"
+#endif
 #include "src/driving/BeWheel.h"
 #include "src/driving/CameraFollow.h"
 #include "src/driving/Car.h"
@@ -142,11 +145,17 @@ void RegisterCoreTypes() {
 }
 void RegisterDiagnosticsTypes() {
   AnalyticsHook::StaticType();
+#if FT_DIAGNOSTICS
   MyDebug::StaticType();
   QuickTest::StaticType();
   SceneHop::StaticType();
   ShowFPS::StaticType();
   TestConsole::StaticType();
+#else
+  // The root's console template and the testers' scenes name them; they load without.
+  for (const char* name : {"MyDebug", "QuickTest", "SceneHop", "ShowFPS", "TestConsole"})
+    eng::TypeRegistry::AddLeftOut(name, "the testers' tools are left out of this build (FT_DIAGNOSTICS=OFF)");
+#endif
 }
 void RegisterDrivingTypes() {
   BeWheel::StaticType();

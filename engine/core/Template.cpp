@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <map>
+#include <set>
 
 #include "engine/core/ContentJson.h"
 #include "engine/core/Describe.h"
@@ -304,6 +305,7 @@ class Instantiator {
     std::string typeName = desc["type"].get<std::string>();
     here.component = typeName;
     const TypeInfo* type = TypeRegistry::Find(typeName);
+    if (!type && SkipLeftOut(typeName, here)) return;
     if (!type) here.Fail("unknown component type");
     if (!type->create) here.Fail("component type cannot be created");
     bool add = false;
@@ -348,6 +350,15 @@ class Instantiator {
     for (auto& fx : here.fixups) ctx.fixups.push_back(std::move(fx));
   }
 
+  /// A component of a module this build leaves out: the rest of the file still loads.
+  static bool SkipLeftOut(const std::string& typeName, const ReadContext& here) {
+    const std::string* why = TypeRegistry::LeftOut(typeName);
+    if (!why) return false;
+    static std::set<std::string> reported;
+    if (reported.insert(typeName).second) Log::Warning(here.Where() + ": skipped: " + *why);
+    return true;
+  }
+
   static Component* OverrideTarget(Object* target, const FieldOverride& o, ReadContext& here) {
     if (!o.component.empty() && TypeRegistry::Find(o.component)) {
       Component* c = target->GetComponent(*TypeRegistry::Find(o.component));
@@ -366,6 +377,10 @@ class Instantiator {
     here.objectPath = where.objectPath + (o.path.empty() ? "" : "/" + o.path);
     if (!target) here.Fail("override names no object \"" + o.path + "\"");
     here.field = o.field;
+    if (!o.component.empty() && TypeRegistry::LeftOut(o.component)) {
+      here.component = o.component;
+      if (!TypeRegistry::Find(o.component) && SkipLeftOut(o.component, here)) return;
+    }
     Component* c = OverrideTarget(target, o, here);
     here.component = c->typeInfo().name;
     const FieldInfo<Component>* f = c->typeInfo().FindField(o.field);

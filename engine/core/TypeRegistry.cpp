@@ -11,6 +11,10 @@ std::map<std::string, TypeInfo*>& Types() {
   static std::map<std::string, TypeInfo*> types;
   return types;
 }
+std::map<std::string, std::string>& LeftOutTypes() {
+  static std::map<std::string, std::string> types;
+  return types;
+}
 }  // namespace
 
 const FieldInfo<Component>* TypeInfo::FindField(const std::string& field) const {
@@ -40,6 +44,13 @@ const TypeInfo* TypeRegistry::Find(const std::string& name) {
 }
 
 void TypeRegistry::Add(TypeInfo* type) { Types()[type->name] = type; }
+
+void TypeRegistry::AddLeftOut(const std::string& name, const std::string& why) { LeftOutTypes()[name] = why; }
+
+const std::string* TypeRegistry::LeftOut(const std::string& name) {
+  auto it = LeftOutTypes().find(name);
+  return it == LeftOutTypes().end() ? nullptr : &it->second;
+}
 
 std::vector<std::string> TypeRegistry::Names() {
   std::vector<std::string> out;

@@ -84,6 +84,12 @@ class TypeRegistry {
   static const TypeInfo* Find(const std::string& name);
   static void Add(TypeInfo* type);
   static std::vector<std::string> Names();
+
+  /// A type of a module this build leaves out (a build option): content naming it still
+  /// loads, without that component, and the log says once which one and why.
+  static void AddLeftOut(const std::string& name, const std::string& why);
+  /// Why `name` is left out of this build, or null when it is not.
+  static const std::string* LeftOut(const std::string& name);
 };
 
 /// Fields of a plain struct read as a JSON object (defined with the field reader).

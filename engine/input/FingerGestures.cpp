@@ -26,7 +26,7 @@ class GestureState : public Service {
   std::vector<FingerGestures::Finger> fingers;
 };
 
-GestureState& State() { return Engine::Get().Service<GestureState>(); }
+GestureState& Gestures() { return Engine::Get().Service<GestureState>(); }
 }  // namespace
 
 void StartGestureState(Engine& engine) { engine.StartService<GestureState>(); }
@@ -48,10 +48,10 @@ FingerGestures* FingerGestures::Instance() {
   return nullptr;
 }
 
-const std::vector<FingerGestures::Finger>& FingerGestures::Touches() { return State().fingers; }
+const std::vector<FingerGestures::Finger>& FingerGestures::Touches() { return Gestures().fingers; }
 
 void FingerGestures::HandleTouch(const TouchEvent& e) {
-  auto& fingers = State().fingers;
+  auto& fingers = Gestures().fingers;
   auto it = std::find_if(fingers.begin(), fingers.end(), [&](const Finger& f) { return f.index == e.finger; });
   FingerGestures* root = Instance();
   switch (e.kind) {

@@ -14,7 +14,7 @@ namespace eng {
 FT_REGISTER_COMPONENT(Collider2D)
 
 namespace {
-b2Vec2 B(Vec2 v) { return {v.x, v.y}; }
+b2Vec2 ToB2(Vec2 v) { return {v.x, v.y}; }
 
 bool Close(Vec2 a, Vec2 b) {
   float tol = 1e-5f * std::max({1.f, std::fabs(a.x), std::fabs(a.y)});
@@ -351,7 +351,7 @@ ColliderBounds Collider2D::bounds() const {
 bool Collider2D::OverlapPoint(Vec2 p) const {
   if (world_) world_->SyncTransforms();
   for (b2Fixture* f : fixtures_)
-    if (f->TestPoint(B(p))) return true;
+    if (f->TestPoint(ToB2(p))) return true;
   return false;
 }
 

@@ -8,7 +8,7 @@ namespace eng {
 
 namespace {
 // Smaller than this the title screen's buttons overlap.
-constexpr int kMinWidth = 320, kMinHeight = 240;
+constexpr int kSmallestWidth = 320, kSmallestHeight = 240;
 }  // namespace
 
 Window::~Window() { Close(); }
@@ -28,7 +28,7 @@ bool Window::Open(WindowSize size, const std::string& title) {
     Log::Warning(std::string("the window could not be opened: ") + SDL_GetError());
     return false;
   }
-  SDL_SetWindowMinimumSize(window_, kMinWidth, kMinHeight);
+  SDL_SetWindowMinimumSize(window_, kSmallestWidth, kSmallestHeight);
   return true;
 }
 

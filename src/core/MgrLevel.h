@@ -135,3 +135,7 @@ class MgrLevel : public eng::Component {
 };
 
 }  // namespace ft
+
+FT_ENUM(ft::TransitionKind, {"Default", 0}, {"FadeAsync", 1}, {"StreamAsync", 2}, {"StreamFadeAsync", 3},
+        {"LoadingFadeAsync", 4}, {"LoadingStreamFadeAsync", 5}, {"LoadingCacheStreamFadeAsync", 6},
+        {"LoadingCacheStreamFadeInAsync", 7})

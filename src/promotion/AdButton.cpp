@@ -35,10 +35,6 @@ void AdButton::Describe(eng::TypeBuilder<AdButton>& t) {
   t.method("ShowIfAllowed", &AdButton::ShowIfAllowed);
 }
 
-namespace {
-bool Offline() { return eng::Application::internetReachability() == eng::NetworkReachability::NotReachable; }
-}  // namespace
-
 void AdButton::Slide(bool in, const eng::AnimationCurve& curve) {
   if (!_Tween) return;
   auto* tween = _Tween->GetComponent<eng::TweenPosition>();

@@ -66,6 +66,8 @@ void RegisterWithBackKey(eng::Object* view) {
     if (quit->gameObject()->activeInHierarchy()) return quit->RegisterView(view);
 }
 
+bool Offline() { return eng::Application::internetReachability() == eng::NetworkReachability::NotReachable; }
+
 eng::Object* FindUIRoot() {
   for (eng::UIRoot* r : eng::Engine::Get().world().FindObjectsOfType<eng::UIRoot>())
     if (r->name() == "UI Root") return r->gameObject();

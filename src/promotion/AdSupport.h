@@ -25,6 +25,9 @@ void OpenStorePage(const std::string& address);
 /// Lets the scene's back-key handler close `view` first, when the scene has one.
 void RegisterWithBackKey(eng::Object* view);
 
+/// The network is unreachable: nothing is fetched and the button does not show.
+bool Offline();
+
 /// The scene's "UI Root" object, or null.
 eng::Object* FindUIRoot();
 

@@ -10,6 +10,7 @@
 #include "engine/net/WebRequest.h"
 #include "src/promotion/AdCatalog.h"
 #include "src/promotion/AdServers.h"
+#include "src/promotion/AdSupport.h"
 #include "src/services/MgrData.h"
 
 namespace ft {
@@ -17,8 +18,6 @@ namespace ft {
 namespace fs = std::filesystem;
 
 namespace {
-
-bool Offline() { return eng::Application::internetReachability() == eng::NetworkReachability::NotReachable; }
 
 bool Exists(const std::string& path) {
   std::error_code ec;

@@ -8,7 +8,6 @@
 
 #include "engine/core/Component.h"
 #include "src/core/MgrLevel.h"
-#include "src/diagnostics/SceneHop.h"  // reads TransitionKind fields by name
 
 namespace ft {
 

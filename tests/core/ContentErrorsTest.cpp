@@ -8,6 +8,7 @@
 #include "engine/core/ContentJson.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Template.h"
+#include "engine/core/TypeRegistry.h"
 #include "tests/core/Probe.h"
 #include "tests/support/EngineFixture.h"
 
@@ -223,6 +224,36 @@ TEST_F(ContentErrors, AFailedTemplateDuringASceneLoadIsDroppedAloneWithItsError)
   EXPECT_EQ(world().Find("Broken"), nullptr);
   Frames(2);
   EXPECT_EQ(world().stagedCount(), 0u) << "nothing left half-built";
+}
+
+TEST_F(ContentErrors, AComponentOfALeftOutModuleIsSkippedWithItsReasonOnceAndTheFileStillLoads) {
+  eng::TypeRegistry::AddLeftOut("LeftOutTool", "the tool is left out of this build (FT_TOOL=OFF)");
+  Template("WithTool", R"({"name": "WithTool", "components": [{"type": "LeftOutTool", "speed": 3},
+      {"type": "Probe", "label": "kept"}], "children": [{"name": "Part"}]})");
+  Write("scenes/tools.scene.json",
+        R"({"objects": [{"name": "A", "template": "WithTool", "overrides": {"LeftOutTool.speed": 4, "Probe.count": 2}},
+      {"name": "B", "template": "WithTool"}, {"name": "C", "components": [{"type": "LeftOutTool"}]}]})");
+  ASSERT_TRUE(engine().scenes().LoadSceneNow("tools")) << engine().scenes().lastError();
+  for (const char* name : {"A", "A/Part", "B", "C"}) EXPECT_NE(world().Find(name), nullptr) << name;
+  auto* probe = world().Find("A")->GetComponent<Probe>();
+  ASSERT_NE(probe, nullptr);
+  EXPECT_EQ(probe->label, "kept");
+  EXPECT_EQ(probe->count, 2) << "the overrides of the kept components still apply";
+  int skips = 0;
+  for (auto& line : log_->lines)
+    if (line.find("LeftOutTool") != std::string::npos) {
+      ++skips;
+      EXPECT_NE(line.find("WithTool.prefab.json: object \"WithTool\", component \"LeftOutTool\": skipped: the tool is "
+                          "left out of this build (FT_TOOL=OFF)"),
+                std::string::npos)
+          << line;
+    }
+  EXPECT_EQ(skips, 1) << "one line for the type, not one per use";
+  // A type nobody declared left out is still a mistake in the file.
+  Write("scenes/typo.scene.json", R"({"objects": [{"name": "D", "components": [{"type": "LeftOutToo"}]}]})");
+  EXPECT_FALSE(engine().scenes().LoadSceneNow("typo"));
+  EXPECT_NE(engine().scenes().lastError().find("component \"LeftOutToo\": unknown component type"), std::string::npos)
+      << engine().scenes().lastError();
 }
 
 TEST(ContentJsonReader, NestingIsCountedOutsideTextsOnly) {

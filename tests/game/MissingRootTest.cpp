@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "engine/core/Engine.h"
+#include "engine/core/TypeRegistry.h"
 #include "src/core/MgrPrefab.h"
 #include "tests/game/GameFixture.h"
 
@@ -36,6 +37,7 @@ class MissingRoot : public GameTest {
 };
 
 TEST_F(MissingRoot, ASceneHopStaysAndSaysWhy) {
+  if (eng::TypeRegistry::LeftOut("SceneHop")) GTEST_SKIP() << *eng::TypeRegistry::LeftOut("SceneHop");
   Play(R"({"objects": [{"name": "Hop", "components": [{"type": "SceneHop", "next": "title", "after": 0}]}]})", 10);
   EXPECT_EQ(engine().scenes().activeScene(), "broken_root");
   EXPECT_TRUE(log_->Contains("App.prefab.json")) << "the template's own error is reported";

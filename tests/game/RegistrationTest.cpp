@@ -1,6 +1,6 @@
 // Content names component types; a type left out of its module's Register...Types() would
 // load nowhere. Every registered definition in the engine and game sources must be known
-// after the program's registration.
+// after the program's registration, or be declared left out of this build by its option.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -35,7 +35,7 @@ TEST(Registration, EveryComponentOfTheEngineAndGameIsKnownByName) {
   ASSERT_GT(names.size(), 100u) << "the sources were not found under " << root;
   std::vector<std::string> missing;
   for (auto& n : names)
-    if (!eng::TypeRegistry::Find(n)) missing.push_back(n);
+    if (!eng::TypeRegistry::Find(n) && !eng::TypeRegistry::LeftOut(n)) missing.push_back(n);
   std::ostringstream list;
   for (auto& n : missing) list << n << " ";
   EXPECT_TRUE(missing.empty()) << "not registered: " << list.str();

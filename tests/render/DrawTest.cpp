@@ -13,8 +13,6 @@
 namespace ft::test {
 namespace {
 
-const eng::Color kRed{1, 0, 0}, kGreen{0, 1, 0}, kBlue{0, 0, 1}, kYellow{1, 1, 0};
-
 class DrawTest : public RenderTest {
  protected:
   void SetUp() override {

@@ -33,6 +33,9 @@ class RenderTest : public EngineTest {
   bool glSession_ = false;
 };
 
+/// Plain colours the drawing tests paint with and look for.
+inline const eng::Color kRed{1, 0, 0}, kGreen{0, 1, 0}, kBlue{0, 0, 1}, kYellow{1, 1, 0};
+
 /// True when the two colours match within `tol` per channel (alpha ignored).
 bool NearWithin(eng::Color a, eng::Color b, float tol);
 inline bool Near(eng::Color a, eng::Color b) { return NearWithin(a, b, 0.08f); }

@@ -15,8 +15,6 @@
 namespace ft::test {
 namespace {
 
-const eng::Color kRed{1, 0, 0}, kGreen{0, 1, 0}, kBlue{0, 0, 1};
-
 // 256 x 192 pixels show the 1024 x 768 virtual space: 4 virtual pixels per screen pixel.
 class UITest : public RenderTest {
  protected:

@@ -10,8 +10,6 @@
 namespace ft::test {
 namespace {
 
-const eng::Color kRed{1, 0, 0};
-
 class WorldLabelTest : public RenderTest {
  protected:
   void SetUp() override {

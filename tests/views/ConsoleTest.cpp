@@ -1,9 +1,7 @@
-// The test build's console, frame time and analytics names.
+// The test build's console and frame time.
 #include <gtest/gtest.h>
 
-#include "engine/core/Trace.h"
 #include "src/core/App.h"
-#include "src/diagnostics/AnalyticsHook.h"
 #include "src/diagnostics/MyDebug.h"
 #include "src/diagnostics/ShowFPS.h"
 #include "src/diagnostics/TestConsole.h"
@@ -97,26 +95,6 @@ TEST_F(Console, TheFrameTimeIsSmoothedAndWrittenInMillisecondsAndFrames) {
   EXPECT_NEAR(fps->smoothed(), 1 / 30.f, 1e-4f);
   Frames(1, 0.5f);
   EXPECT_NEAR(fps->smoothed(), 1 / 30.f + (0.5f - 1 / 30.f) * 0.1f, 1e-4f) << "a tenth of each change";
-}
-
-std::vector<std::string> g_events;
-void Record(std::string_view line) {
-  if (line.find("analytics") != std::string_view::npos) g_events.emplace_back(line);
-}
-
-TEST_F(Console, AnalyticsNamesGoToTheTraceOnEnterAndExit) {
-  g_events.clear();
-  eng::Trace::SetHook(&Record);
-  Load("with_ui");
-  eng::Object* hook = eng::Object::Create("Analytics");
-  hook->AddComponent<AnalyticsHook>();
-  Frames(1);
-  eng::Object::Destroy(hook);
-  Frames(1);
-  eng::Trace::SetHook(nullptr);
-  ASSERT_EQ(g_events.size(), 2u);
-  EXPECT_NE(g_events[0].find("analytics Enter_with_ui"), std::string::npos) << g_events[0];
-  EXPECT_NE(g_events[1].find("analytics Exit_with_ui"), std::string::npos) << g_events[1];
 }
 
 }  // namespace
