@@ -377,9 +377,10 @@ class Instantiator {
     here.objectPath = where.objectPath + (o.path.empty() ? "" : "/" + o.path);
     if (!target) here.Fail("override names no object \"" + o.path + "\"");
     here.field = o.field;
-    if (!o.component.empty() && TypeRegistry::LeftOut(o.component)) {
+    if (!o.component.empty() && !TypeRegistry::Find(o.component) && TypeRegistry::LeftOut(o.component)) {
       here.component = o.component;
-      if (!TypeRegistry::Find(o.component) && SkipLeftOut(o.component, here)) return;
+      SkipLeftOut(o.component, here);
+      return;
     }
     Component* c = OverrideTarget(target, o, here);
     here.component = c->typeInfo().name;
