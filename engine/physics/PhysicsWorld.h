@@ -1,7 +1,7 @@
 #pragma once
 // The physics server: one Box2D world per engine. Each fixed step it
-//   1. attaches colliders and builds joints that changed, pushes transforms moved by
-//      code into their bodies and starts kinematic moves,
+//   1. switches bodies on and off as asked, attaches colliders and builds joints that
+//      changed, pushes transforms moved by code into their bodies and starts kinematic moves,
 //   2. steps Box2D (contacts are recorded by the listener, nothing is called back),
 //   3. writes the bodies' poses back to their objects (parents before children),
 //   4. sends the contact messages: exits, then enters, then stays,

@@ -43,17 +43,19 @@ RootState& S() {
 
 // What has been said about a missing root: that it could not be made (tried once, so its
 // template's error is reported once) and which user has said which service is missing.
-// Owned by the engine, so every run (and every test) starts afresh.
+// Owned by the engine, so every run (and every test) starts afresh; a program that did not
+// start it says everything every time.
 struct MissingRootNotes : eng::Service {
   bool rootFailed = false;
   std::set<std::pair<std::string, std::string>> said;
 };
-MissingRootNotes& Notes() { return eng::Engine::Get().StartService<MissingRootNotes>(); }
+MissingRootNotes* Notes() { return eng::Engine::Get().FindService<MissingRootNotes>(); }
 
 template <class T>
 T* Checked(T* service, ServiceUser user, const char* serviceName, const char* instead) {
   if (service) return service;
-  if (Notes().said.emplace(std::string(user.name), serviceName).second)
+  MissingRootNotes* notes = Notes();
+  if (!notes || notes->said.emplace(std::string(user.name), serviceName).second)
     eng::Log::ContentError(std::string(user.name) + ": no " + serviceName +
                            " (the application root is missing or broken); " + instead);
   return nullptr;
@@ -85,16 +87,17 @@ App* App::Peek() { return S().root.get(); }
 
 App* App::Instance() {
   if (App* live = S().root.get()) return live;
-  if (Notes().rootFailed) return nullptr;
+  MissingRootNotes* notes = Notes();
+  if (notes && notes->rootFailed) return nullptr;
   auto tpl = eng::Engine::Get().resources().Load<eng::Template>("App");
   if (!tpl) {
     eng::Log::Error("the resource \"App\" is missing: the application root cannot be made");
-    Notes().rootFailed = true;
+    if (notes) notes->rootFailed = true;
     return nullptr;
   }
   eng::Object* obj = eng::Instantiate(*tpl);
   if (!obj) {
-    Notes().rootFailed = true;
+    if (notes) notes->rootFailed = true;
     return nullptr;
   }
   obj->setName("App");
@@ -143,6 +146,8 @@ MgrScene* App::GetScene() {
 eng::Object* App::AddManagerObject(const std::string& typeName, eng::Object& host) {
   return eng::Object::Create(typeName, &host);
 }
+
+void StartMissingRootNotes(eng::Engine& engine) { engine.StartService<MissingRootNotes>(); }
 
 void App::Awake() { StartUp(); }
 

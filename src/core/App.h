@@ -9,6 +9,10 @@
 #include "engine/core/Component.h"
 #include "engine/core/Template.h"
 
+namespace eng {
+class Engine;
+}
+
 namespace ft {
 
 class MgrTool;
@@ -107,6 +111,10 @@ T* App::FindOrAddManager(eng::Object& host) {
   if (T* found = host.GetComponentInChildren<T>(true)) return found;
   return AddManagerObject(T::StaticType().name, host)->template AddComponent<T>();
 }
+
+/// Starts what remembers, per engine, that the root could not be made and who has said which
+/// service is missing, so each is said once (the game's start-up calls it).
+void StartMissingRootNotes(eng::Engine& engine);
 
 /// Base of per-scene controllers; registers itself with the root when created.
 class MgrScene : public eng::Component {
