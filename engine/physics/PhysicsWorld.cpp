@@ -749,7 +749,6 @@ class QueryFn : public b2QueryCallback {
 
 void PhysicsWorld::OverlapPoint(Vec2 p, std::uint32_t mask, std::vector<Collider2D*>& out, bool firstOnly) {
   out.clear();
-  ApplySwitches();
   if (!std::isfinite(p.x) || !std::isfinite(p.y)) return;
   b2Vec2 point(p.x, p.y);
   b2AABB box;
@@ -770,7 +769,6 @@ void PhysicsWorld::OverlapPoint(Vec2 p, std::uint32_t mask, std::vector<Collider
 void PhysicsWorld::OverlapShape(const b2Shape& shape, const b2Transform& xf, std::uint32_t mask,
                                 std::vector<Collider2D*>& out, bool firstOnly) {
   out.clear();
-  ApplySwitches();
   b2AABB box;
   shape.ComputeAABB(&box, xf, 0);
   if (!box.IsValid()) return;
@@ -794,7 +792,6 @@ void PhysicsWorld::OverlapShape(const b2Shape& shape, const b2Transform& xf, std
 void PhysicsWorld::Raycast(Vec2 origin, Vec2 direction, float distance, std::uint32_t mask,
                            std::vector<RaycastHit2D>& out, bool firstOnly) {
   out.clear();
-  ApplySwitches();
   if (!std::isfinite(origin.x) || !std::isfinite(origin.y) || !std::isfinite(direction.x) ||
       !std::isfinite(direction.y) || std::isnan(distance))
     return;

@@ -17,8 +17,8 @@
 //   - switched off, it is out of play at once: its pairs end and their exits go out before
 //     the call returns, it raises no further message, queries and IsTouching no longer see it;
 //   - Box2D's body is switched (its shapes leave) at the next flush: before the step, or when
-//     a query or a getter needs Box2D's view; never inside Box2D's step (the world is
-//     locked there), so a handler may switch anything;
+//     a query (Physics2D) or a getter needs Box2D's view; never inside Box2D's step (the
+//     world is locked there), so a handler may switch anything;
 //   - off and on again before the flush is nothing for Box2D: the same body and shapes stay,
 //     and pairs still touching at the next step begin afresh (enter after that step), as a
 //     body switched off and on again would.
@@ -89,8 +89,6 @@ class PhysicsWorld : public Service, private b2ContactListener, private b2Contac
   void SyncTransforms();
   /// Only the pending switches, attachments, joints and mass changes.
   void Flush();
-  /// Only the pending switches on and off (queries call it so that they see them).
-  void ApplySwitches();
   /// Sends the exit messages queued by removals (nested calls continue the same queue).
   void FlushExits();
 
@@ -189,6 +187,8 @@ class PhysicsWorld : public Service, private b2ContactListener, private b2Contac
   static bool Wants(const Collider2D& c, Component::Callback stay);
   void BuildRecord(const Pair& p, bool sideA, bool entering, Collision2D& out) const;
   void WriteBack();
+  /// Only the pending switches on and off.
+  void ApplySwitches();
   /// Withdrawn colliders back in play: their shapes' touching contacts begin pairs again.
   void RejoinWithdrawn();
   void StartMoves(float dt);

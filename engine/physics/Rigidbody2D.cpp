@@ -582,14 +582,12 @@ Vec2 Rigidbody2D::GetRelativePoint(Vec2 localPoint) const {
 }
 
 bool Rigidbody2D::IsTouching(const Collider2D& other) const {
-  if (!inSimulation()) return false;
   for (Collider2D* c : colliders_)
     if (c->IsTouching(other)) return true;
   return false;
 }
 
 bool Rigidbody2D::IsTouchingLayers(std::uint32_t mask) const {
-  if (!inSimulation()) return false;
   for (Collider2D* c : colliders_)
     if (c->IsTouchingLayers(mask)) return true;
   return false;

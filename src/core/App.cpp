@@ -116,9 +116,7 @@ MgrPrefab* App::GetPrefab() { return Instance() ? S().prefab.get() : nullptr; }
 MgrLevel* App::GetLevel() { return Instance() ? S().level.get() : nullptr; }
 MgrTool* App::GetTool(ServiceUser u) { return Checked(GetTool(), u, "MgrTool", "no pops or timed steps"); }
 MgrData* App::GetData(ServiceUser u) { return Checked(GetData(), u, "MgrData", "the choices are not kept"); }
-MgrLanguage* App::GetLanguage(ServiceUser u) {
-  return Checked(GetLanguage(), u, "MgrLanguage", "showing English");
-}
+MgrLanguage* App::GetLanguage(ServiceUser u) { return Checked(GetLanguage(), u, "MgrLanguage", "showing English"); }
 MgrResource* App::GetResource(ServiceUser u) {
   return Checked(GetResource(), u, "MgrResource", "its templates are not loaded");
 }

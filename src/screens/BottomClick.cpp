@@ -85,7 +85,8 @@ eng::Routine BottomClick::Leave() {
   if (drive_) drive_->PlayForward();
   if (ShadowTween) ShadowTween->PlayForward();
   co_await eng::WaitSeconds{1};
-  if (MgrLevel* level = App::GetLevel(*this)) level->LoadLevel("selectscene", 0, int(TransitionKind::LoadingStreamFadeAsync), 0, true, true);
+  if (MgrLevel* level = App::GetLevel(*this))
+    level->LoadLevel("selectscene", 0, int(TransitionKind::LoadingStreamFadeAsync), 0, true, true);
 }
 
 void BottomClick::OnDestroy() {

@@ -45,7 +45,8 @@ void Home::OnClick() {
   if (!closedState_) return;
   setClosedState(false);
   if (MgrAudio* audio = App::GetAudio(*this)) audio->PlayAudio("button_press", false, 1, 1);
-  if (MgrLevel* level = App::GetLevel(*this)) level->LoadLevel(_NextLevel, 0.5f, int(TransitionKind::LoadingCacheStreamFadeAsync), 0, true, true);
+  if (MgrLevel* level = App::GetLevel(*this))
+    level->LoadLevel(_NextLevel, 0.5f, int(TransitionKind::LoadingCacheStreamFadeAsync), 0, true, true);
 }
 
 void Home::setClosedState(bool closed) {

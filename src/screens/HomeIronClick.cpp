@@ -23,7 +23,8 @@ void HomeIronClick::Start() {
     audio->PlayAudio("loop1_2_retro-game", true, 1, 1);
   }
   MgrLanguage* language = App::GetLanguage(*this);
-  if (render && ChineseSp && language && language->GetLanguageType() == LanguageType::Chinese) render->sprite = ChineseSp;
+  if (render && ChineseSp && language && language->GetLanguageType() == LanguageType::Chinese)
+    render->sprite = ChineseSp;
 }
 
 void HomeIronClick::OnClick() {
@@ -46,7 +47,8 @@ eng::Routine HomeIronClick::PopAndGo() {
     eng::Tween::Scale(gameObject(), base * factor, seconds)->SetEase(eng::Ease::Linear);
     co_await eng::WaitSeconds{seconds};
   }
-  if (MgrLevel* level = App::GetLevel(*this)) level->LoadLevel("select", 0, int(TransitionKind::LoadingStreamFadeAsync), 0, true, true);
+  if (MgrLevel* level = App::GetLevel(*this))
+    level->LoadLevel("select", 0, int(TransitionKind::LoadingStreamFadeAsync), 0, true, true);
 }
 
 }  // namespace ft

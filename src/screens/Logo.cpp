@@ -15,7 +15,8 @@ void Logo::Describe(eng::TypeBuilder<Logo>& t) {
 FT_REGISTER_COMPONENT(Logo)
 
 void LeaveLogoForTitle(const eng::Component& from) {
-  if (MgrLevel* level = App::GetLevel(from)) level->LoadLevel("title", 0, int(TransitionKind::StreamFadeAsync), 0, true, true);
+  if (MgrLevel* level = App::GetLevel(from))
+    level->LoadLevel("title", 0, int(TransitionKind::StreamFadeAsync), 0, true, true);
 }
 
 void Logo::Start() {

@@ -37,7 +37,8 @@ eng::Routine SplashScreen::Sequence() {
     drop->ease = eng::Ease::InBack;
   }
   co_await eng::WaitSeconds{0.5f};
-  if (MgrLevel* level = App::GetLevel(*this)) level->LoadLevel("logo", 0.1f, int(TransitionKind::StreamAsync), 0, true, true);
+  if (MgrLevel* level = App::GetLevel(*this))
+    level->LoadLevel("logo", 0.1f, int(TransitionKind::StreamAsync), 0, true, true);
 }
 
 }  // namespace ft

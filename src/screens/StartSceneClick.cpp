@@ -17,7 +17,8 @@ FT_REGISTER_COMPONENT(StartSceneClick)
 
 namespace {
 void GoToDeparture() {
-  if (MgrLevel* level = App::GetLevel("StartSceneClick")) level->LoadLevel("startfirestation", 0, int(TransitionKind::LoadingStreamFadeAsync), 0, true, true);
+  if (MgrLevel* level = App::GetLevel("StartSceneClick"))
+    level->LoadLevel("startfirestation", 0, int(TransitionKind::LoadingStreamFadeAsync), 0, true, true);
 }
 }  // namespace
 

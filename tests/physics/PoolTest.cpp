@@ -154,7 +154,7 @@ TEST_F(Pooling, ADropletDestroyedWhileInactiveLeavesNothingBehind) {
 // The ways a droplet leaves play and comes back.
 struct Switch {
   const char* name;
-  std::function<void(Object& drop)> off, on;
+  std::function<void(Object&drop)> off, on;
 };
 const Switch kSwitches[] = {
     {"object", [](Object& d) { d.SetActive(false); }, [](Object& d) { d.SetActive(true); }},
@@ -173,6 +173,7 @@ class Switching : public PhysicsTest {
   void SetUp() override {
     PhysicsTest::SetUp();
     floorLog = Floor(0)->AddComponent<Recorder>();
+    floor = floorLog->GetComponent<Collider2D>();
     Object* fire = Object::Create("Fire");
     fire->transform().setPosition({0, 0.5f, 0});
     fire->AddComponent<eng::BoxCollider2D>()->setIsTrigger(true);
@@ -189,10 +190,16 @@ class Switching : public PhysicsTest {
       };
     }
   }
+  /// A query at the droplet finds it.
+  bool Found() const {
+    auto all = eng::Physics2D::OverlapPointAll(rb->position());
+    return std::find(all.begin(), all.end(), collider) != all.end();
+  }
   /// Box2D still holds the droplet: its body on and its shapes in.
   bool InBox2D() const { return rb->bodyIfAny()->IsEnabled() && !collider->fixtures().empty(); }
 
   Recorder* floorLog = nullptr;
+  Collider2D* floor = nullptr;
   Recorder* fireLog = nullptr;
   Object* drop = nullptr;
   Rigidbody2D* rb = nullptr;
@@ -213,7 +220,8 @@ TEST_P(SwitchInCallback, EndsThePairsAtOnceAndReachesBox2DAtTheFlush) {
     how.off(*drop);
     inBox2DInside = InBox2D();
     lockedInside = physics_->box2d().IsLocked();
-    touchingInside = collider->IsTouchingLayers() || rb->IsTouchingLayers();
+    touchingInside = collider->IsTouchingLayers() || rb->IsTouchingLayers() || collider->IsTouching(*floor) ||
+                     floor->IsTouching(*collider) || rb->IsTouching(*floor);
   };
   Steps(1);
   ASSERT_NE(std::find(heard.begin(), heard.end(), "off"), heard.end()) << ::testing::PrintToString(heard);
@@ -228,6 +236,7 @@ TEST_P(SwitchInCallback, EndsThePairsAtOnceAndReachesBox2DAtTheFlush) {
   std::sort(exits.begin(), exits.end());
   EXPECT_EQ(after, exits) << ::testing::PrintToString(heard);
   EXPECT_TRUE(InBox2D()) << "Box2D waits for the flush";
+  EXPECT_FALSE(Found()) << "queries no longer find it";
   physics_->Flush();
   EXPECT_FALSE(InBox2D()) << "and is switched there (before the next step at the latest)";
 
@@ -236,6 +245,7 @@ TEST_P(SwitchInCallback, EndsThePairsAtOnceAndReachesBox2DAtTheFlush) {
   EXPECT_TRUE(heard.empty()) << ::testing::PrintToString(heard);
   EXPECT_EQ(physics_->touchingPairs(), 0u);
   how.on(*drop);
+  EXPECT_TRUE(Found()) << "found again at once";
   Steps(1);
   std::sort(heard.begin(), heard.end());
   EXPECT_EQ(heard, (Events{"Fire:trigger-enter", "Floor:enter"})) << "back in play, both pairs begin again";
