@@ -39,16 +39,19 @@ void AppUIButton::Start() {
     Detection::ShiftForWideScreen(gameObject(), DetectionKind::Home);
     if (back) back->transform().setLocalPosition({kInset, -kInset, 0});
   }
+  // Without the timer the lock opens at once rather than never.
   if (MgrTool* tool = App::GetTool(*this))
     tool->DelayCall(1.0f, [self = eng::Ref<AppUIButton>(this)] {
       if (self) self->inputLocked = false;
     });
+  else
+    inputLocked = false;
 }
 
 void AppUIButton::OnClick() {
   if (inputLocked) return;
-  inputLocked = true;
   if (MgrTool* tool = App::GetTool(*this)) {
+    inputLocked = true;
     tool->DelayCall(0.5f, [self = eng::Ref<AppUIButton>(this)] {
       if (self) self->inputLocked = false;
     });

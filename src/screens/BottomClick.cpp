@@ -29,10 +29,13 @@ void BottomClick::Describe(eng::TypeBuilder<BottomClick>& t) {
 void BottomClick::Start() {
   drive_ = gameObject()->GetComponent<eng::TweenPosition>();
   if (drive_) drive_->PlayForward();
+  // Without the timer the lock opens at once rather than never.
   if (MgrTool* tool = App::GetTool(*this))
     tool->DelayCall(1.5f, [self = eng::Ref<BottomClick>(this)] {
       if (self) self->inputLocked = false;
     });
+  else
+    inputLocked = false;
 }
 
 void BottomClick::OnClick() {

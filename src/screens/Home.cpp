@@ -21,10 +21,13 @@ FT_REGISTER_COMPONENT(Home)
 void Home::Start() {
   if (_UnlockSprite) _UnlockSprite->transform().setLocalScale({0, 0, 0});
   Detection::ShiftForWideScreen(gameObject(), DetectionKind::Home);
+  // Without the timer the lock opens at once rather than never.
   if (MgrTool* tool = App::GetTool(*this))
     tool->DelayCall(1.0f, [self = eng::Ref<Home>(this)] {
       if (self) self->inputLocked = false;
     });
+  else
+    inputLocked = false;
 }
 
 void Home::OnPress(bool down) {
@@ -37,11 +40,12 @@ void Home::OnPress(bool down) {
 
 void Home::OnClick() {
   if (inputLocked) return;
-  inputLocked = true;
-  if (MgrTool* tool = App::GetTool(*this))
+  if (MgrTool* tool = App::GetTool(*this)) {
+    inputLocked = true;
     tool->DelayCall(0.5f, [self = eng::Ref<Home>(this)] {
       if (self) self->inputLocked = false;
     });
+  }
   if (!closedState_) return;
   setClosedState(false);
   if (MgrAudio* audio = App::GetAudio(*this)) audio->PlayAudio("button_press", false, 1, 1);

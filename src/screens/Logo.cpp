@@ -23,7 +23,10 @@ void Logo::Start() {
   // The delayed calls belong to the tool service: the scene change drops those still due.
   if (MgrAudio* audio = App::GetAudio(*this)) audio->PlayAudio("logo_braking", false, 1, 1);
   MgrTool* tool = App::GetTool(*this);
-  if (!tool) return;
+  if (!tool) {
+    screenLocked = false;  // without the timer the lock opens at once, and a touch leads on
+    return;
+  }
   eng::Ref<Logo> self(this);
   tool->DelayCall(0.3f, [self] {
     if (self) self->screenLocked = false;

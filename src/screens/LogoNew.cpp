@@ -18,7 +18,10 @@ FT_REGISTER_COMPONENT(LogoNew)
 void LogoNew::Start() {
   if (MgrAudio* audio = App::GetAudio(*this)) audio->PlayAudio("welcome", false, 1, 1);
   MgrTool* tool = App::GetTool(*this);
-  if (!tool) return;
+  if (!tool) {
+    screenLocked = false;  // without the timer the lock opens at once, and a touch leads on
+    return;
+  }
   eng::Ref<LogoNew> self(this);
   tool->DelayCall(1.0f, [self] {
     if (self) self->screenLocked = false;

@@ -100,8 +100,17 @@ void CollectTouchables(eng::Object& o, std::vector<eng::Ref<eng::Object>>& out) 
   for (auto& child : o.children()) CollectTouchables(*child, out);
 }
 
-class EveryShippedScene : public MissingRoot, public ::testing::WithParamInterface<std::string> {
+// A scene the game ships, played with the broken root.
+class ShippedScene : public MissingRoot {
  protected:
+  void LoadShipped(const std::string& scene) {
+    const std::string file = std::string(FT_CONTENT_DIR) + "/scenes/" + scene + ".scene.json";
+    std::string text;
+    ASSERT_TRUE(eng::ReadTextFile(file, text)) << file;
+    engine().scenes().AddSceneSource(scene, {.text = text, .file = file});
+    ASSERT_TRUE(engine().scenes().LoadSceneNow(scene)) << engine().scenes().lastError();
+    Frames(20);
+  }
   // Press, release and click, as a tap on the object would, then a frame for what it started.
   void Touch(eng::Object& o) {
     eng::Ref<eng::Object> alive(&o);
@@ -117,14 +126,11 @@ class EveryShippedScene : public MissingRoot, public ::testing::WithParamInterfa
   }
 };
 
+class EveryShippedScene : public ShippedScene, public ::testing::WithParamInterface<std::string> {};
+
 TEST_P(EveryShippedScene, RunsAndTakesEveryTouchWithoutTheRoot) {
   const std::string scene = GetParam();
-  const std::string file = std::string(FT_CONTENT_DIR) + "/scenes/" + scene + ".scene.json";
-  std::string text;
-  ASSERT_TRUE(eng::ReadTextFile(file, text)) << file;
-  engine().scenes().AddSceneSource(scene, {.text = text, .file = file});
-  ASSERT_TRUE(engine().scenes().LoadSceneNow(scene)) << engine().scenes().lastError();
-  Frames(20);
+  LoadShipped(scene);
   // Twice: touches open views whose own buttons want touching too.
   for (int pass = 0; pass < 2; ++pass) {
     std::vector<eng::Ref<eng::Object>> touchables;
@@ -149,6 +155,36 @@ TEST_P(EveryShippedScene, RunsAndTakesEveryTouchWithoutTheRoot) {
 
 INSTANTIATE_TEST_SUITE_P(Shipped, EveryShippedScene, ::testing::ValuesIn(ShippedScenes()),
                          [](const auto& info) { return info.param; });
+
+// Buttons that would leave the scene: once their locks and pops are over they say why they stay.
+struct LeavingButton {
+  const char* scene;
+  const char* path;
+  const char* says;
+};
+void PrintTo(const LeavingButton& b, std::ostream* os) { *os << b.scene << " " << b.path; }
+
+class LeavingButtons : public ShippedScene, public ::testing::WithParamInterface<LeavingButton> {};
+
+TEST_P(LeavingButtons, SayWhyTheSceneStays) {
+  const LeavingButton& b = GetParam();
+  LoadShipped(b.scene);
+  eng::Object* button = world().Find(std::string("/") + b.path);
+  ASSERT_NE(button, nullptr) << b.path;
+  Touch(*button);
+  RunSeconds(3);
+  EXPECT_EQ(engine().scenes().activeScene(), b.scene);
+  EXPECT_TRUE(log_->Contains(std::string(b.says) + ": no MgrLevel (the application root is missing or broken); "
+                                                   "staying in this scene"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Shipped, LeavingButtons,
+                         ::testing::Values(LeavingButton{"logo", "UI Root/Touch Screen", "Logo"},
+                                           LeavingButton{"title", "Trucks Sign", "HomeIronClick"},
+                                           LeavingButton{"select", "Blue Bay", "BottomClick"},
+                                           LeavingButton{"selectscene", "UI Root/Cards/Scene 1", "StartSceneClick"},
+                                           LeavingButton{"selectscene", "UI Root/Top Right/Back To Trucks",
+                                                         "AppUIButton"}));
 
 }  // namespace
 }  // namespace ft::test
