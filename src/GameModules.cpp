@@ -343,6 +343,7 @@ void StartGameServices(eng::Engine& engine, const eng::RunOptions& options) {
   // Layout that follows the screen's shape through live resizes.
   engine.StartService<ScreenShape>();
   engine.StartService<WideScreenPlaces>();
+  StartMissingRootNotes(engine);
   if (options.autoplay) {
     engine.StartService<AutoPlayer>();
     eng::Log::Info("autoplay: the bot plays");

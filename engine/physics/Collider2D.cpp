@@ -80,8 +80,18 @@ void Collider2D::OnEnable() {
 void Collider2D::OnDisable() {
   // Shapes of a parked body stay on it: their pairs ended when it left the simulation.
   if (rb_ && rb_->parked_ && !object().activeInHierarchy() && !destroyed()) return;
-  if (world_) Detach();
+  if (!world_) return;
+  if (destroyed() || fixtures_.empty()) {
+    Detach();
+    return;
+  }
+  // Out of play now; the shapes leave Box2D at the next flush, unless it is back by then.
+  world_->Withdraw(*this);
+  world_->QueueCollider(this);
+  world_->FlushExits();
 }
+
+bool Collider2D::inPlay() const { return isActiveAndEnabled() && (!rb_ || rb_->inSimulation()); }
 
 Rigidbody2D* Collider2D::attachedRigidbody() const {
   if (world_ && queued_) world_->Flush();
@@ -356,6 +366,7 @@ bool Collider2D::OverlapPoint(Vec2 p) const {
 }
 
 bool Collider2D::IsTouching(const Collider2D& other) const {
+  if (!inPlay() || !other.inPlay()) return false;
   for (b2Fixture* f : fixtures_)
     for (b2ContactEdge* e = f->GetBody()->GetContactList(); e; e = e->next) {
       b2Contact* k = e->contact;
@@ -367,13 +378,14 @@ bool Collider2D::IsTouching(const Collider2D& other) const {
 }
 
 bool Collider2D::IsTouchingLayers(std::uint32_t mask) const {
+  if (!inPlay()) return false;
   for (b2Fixture* f : fixtures_)
     for (b2ContactEdge* e = f->GetBody()->GetContactList(); e; e = e->next) {
       b2Contact* k = e->contact;
       if (!k->IsTouching()) continue;
       b2Fixture* o = k->GetFixtureA() == f ? k->GetFixtureB() : (k->GetFixtureB() == f ? k->GetFixtureA() : nullptr);
       auto* c = o ? reinterpret_cast<Collider2D*>(o->GetUserData().pointer) : nullptr;
-      if (c && ((mask >> (c->layer_ & 31)) & 1u)) return true;
+      if (c && c->inPlay() && ((mask >> (c->layer_ & 31)) & 1u)) return true;
     }
   return false;
 }

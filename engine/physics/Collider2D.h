@@ -78,6 +78,9 @@ class Collider2D : public Component {
   int layer() const { return layer_; }
   /// True while it has shapes in the world.
   bool attached() const { return !fixtures_.empty(); }
+  /// Switched on as far as the game can tell, and so is its body (see PhysicsWorld.h):
+  /// its shapes may still be in Box2D until the next flush, but nothing reports them.
+  bool inPlay() const;
 
   const std::vector<b2Fixture*>& fixtures() const { return fixtures_; }
 

@@ -160,6 +160,7 @@ void PhysicsWorld::RemoveBody(Rigidbody2D* rb) {
   std::erase(interpolated_, rb);
   std::replace(massQueue_.begin(), massQueue_.end(), rb, static_cast<Rigidbody2D*>(nullptr));
   std::replace(movers_.begin(), movers_.end(), rb, static_cast<Rigidbody2D*>(nullptr));
+  std::replace(switchQueue_.begin(), switchQueue_.end(), rb, static_cast<Rigidbody2D*>(nullptr));
 }
 
 void PhysicsWorld::QueueCollider(Collider2D* c) {
@@ -168,6 +169,7 @@ void PhysicsWorld::QueueCollider(Collider2D* c) {
 
 void PhysicsWorld::ForgetCollider(Collider2D* c) {
   std::replace(colliderQueue_.begin(), colliderQueue_.end(), c, static_cast<Collider2D*>(nullptr));
+  std::replace(withdrawn_.begin(), withdrawn_.end(), c, static_cast<Collider2D*>(nullptr));
   Neutralize(c);
   std::erase_if(ignoredPairs_, [c](const detail::PointerPair& p) { return p.a == c || p.b == c; });
 }
@@ -196,6 +198,20 @@ void PhysicsWorld::QueueMass(Rigidbody2D* rb) {
 
 void PhysicsWorld::QueueMove(Rigidbody2D* rb) {
   if (std::find(movers_.begin(), movers_.end(), rb) == movers_.end()) movers_.push_back(rb);
+}
+
+void PhysicsWorld::QueueSwitch(Rigidbody2D* rb) {
+  if (rb->MarkSwitchQueued()) switchQueue_.push_back(rb);
+}
+
+void PhysicsWorld::Withdraw(Collider2D& c) {
+  if (c.pairSlots().empty()) return;  // nothing touching: nothing to begin again either
+  EndPairsOf(c);
+  withdrawn_.push_back(&c);
+}
+
+void PhysicsWorld::Withdraw(Rigidbody2D& rb) {
+  for (Collider2D* c : rb.attachedColliders()) Withdraw(*c);
 }
 
 void PhysicsWorld::BodyGoing(Rigidbody2D& rb, bool destroyed) {
@@ -231,9 +247,21 @@ void PhysicsWorld::SortBodies() {
 
 // ---- the step ----
 
+void PhysicsWorld::ApplySwitches() {
+  if (switchQueue_.empty() || flushing_ || world_.IsLocked()) return;
+  flushing_ = true;
+  // Switches asked while switching (handlers of exits) join the end of the queue.
+  for (size_t i = 0; i < switchQueue_.size(); ++i) {
+    if (Rigidbody2D* rb = switchQueue_[i]) rb->ApplyQueuedSwitch();
+  }
+  switchQueue_.clear();
+  flushing_ = false;
+}
+
 void PhysicsWorld::Flush() {
-  if (flushing_) return;
-  if (colliderQueue_.empty() && massQueue_.empty() && jointQueue_.empty()) return;
+  if (flushing_ || world_.IsLocked()) return;
+  if (switchQueue_.empty() && colliderQueue_.empty() && massQueue_.empty() && jointQueue_.empty()) return;
+  ApplySwitches();
   flushing_ = true;
   for (size_t i = 0; i < colliderQueue_.size(); ++i) {
     if (Collider2D* c = colliderQueue_[i]) c->RebuildQueued();
@@ -249,6 +277,8 @@ void PhysicsWorld::Flush() {
   }
   jointQueue_.clear();
   flushing_ = false;
+  // A handler called while rebuilding switched a body: Box2D hears of it before anything steps.
+  ApplySwitches();
 }
 
 void PhysicsWorld::SyncTransforms() {
@@ -276,12 +306,44 @@ void PhysicsWorld::FixedStep(float dt) {
   StartMoves(dt);
   for (Rigidbody2D* rb : nested_) rb->MarkStepStart();
   ++steps_;
+  if (!withdrawn_.empty()) RejoinWithdrawn();  // pairs of this step
   stepping_ = true;
   world_.Step(dt, settings_.velocityIterations, settings_.positionIterations);
   stepping_ = false;
   EndMoves();
   WriteBack();
   Dispatch();
+}
+
+namespace {
+// As Box2D's own contact update will find it at the bodies' poses now.
+bool StillTouching(b2Contact* k) {
+  b2Fixture* fa = k->GetFixtureA();
+  b2Fixture* fb = k->GetFixtureB();
+  const b2Transform& xa = fa->GetBody()->GetTransform();
+  const b2Transform& xb = fb->GetBody()->GetTransform();
+  if (fa->IsSensor() || fb->IsSensor())
+    return b2TestOverlap(fa->GetShape(), k->GetChildIndexA(), fb->GetShape(), k->GetChildIndexB(), xa, xb);
+  b2Manifold m;
+  k->Evaluate(&m, xa, xb);
+  return m.pointCount > 0;
+}
+}  // namespace
+
+void PhysicsWorld::RejoinWithdrawn() {
+  // Box2D kept the contacts of shapes that never left it, and will not begin them again.
+  for (Collider2D* c : withdrawn_) {
+    if (!c || !c->inPlay()) continue;
+    for (b2Fixture* f : c->fixtures()) {
+      if (!f->GetBody()->IsEnabled()) continue;
+      for (b2ContactEdge* e = f->GetBody()->GetContactList(); e; e = e->next) {
+        b2Contact* k = e->contact;
+        if (k->GetFixtureA() != f && k->GetFixtureB() != f) continue;
+        if (k->IsTouching() && !contactPair_.Find(k) && StillTouching(k)) BeginContact(k);
+      }
+    }
+  }
+  withdrawn_.clear();
 }
 
 void PhysicsWorld::WriteBack() {
@@ -662,7 +724,7 @@ void PhysicsWorld::Dispatch() {
 
 namespace {
 bool Accept(const Collider2D* c, std::uint32_t mask, bool hitTriggers) {
-  if (!c) return false;
+  if (!c || !c->inPlay()) return false;
   if (!((mask >> (c->layer() & 31)) & 1u)) return false;
   if (c->isTrigger() && !hitTriggers) return false;
   return true;

@@ -1,7 +1,7 @@
 #pragma once
 // The physics server: one Box2D world per engine. Each fixed step it
-//   1. attaches colliders and builds joints that changed, pushes transforms moved by
-//      code into their bodies and starts kinematic moves,
+//   1. switches bodies on and off as asked, attaches colliders and builds joints that
+//      changed, pushes transforms moved by code into their bodies and starts kinematic moves,
 //   2. steps Box2D (contacts are recorded by the listener, nothing is called back),
 //   3. writes the bodies' poses back to their objects (parents before children),
 //   4. sends the contact messages: exits, then enters, then stays,
@@ -11,6 +11,17 @@
 // frame's steps the objects go back to the bodies' poses.
 // Components reach the world through their queue and registry calls below; the world
 // reaches them through the calls each one keeps "for the physics world".
+//
+// Switching bodies and colliders on and off (objects deactivated, components disabled,
+// `simulated` changed, pooled droplets) is a request:
+//   - switched off, it is out of play at once: its pairs end and their exits go out before
+//     the call returns, it raises no further message, queries and IsTouching no longer see it;
+//   - Box2D's body is switched (its shapes leave) at the next flush: before the step, or when
+//     a query (Physics2D) or a getter needs Box2D's view; never inside Box2D's step (the
+//     world is locked there), so a handler may switch anything;
+//   - off and on again before the flush is nothing for Box2D: the same body and shapes stay,
+//     and pairs still touching at the next step begin afresh (enter after that step), as a
+//     body switched off and on again would.
 // Settings come from content/physics.json next to the scenes folder (PhysicsSettings.h).
 //
 // Conventions the game relies on:
@@ -76,7 +87,7 @@ class PhysicsWorld : public Service, private b2ContactListener, private b2Contac
   /// Attaches pending colliders, builds pending joints, applies pending mass changes and
   /// pushes transforms moved by code into their bodies.
   void SyncTransforms();
-  /// Only the pending attachments, joints and mass changes.
+  /// Only the pending switches, attachments, joints and mass changes.
   void Flush();
   /// Sends the exit messages queued by removals (nested calls continue the same queue).
   void FlushExits();
@@ -107,6 +118,12 @@ class PhysicsWorld : public Service, private b2ContactListener, private b2Contac
   void RemoveJoint(Joint2D* j);
   void QueueMass(Rigidbody2D* rb);
   void QueueMove(Rigidbody2D* rb);
+  /// The body's Box2D body goes on or off at the next flush, as it asks then.
+  void QueueSwitch(Rigidbody2D* rb);
+  /// Out of play before Box2D hears of it: the pairs end now (exits queued, FlushExits sends
+  /// them); pairs still touching begin afresh at the next step if it is back in play by then.
+  void Withdraw(Collider2D& c);
+  void Withdraw(Rigidbody2D& rb);
   /// The body list needs sorting again (a body came or went).
   void BodiesChanged() { bodiesUnsorted_ = true; }
   /// While silenced (teardown), removals send no messages.
@@ -170,6 +187,10 @@ class PhysicsWorld : public Service, private b2ContactListener, private b2Contac
   static bool Wants(const Collider2D& c, Component::Callback stay);
   void BuildRecord(const Pair& p, bool sideA, bool entering, Collision2D& out) const;
   void WriteBack();
+  /// Only the pending switches on and off.
+  void ApplySwitches();
+  /// Withdrawn colliders back in play: their shapes' touching contacts begin pairs again.
+  void RejoinWithdrawn();
   void StartMoves(float dt);
   void EndMoves();
   void SortBodies();
@@ -191,6 +212,8 @@ class PhysicsWorld : public Service, private b2ContactListener, private b2Contac
   std::vector<Joint2D*> jointQueue_;
   std::vector<Rigidbody2D*> massQueue_;
   std::vector<Rigidbody2D*> movers_;
+  std::vector<Rigidbody2D*> switchQueue_;
+  std::vector<Collider2D*> withdrawn_;
 
   std::vector<Pair> pairs_;
   std::vector<int> freePairs_;

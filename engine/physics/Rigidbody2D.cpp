@@ -85,7 +85,7 @@ Rigidbody2D::~Rigidbody2D() {
   if (!world_) return;
   PhysicsWorld::Silence quiet(*world_);
   DestroyBody();
-  if (registered_) world_->RemoveBody(this);
+  if (registered_ || switchQueued_) world_->RemoveBody(this);
   world_->BodyGoing(*this, false);  // the scene is being torn down: no anchors to keep
 }
 
@@ -149,8 +149,9 @@ void Rigidbody2D::Unpark() {
 void Rigidbody2D::OnDestroy() {
   if (!world_) return;
   DestroyBody();
-  if (registered_) world_->RemoveBody(this);
+  if (registered_ || switchQueued_) world_->RemoveBody(this);
   registered_ = false;
+  switchQueued_ = false;
   world_->BodyGoing(*this, true);
 }
 
@@ -186,7 +187,7 @@ void Rigidbody2D::EnsureBody() {
   d.bullet = detection_ == CollisionDetectionMode2D::Continuous;
   d.allowSleep = sleepMode_ != RigidbodySleepMode2D::NeverSleep;
   d.awake = sleepMode_ != RigidbodySleepMode2D::StartAsleep;
-  d.enabled = simulated_ && enabled();
+  d.enabled = inSimulation_ = simulated_ && enabled();
   d.userData.pointer = reinterpret_cast<uintptr_t>(this);
   body_ = world_->box2d().CreateBody(&d);
   stamp_ = t.stamp();
@@ -222,13 +223,29 @@ void Rigidbody2D::DestroyBody() {
 }
 
 void Rigidbody2D::SetBodyEnabled(bool on) {
-  if (!body_ || body_->IsEnabled() == on) return;
-  if (!on) {
+  if (!body_ || inSimulation_ == on) return;
+  inSimulation_ = on;
+  world_->QueueSwitch(this);
+  if (on) return;
+  // Out of play at once: its pairs end now and it raises no more messages.
+  world_->Withdraw(*this);
+  world_->FlushExits();
+}
+
+bool Rigidbody2D::MarkSwitchQueued() {
+  if (switchQueued_) return false;
+  switchQueued_ = true;
+  return true;
+}
+
+void Rigidbody2D::ApplyQueuedSwitch() {
+  switchQueued_ = false;
+  if (!body_ || body_->IsEnabled() == inSimulation_) return;  // off and on again: nothing to do
+  if (!inSimulation_) {
     PhysicsWorld::WakeAround(body_);
     world_->EndPairsOf(*this);
     DropConstraintJoints();
     body_->SetEnabled(false);
-    world_->FlushExits();
   } else {
     body_->SetEnabled(true);
     world_->QueueMass(this);
@@ -766,7 +783,7 @@ void Rigidbody2D::WritePose(ParentFrame& frames) {
 }
 
 void Rigidbody2D::ShowAhead(float ahead, ParentFrame& frames) {
-  if (!body_ || !body_->IsEnabled() || !body_->IsAwake() || body_->GetType() == b2_staticBody || carried()) return;
+  if (!body_ || !inSimulation_ || !body_->IsAwake() || body_->GetType() == b2_staticBody || carried()) return;
   if (movedSinceStep_) return;  // moved by code since the step: the move stands
   Vec2 p = V(body_->GetPosition() + ahead * body_->GetLinearVelocity());
   float a = body_->GetAngle() + ahead * body_->GetAngularVelocity();

@@ -141,8 +141,15 @@ class Rigidbody2D : public Component {
   /// The Box2D body (null while the object is inactive). For engine code.
   b2Body* body();
   b2Body* bodyIfAny() const { return body_; }
+  /// Takes part in the simulation as the game last asked (active, enabled, simulated);
+  /// Box2D's body follows at the world's next flush.
+  bool inSimulation() const { return body_ && inSimulation_; }
 
   // ---- for the physics world ----
+  /// Marks a switch on or off as waiting; false when one already waits.
+  bool MarkSwitchQueued();
+  /// Switches the Box2D body on or off as last asked (nothing when it already is).
+  void ApplyQueuedSwitch();
   /// Marks the mass as waiting to be worked out again; false when it already waits.
   bool MarkMassQueued();
   void ApplyQueuedMass();
@@ -236,6 +243,8 @@ class Rigidbody2D : public Component {
   float stepStartAngle_ = 0;
   bool registered_ = false;
   bool parked_ = false;  // inactive object: body kept, out of the simulation
+  bool inSimulation_ = true;
+  bool switchQueued_ = false;
   bool massDirty_ = false;
   // MovePosition / MoveRotation for the next step
   bool moving_ = false, movePos_ = false, moveRot_ = false;

@@ -1,5 +1,8 @@
 #include "src/core/App.h"
 
+#include <set>
+#include <utility>
+
 #include "engine/core/Application.h"
 #include "engine/core/Describe.h"
 #include "engine/core/Engine.h"
@@ -37,7 +40,29 @@ RootState& S() {
   static RootState s;
   return s;
 }
+
+// What has been said about a missing root: that it could not be made (tried once, so its
+// template's error is reported once) and which user has said which service is missing.
+// Owned by the engine, so every run (and every test) starts afresh; a program that did not
+// start it says everything every time.
+struct MissingRootNotes : eng::Service {
+  bool rootFailed = false;
+  std::set<std::pair<std::string, std::string>> said;
+};
+MissingRootNotes* Notes() { return eng::Engine::Get().FindService<MissingRootNotes>(); }
+
+template <class T>
+T* Checked(T* service, ServiceUser user, const char* serviceName, const char* instead) {
+  if (service) return service;
+  MissingRootNotes* notes = Notes();
+  if (!notes || notes->said.emplace(std::string(user.name), serviceName).second)
+    eng::Log::ContentError(std::string(user.name) + ": no " + serviceName +
+                           " (the application root is missing or broken); " + instead);
+  return nullptr;
+}
 }  // namespace
+
+ServiceUser::ServiceUser(const eng::Component& component) : name(component.typeInfo().name) {}
 
 void App::Describe(eng::TypeBuilder<App>& t) {
   t.field("_FingerGesture", &App::_FingerGesture);
@@ -62,13 +87,19 @@ App* App::Peek() { return S().root.get(); }
 
 App* App::Instance() {
   if (App* live = S().root.get()) return live;
+  MissingRootNotes* notes = Notes();
+  if (notes && notes->rootFailed) return nullptr;
   auto tpl = eng::Engine::Get().resources().Load<eng::Template>("App");
   if (!tpl) {
     eng::Log::Error("the resource \"App\" is missing: the application root cannot be made");
+    if (notes) notes->rootFailed = true;
     return nullptr;
   }
   eng::Object* obj = eng::Instantiate(*tpl);
-  if (!obj) return nullptr;
+  if (!obj) {
+    if (notes) notes->rootFailed = true;
+    return nullptr;
+  }
   obj->setName("App");
   App* app = obj->GetComponent<App>();
   if (!S().root) S().root = eng::Ref<App>(app);
@@ -83,6 +114,16 @@ MgrBundle* App::GetBundle() { return Instance() ? S().bundle.get() : nullptr; }
 MgrAudio* App::GetAudio() { return Instance() ? S().audio.get() : nullptr; }
 MgrPrefab* App::GetPrefab() { return Instance() ? S().prefab.get() : nullptr; }
 MgrLevel* App::GetLevel() { return Instance() ? S().level.get() : nullptr; }
+MgrTool* App::GetTool(ServiceUser u) { return Checked(GetTool(), u, "MgrTool", "no pops or timed steps"); }
+MgrData* App::GetData(ServiceUser u) { return Checked(GetData(), u, "MgrData", "the choices are not kept"); }
+MgrLanguage* App::GetLanguage(ServiceUser u) { return Checked(GetLanguage(), u, "MgrLanguage", "showing English"); }
+MgrResource* App::GetResource(ServiceUser u) {
+  return Checked(GetResource(), u, "MgrResource", "its templates are not loaded");
+}
+MgrBundle* App::GetBundle(ServiceUser u) { return Checked(GetBundle(), u, "MgrBundle", "its bundles are not loaded"); }
+MgrAudio* App::GetAudio(ServiceUser u) { return Checked(GetAudio(), u, "MgrAudio", "no sounds"); }
+MgrPrefab* App::GetPrefab(ServiceUser u) { return Checked(GetPrefab(), u, "MgrPrefab", "its views do not open"); }
+MgrLevel* App::GetLevel(ServiceUser u) { return Checked(GetLevel(), u, "MgrLevel", "staying in this scene"); }
 bool App::FirstRun() { return S().firstRun; }
 
 void App::SetScene(MgrScene* controller) {
@@ -103,6 +144,8 @@ MgrScene* App::GetScene() {
 eng::Object* App::AddManagerObject(const std::string& typeName, eng::Object& host) {
   return eng::Object::Create(typeName, &host);
 }
+
+void StartMissingRootNotes(eng::Engine& engine) { engine.StartService<MissingRootNotes>(); }
 
 void App::Awake() { StartUp(); }
 

@@ -4,9 +4,14 @@
 // service through the class-wide accessors below, never by searching the scene.
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "engine/core/Component.h"
 #include "engine/core/Template.h"
+
+namespace eng {
+class Engine;
+}
 
 namespace ft {
 
@@ -19,6 +24,13 @@ class MgrAudio;
 class MgrPrefab;
 class MgrLevel;
 class MgrScene;
+
+/// Who asks for a service: a component (named by its type) or a piece of code named by hand.
+struct ServiceUser {
+  ServiceUser(const eng::Component& component);
+  ServiceUser(const char* name) : name(name) {}
+  std::string_view name;
+};
 
 enum class StoreChannel {
   GoogleFree = 0,
@@ -57,6 +69,18 @@ class App : public eng::Component {
   static MgrPrefab* GetPrefab();
   static MgrLevel* GetLevel();
 
+  // The same services for a user that goes on without them: null when the root is missing
+  // or broken, after one content error per user and service saying why, for example
+  // "HomeIronClick: no MgrLevel (the application root is missing or broken); staying in this scene".
+  static MgrTool* GetTool(ServiceUser user);
+  static MgrData* GetData(ServiceUser user);
+  static MgrLanguage* GetLanguage(ServiceUser user);
+  static MgrResource* GetResource(ServiceUser user);
+  static MgrBundle* GetBundle(ServiceUser user);
+  static MgrAudio* GetAudio(ServiceUser user);
+  static MgrPrefab* GetPrefab(ServiceUser user);
+  static MgrLevel* GetLevel(ServiceUser user);
+
   /// Registers the current scene's controller; an empty one is refused with "MgrScene Error!".
   static void SetScene(MgrScene* controller);
   /// The current scene's controller, or a fresh empty one named "MgrScene".
@@ -87,6 +111,10 @@ T* App::FindOrAddManager(eng::Object& host) {
   if (T* found = host.GetComponentInChildren<T>(true)) return found;
   return AddManagerObject(T::StaticType().name, host)->template AddComponent<T>();
 }
+
+/// Starts what remembers, per engine, that the root could not be made and who has said which
+/// service is missing, so each is said once (the game's start-up calls it).
+void StartMissingRootNotes(eng::Engine& engine);
 
 /// Base of per-scene controllers; registers itself with the root when created.
 class MgrScene : public eng::Component {

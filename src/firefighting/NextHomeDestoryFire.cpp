@@ -359,7 +359,8 @@ eng::Routine NextHomeDestoryFire::PlayVictory() {
   co_await eng::WaitSeconds{2};
   AnalyticsHook::SendEvent(endDebugPrint);
   // The next level spawns its truck by the scene choice, as if the child had picked it.
-  if (auto next = SpriteChange::SceneNumberOf(LevelName); next && App::GetData()) App::GetData()->SelecrScene = *next;
+  if (auto next = SpriteChange::SceneNumberOf(LevelName); next)
+    if (MgrData* data = App::GetData(*this)) data->SelecrScene = *next;
   if (MgrLevel* level = App::GetLevel())
     level->LoadLevel(LevelName, 0, int(TransitionKind::LoadingStreamFadeAsync), 0, true, true);
 }

@@ -70,12 +70,13 @@ void AdButton::Update() {
   if (elapsed_ > showTime_) {
     elapsed_ = 0;
     Slide(false, _DownAni);
-    App::GetTool()->DelayCall(
-        0.3f,
-        [self = eng::Ref<eng::Object>(gameObject()), me = this] {
-          if (self) me->ShowIfAllowed();
-        },
-        true);
+    if (MgrTool* tool = App::GetTool(*this))
+      tool->DelayCall(
+          0.3f,
+          [self = eng::Ref<eng::Object>(gameObject()), me = this] {
+            if (self) me->ShowIfAllowed();
+          },
+          true);
   } else {
     elapsed_ += eng::Time::deltaTime();
   }
@@ -89,7 +90,9 @@ eng::Routine AdButton::Fetch() {
     co_return;
   }
   if (firstFetch_) {
-    AdView::AdUrlRoot = App::GetData()->GetAdServerRoot();
+    MgrData* data = App::GetData(*this);
+    if (!data) co_return;
+    AdView::AdUrlRoot = data->GetAdServerRoot();
     co_await eng::WaitSeconds{0.1f};
     std::string address = AdView::AdUrlRoot + "AdConfig.json";
     auto req = eng::WebRequest::Get(address);
@@ -114,7 +117,7 @@ eng::Routine AdButton::Fetch() {
   if (!AdView::Message) co_return;
 
   const AdMessage& m = *AdView::Message;
-  int own = App::Instance()->_AppID;
+  int own = CurrentAppID();
   int target = 0;
   bool haveTarget = false;
   if (m.Type != 0) {
@@ -183,10 +186,11 @@ void AdButton::RegisterTouch() {
 void AdButton::OnTouched() {
   if (_Button)
     if (auto* l = _Button->GetComponent<eng::UIEventListener>()) l->onClick.Remove(touchId_);
-  App::GetAudio()->PlayMultAudio("button_press");
+  if (MgrAudio* audio = App::GetAudio(*this)) audio->PlayMultAudio("button_press");
   if (!Offline()) {
-    if (eng::Object* root = FindUIRoot())
-      App::GetPrefab()->InstantiateView(
+    MgrPrefab* prefabs = App::GetPrefab(*this);
+    if (eng::Object* root = FindUIRoot(); root && prefabs)
+      prefabs->InstantiateView(
           root, "Ad/AdView",
           [this](eng::Object* panel) {
             if (auto* view = panel->GetComponent<AdView>()) view->_AdButton = eng::Ref<eng::Object>(gameObject());
@@ -199,12 +203,16 @@ void AdButton::OnTouched() {
       isShow = false;
     }
   }
-  App::GetTool()->DelayCall(
-      0.3f,
-      [self = eng::Ref<eng::Object>(gameObject()), me = this] {
-        if (self) me->RegisterTouch();
-      },
-      true);
+  // Without the timer the button takes touches again at once.
+  if (MgrTool* tool = App::GetTool(*this))
+    tool->DelayCall(
+        0.3f,
+        [self = eng::Ref<eng::Object>(gameObject()), me = this] {
+          if (self) me->RegisterTouch();
+        },
+        true);
+  else
+    RegisterTouch();
 }
 
 }  // namespace ft

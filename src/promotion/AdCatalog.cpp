@@ -228,9 +228,20 @@ ChannelFamily FamilyOf(StoreChannel channel) {
   return ChannelFamily::None;
 }
 
-bool IsChineseLanguage() { return App::GetLanguage()->GetLanguageType() == LanguageType::Chinese; }
+bool IsChineseLanguage() {
+  MgrLanguage* language = App::GetLanguage("the promotion");
+  return language && language->GetLanguageType() == LanguageType::Chinese;
+}
 
-ChannelFamily CurrentFamily() { return FamilyOf(App::Instance()->_ExportType); }
+ChannelFamily CurrentFamily() {
+  App* app = App::Instance();
+  return app ? FamilyOf(app->_ExportType) : ChannelFamily::None;
+}
+
+int CurrentAppID() {
+  App* app = App::Instance();
+  return app ? app->_AppID : 0;
+}
 
 namespace {
 const std::string kNone;

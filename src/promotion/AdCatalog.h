@@ -70,8 +70,10 @@ std::optional<AiAdMessage> ReadAiAdMessage(const std::string& text, std::string&
 
 enum class ChannelFamily { Google, Amazon, HuaWei, Apple, None };
 ChannelFamily FamilyOf(StoreChannel channel);
-/// The family of the running build's channel.
+/// The family of the running build's channel (None without the application root).
 ChannelFamily CurrentFamily();
+/// The running game's own id in the catalogues (0, no game's, without the application root).
+int CurrentAppID();
 
 const std::string& StoreAddress(const AdItemMessage& item, ChannelFamily family);
 const std::string& StoreAddress(const AdUnitMessage& unit, ChannelFamily family);

@@ -61,7 +61,7 @@ void AdTile::Present() {
 
 void AdTile::OnTouched() {
   if (!item_ || _Loading) return;
-  App::GetAudio()->PlayMultAudio("button_press");
+  if (MgrAudio* audio = App::GetAudio(*this)) audio->PlayMultAudio("button_press");
   OpenStorePage(StoreAddress(*item_, CurrentFamily()));
 }
 

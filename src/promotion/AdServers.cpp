@@ -57,8 +57,11 @@ void AdServers::Awake() {
 void AdServers::Start() {
   // The caches fill in the background from start-up on the channels that promote
   // without asking first; HuaWeiFree starts them once its privacy step has ended.
-  StoreChannel channel = App::Instance()->_ExportType;
-  if (channel == StoreChannel::GoogleFree || channel == StoreChannel::AmazonFree) App::GetData()->StartAdCaches();
+  App* app = App::Instance();
+  if (!app) return;
+  StoreChannel channel = app->_ExportType;
+  if (channel == StoreChannel::GoogleFree || channel == StoreChannel::AmazonFree)
+    if (MgrData* data = App::GetData(*this)) data->StartAdCaches();
 }
 
 }  // namespace ft

@@ -18,10 +18,10 @@
 namespace ft {
 
 std::string PictureAddress(const std::string& cacheFolder, const std::string& serverRoot, const std::string& picture) {
-  MgrData* data = App::GetData();
+  MgrData* data = App::GetData("the promotion");
   std::string saved = SavedPictureName(picture);
   std::error_code ec;
-  if (std::filesystem::is_regular_file(data->LocalCachaUrl + cacheFolder + saved, ec))
+  if (data && std::filesystem::is_regular_file(data->LocalCachaUrl + cacheFolder + saved, ec))
     return data->LocalDownloadUrl + cacheFolder + saved;
   return serverRoot + "Texture/" + picture;
 }
@@ -54,10 +54,12 @@ eng::Routine LoadPicture(std::string picture, std::string address, std::shared_p
 
 void OpenStorePage(const std::string& address) {
   if (address.empty()) return;
-  if (App::Instance()->_UseKidLock)
-    App::GetPrefab()->ShowParentalGate([address] { eng::Application::OpenURL(address); });
-  else
+  // Without the root the lock's setting is unknown: the gate would be needed and cannot be shown.
+  App* app = App::Instance();
+  if (app && !app->_UseKidLock)
     eng::Application::OpenURL(address);
+  else if (MgrPrefab* prefabs = App::GetPrefab("the store links"))
+    prefabs->ShowParentalGate([address] { eng::Application::OpenURL(address); });
 }
 
 void RegisterWithBackKey(eng::Object* view) {

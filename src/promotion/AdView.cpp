@@ -57,7 +57,7 @@ float AdView::GridClipOffsetY() const {
 }
 
 void AdView::Start() {
-  App::GetTool()->DisableGestures(true);
+  if (MgrTool* tool = App::GetTool(*this)) tool->DisableGestures(true);
   Detection::ShiftForWideScreen(_Close.get(), DetectionKind::AdClose);
   std::vector<int> posterIds, iconIds;
   if (Message) {
@@ -81,7 +81,7 @@ void AdView::Start() {
 
 eng::Routine AdView::ShowPosters(std::vector<int> ids) {
   eng::Log::Info("poster" + std::to_string(ids.size()));
-  int own = App::Instance()->_AppID;
+  int own = CurrentAppID();
   RemoveId(ids, own);
   if (Message && int(ids.size()) > Message->PosterNum) ids.pop_back();
   PosterMove* strip = _PosterMove ? _PosterMove->GetComponent<PosterMove>() : nullptr;
@@ -102,7 +102,7 @@ eng::Routine AdView::ShowPosters(std::vector<int> ids) {
 
 eng::Routine AdView::ShowIcons(std::vector<int> ids) {
   if (!_MoveView || !_AdItem || !Message) co_return;
-  int own = App::Instance()->_AppID;
+  int own = CurrentAppID();
   int n = 0;
   for (int id : ids) {
     if (id == own) continue;
@@ -128,8 +128,8 @@ eng::Routine AdView::ShowIcons(std::vector<int> ids) {
 void AdView::OnClose() {
   if (closing_) return;
   closing_ = true;
-  App::GetAudio()->PlayMultAudio("button_press");
-  App::GetTool()->PopSmall(_Close.get());
+  if (MgrAudio* audio = App::GetAudio(*this)) audio->PlayMultAudio("button_press");
+  if (MgrTool* tool = App::GetTool(*this)) tool->PopSmall(_Close.get());
   StartRoutine(CloseRoutine());
 }
 
@@ -142,10 +142,19 @@ eng::Routine AdView::CloseRoutine() {
       else
         button->Refetch();
     }
-  App::GetTool()->EnableGestures(true);
+  MgrTool* tool = App::GetTool(*this);
+  if (!tool) {
+    eng::Object::Destroy(gameObject());  // deferred to the end of the frame all the same
+    co_return;
+  }
+  tool->EnableGestures(true);
   // Not from inside the panel's own routine: at the end of the frame.
-  App::GetTool()->CallAtEndOfFrame([view = eng::Ref<eng::Object>(gameObject())] {
-    if (view) App::GetPrefab()->DestroyView(view.get(), 0);
+  tool->CallAtEndOfFrame([view = eng::Ref<eng::Object>(gameObject())] {
+    if (!view) return;
+    if (MgrPrefab* prefabs = App::GetPrefab("AdView"))
+      prefabs->DestroyView(view.get(), 0);
+    else
+      eng::Object::Destroy(view.get());
   });
 }
 

@@ -63,7 +63,9 @@ std::vector<int> AiAdPanel::ChooseAppIds(const AiAdMessage& m, int ownAppId, Cha
 eng::Routine AiAdPanel::AdTopShow() {
   OnWideScreen();
   if (eng::Application::internetReachability() == eng::NetworkReachability::NotReachable) co_return;
-  AdUrl = App::GetData()->GetAdTopServerRoot();
+  MgrData* data = App::GetData(*this);
+  if (!data) co_return;
+  AdUrl = data->GetAdTopServerRoot();
   co_await eng::WaitSeconds{0.1f};
   std::string address = AdUrl + "AdTopConfig.json";
   auto req = eng::WebRequest::Get(address);
@@ -85,7 +87,7 @@ eng::Routine AiAdPanel::AdTopShow() {
       const AdColor& c = _AiAdMessage->BGColor;
       bg->color = eng::Color{c.r / 255.f, c.g / 255.f, c.b / 255.f, c.a / 255.f};
     }
-  appIds = ChooseAppIds(*_AiAdMessage, App::Instance()->_AppID, CurrentFamily());
+  appIds = ChooseAppIds(*_AiAdMessage, CurrentAppID(), CurrentFamily());
   if (int(appIds.size()) < MaxNum) co_return;
   for (int i = 0; i < MaxNum; ++i)
     for (const AdUnitMessage& unit : _AiAdMessage->ADUnitMessages)
@@ -152,7 +154,7 @@ eng::Routine AiAdIcon::PictureRoutine() {
 
 void AiAdIcon::OnTouched() {
   if (!unit_ || _Loading) return;
-  App::GetAudio()->PlayMultAudio("button_press");
+  if (MgrAudio* audio = App::GetAudio(*this)) audio->PlayMultAudio("button_press");
   OpenStorePage(StoreAddress(*unit_, CurrentFamily()));
 }
 

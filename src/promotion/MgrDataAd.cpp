@@ -302,7 +302,7 @@ eng::Routine MgrData::LoadAiAdTextureComplete() {
     co_await DownloadTexture(AdTextureKind::AIAD, prefix, folder, name);
 
   double began = eng::Time::unscaledTime();
-  int appId = App::Instance()->_AppID;
+  int appId = CurrentAppID();
   ChannelFamily family = CurrentFamily();
   std::vector<const AdUnitMessage*> serverUnits, localUnits;
   for (const AdUnitMessage& unit : server->ADUnitMessages) {

@@ -130,7 +130,7 @@ eng::Routine NumLockView::Pass() {
 void NumLockView::OnClose(bool down) {
   if (!down || finished_) return;
   finished_ = true;
-  App::GetTool()->PopSmall(_Close.get(), 0, true);
+  if (MgrTool* tool = App::GetTool(*this)) tool->PopSmall(_Close.get(), 0, true);
   RemoveHandlers();
   StartRoutine(Dismiss());
 }

@@ -39,23 +39,29 @@ void AppUIButton::Start() {
     Detection::ShiftForWideScreen(gameObject(), DetectionKind::Home);
     if (back) back->transform().setLocalPosition({kInset, -kInset, 0});
   }
-  App::GetTool()->DelayCall(1.0f, [self = eng::Ref<AppUIButton>(this)] {
-    if (self) self->inputLocked = false;
-  });
+  // Without the timer the lock opens at once rather than never.
+  if (MgrTool* tool = App::GetTool(*this))
+    tool->DelayCall(1.0f, [self = eng::Ref<AppUIButton>(this)] {
+      if (self) self->inputLocked = false;
+    });
+  else
+    inputLocked = false;
 }
 
 void AppUIButton::OnClick() {
   if (inputLocked) return;
-  inputLocked = true;
-  App::GetTool()->DelayCall(0.5f, [self = eng::Ref<AppUIButton>(this)] {
-    if (self) self->inputLocked = false;
-  });
-  App::GetTool()->PopMedium(back, 0, true);
-  App::GetAudio()->PlayAudio("button_press", false, 1, 1);
+  if (MgrTool* tool = App::GetTool(*this)) {
+    inputLocked = true;
+    tool->DelayCall(0.5f, [self = eng::Ref<AppUIButton>(this)] {
+      if (self) self->inputLocked = false;
+    });
+    tool->PopMedium(back, 0, true);
+  }
+  if (MgrAudio* audio = App::GetAudio(*this)) audio->PlayAudio("button_press", false, 1, 1);
   if (HasListeners(_Event))
     ft::Invoke(_Event);
-  else
-    App::GetLevel()->LoadLevel(_NextLevel, 0.5f, int(TransitionKind::LoadingCacheStreamFadeAsync), 0, true, true);
+  else if (MgrLevel* level = App::GetLevel(*this))
+    level->LoadLevel(_NextLevel, 0.5f, int(TransitionKind::LoadingCacheStreamFadeAsync), 0, true, true);
 }
 
 }  // namespace ft

@@ -29,20 +29,26 @@ void BottomClick::Describe(eng::TypeBuilder<BottomClick>& t) {
 void BottomClick::Start() {
   drive_ = gameObject()->GetComponent<eng::TweenPosition>();
   if (drive_) drive_->PlayForward();
-  App::GetTool()->DelayCall(1.5f, [self = eng::Ref<BottomClick>(this)] {
-    if (self) self->inputLocked = false;
-  });
+  // Without the timer the lock opens at once rather than never.
+  if (MgrTool* tool = App::GetTool(*this))
+    tool->DelayCall(1.5f, [self = eng::Ref<BottomClick>(this)] {
+      if (self) self->inputLocked = false;
+    });
+  else
+    inputLocked = false;
 }
 
 void BottomClick::OnClick() {
-  if (inputLocked || App::GetData()->IsSelectCar) return;
-  if (!HornNames.empty()) App::GetAudio()->PlayMultAudio(PickOne(HornNames), 1, 1, false);
+  MgrData* data = App::GetData(*this);
+  if (inputLocked || (data && data->IsSelectCar)) return;
+  if (MgrAudio* audio = App::GetAudio(*this); audio && !HornNames.empty())
+    audio->PlayMultAudio(PickOne(HornNames), 1, 1, false);
   ChooseTruck();
 }
 
 void BottomClick::ChooseTruck() {
   StartRoutine(BringToFront());
-  App::GetData()->SelectCarType = clickCar;
+  if (MgrData* data = App::GetData(*this)) data->SelectCarType = clickCar;
   eng::Log::Info("SelectCarType " + TruckColorName(clickCar));
   StartRoutine(Leave());
 }
@@ -62,10 +68,9 @@ eng::Routine BottomClick::BringToFront() {
 }
 
 eng::Routine BottomClick::Leave() {
-  MgrData* data = App::GetData();
-  data->IsSelectCar = true;
+  if (MgrData* data = App::GetData(*this)) data->IsSelectCar = true;
   inputLocked = true;
-  if (CarBody) App::GetTool()->PopLarge(CarBody->gameObject(), 0, false);
+  if (MgrTool* tool = App::GetTool(*this); tool && CarBody) tool->PopLarge(CarBody->gameObject(), 0, false);
   // A squat and a hop: both tweens run back to a lower, narrower start and forward again.
   if (drive_) {
     drive_->from = {drive_->from.x, drive_->to.y - 0.3f, drive_->from.z};
@@ -83,7 +88,8 @@ eng::Routine BottomClick::Leave() {
   if (drive_) drive_->PlayForward();
   if (ShadowTween) ShadowTween->PlayForward();
   co_await eng::WaitSeconds{1};
-  App::GetLevel()->LoadLevel("selectscene", 0, int(TransitionKind::LoadingStreamFadeAsync), 0, true, true);
+  if (MgrLevel* level = App::GetLevel(*this))
+    level->LoadLevel("selectscene", 0, int(TransitionKind::LoadingStreamFadeAsync), 0, true, true);
 }
 
 void BottomClick::OnDestroy() {

@@ -40,29 +40,30 @@ void ConfirmView::Unbind() {
 }
 
 void ConfirmView::Cancel() {
-  App::GetAudio()->PlayMultAudio("button_press", 1, 1, false);
-  App::GetTool()->PopSmall(closeButton, 0, true);
-  App::GetTool()->DelayCall(
-      0.4f,
-      [self = eng::Ref<eng::Object>(gameObject())] {
-        eng::Time::setTimeScale(1);
-        if (self) eng::Object::Destroy(self);
-      },
-      true);
-  Unbind();
+  Answer(closeButton.get(), [self = eng::Ref<eng::Object>(gameObject())] {
+    eng::Time::setTimeScale(1);
+    if (self) eng::Object::Destroy(self);
+  });
 }
 
 void ConfirmView::Confirm() {
-  App::GetAudio()->PlayMultAudio("button_press", 1, 1, false);
-  App::GetTool()->PopSmall(trueButton, 0, true);
-  App::GetTool()->DelayCall(
-      0.4f,
-      [self = eng::Ref<eng::Object>(gameObject()), level = _BackLevelName] {
-        eng::Time::setTimeScale(1);
-        App::GetLevel()->LoadLevel(level, 0, int(TransitionKind::LoadingCacheStreamFadeAsync), 0, true, true);
-        if (self) eng::Object::Destroy(self);
-      },
-      true);
+  Answer(trueButton.get(), [self = eng::Ref<eng::Object>(gameObject()), level = _BackLevelName] {
+    eng::Time::setTimeScale(1);
+    if (MgrLevel* levels = App::GetLevel("ConfirmView"))
+      levels->LoadLevel(level, 0, int(TransitionKind::LoadingCacheStreamFadeAsync), 0, true, true);
+    if (self) eng::Object::Destroy(self);
+  });
+}
+
+void ConfirmView::Answer(eng::Object* button, std::function<void()> then) {
+  if (MgrAudio* audio = App::GetAudio(*this)) audio->PlayMultAudio("button_press", 1, 1, false);
+  // Without the tool service's timer the answer comes at once: the paused game never stays frozen.
+  if (MgrTool* tool = App::GetTool(*this)) {
+    tool->PopSmall(button, 0, true);
+    tool->DelayCall(0.4f, std::move(then), true);
+  } else {
+    then();
+  }
   Unbind();
 }
 

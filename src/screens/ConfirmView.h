@@ -2,6 +2,7 @@
 // "Do you really want to leave?": stops game time while open; the cancel button closes
 // it, the confirm button leads to `_BackLevelName`. The first choice is final.
 // Texts come from the view's per-language objects (ViewBase).
+#include <functional>
 #include <string>
 
 #include "src/services/ViewBase.h"
@@ -21,6 +22,8 @@ class ConfirmView : public ViewBase {
   static void Describe(eng::TypeBuilder<ConfirmView>& t);
 
  private:
+  /// The button's pop and sound, then `then` a moment later; the first answer unbinds both buttons.
+  void Answer(eng::Object* button, std::function<void()> then);
   void Unbind();
   int closeId_ = 0, trueId_ = 0;
 };

@@ -24,19 +24,22 @@ void FireStationCamera::Describe(eng::TypeBuilder<FireStationCamera>& t) {
 }
 
 void FireStationCamera::Start() {
-  MgrAudio* audio = App::GetAudio();
-  audio->PlayAudio("fire_station_ring_short", false, 1, 1);
-  audio->PlayAudio("short_retro-game_0015", false, 1, 1);
+  if (MgrAudio* audio = App::GetAudio(*this)) {
+    audio->PlayAudio("fire_station_ring_short", false, 1, 1);
+    audio->PlayAudio("short_retro-game_0015", false, 1, 1);
+  }
   if (logoCharacter) logoAnimator_ = logoCharacter->GetComponent<eng::Animator>();
   StartRoutine(MoveToPointA());
   ShowChosenTruck();
-  App::GetTool()->DelayCall(4.0f, [ts = Ts] {
-    if (ts) ts->setEnabled(false);
-  });
+  if (MgrTool* tool = App::GetTool(*this))
+    tool->DelayCall(4.0f, [ts = Ts] {
+      if (ts) ts->setEnabled(false);
+    });
 }
 
 void FireStationCamera::ShowChosenTruck() {
-  std::string colour = TruckColorName(App::GetData()->SelectCarType);
+  MgrData* data = App::GetData(*this);
+  std::string colour = data ? TruckColorName(data->SelectCarType) : std::string();
   if (colour.empty()) return;
   for (auto& car : Cars)
     if (car && car->name().find(colour) != std::string::npos) car->SetActive(true);

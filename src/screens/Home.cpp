@@ -21,9 +21,13 @@ FT_REGISTER_COMPONENT(Home)
 void Home::Start() {
   if (_UnlockSprite) _UnlockSprite->transform().setLocalScale({0, 0, 0});
   Detection::ShiftForWideScreen(gameObject(), DetectionKind::Home);
-  App::GetTool()->DelayCall(1.0f, [self = eng::Ref<Home>(this)] {
-    if (self) self->inputLocked = false;
-  });
+  // Without the timer the lock opens at once rather than never.
+  if (MgrTool* tool = App::GetTool(*this))
+    tool->DelayCall(1.0f, [self = eng::Ref<Home>(this)] {
+      if (self) self->inputLocked = false;
+    });
+  else
+    inputLocked = false;
 }
 
 void Home::OnPress(bool down) {
@@ -36,14 +40,17 @@ void Home::OnPress(bool down) {
 
 void Home::OnClick() {
   if (inputLocked) return;
-  inputLocked = true;
-  App::GetTool()->DelayCall(0.5f, [self = eng::Ref<Home>(this)] {
-    if (self) self->inputLocked = false;
-  });
+  if (MgrTool* tool = App::GetTool(*this)) {
+    inputLocked = true;
+    tool->DelayCall(0.5f, [self = eng::Ref<Home>(this)] {
+      if (self) self->inputLocked = false;
+    });
+  }
   if (!closedState_) return;
   setClosedState(false);
-  App::GetAudio()->PlayAudio("button_press", false, 1, 1);
-  App::GetLevel()->LoadLevel(_NextLevel, 0.5f, int(TransitionKind::LoadingCacheStreamFadeAsync), 0, true, true);
+  if (MgrAudio* audio = App::GetAudio(*this)) audio->PlayAudio("button_press", false, 1, 1);
+  if (MgrLevel* level = App::GetLevel(*this))
+    level->LoadLevel(_NextLevel, 0.5f, int(TransitionKind::LoadingCacheStreamFadeAsync), 0, true, true);
 }
 
 void Home::setClosedState(bool closed) {
@@ -59,7 +66,7 @@ void Home::setClosedState(bool closed) {
     eng::TweenScale::Begin(hidden, 0.3f, {0, 0, 0});
     eng::TweenAlpha::Begin(hidden, 0.3f, 0);
   }
-  if (shown) App::GetTool()->PopLarge(shown, 0.3f, false);
+  if (MgrTool* tool = App::GetTool(*this); tool && shown) tool->PopLarge(shown, 0.3f, false);
 }
 
 }  // namespace ft

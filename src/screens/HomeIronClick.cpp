@@ -18,15 +18,18 @@ void HomeIronClick::Describe(eng::TypeBuilder<HomeIronClick>& t) {
 FT_REGISTER_COMPONENT(HomeIronClick)
 
 void HomeIronClick::Start() {
-  MgrAudio* audio = App::GetAudio();
-  audio->PlayAudio("fire-extinguish_loop", true, 1, 1);
-  audio->PlayAudio("loop1_2_retro-game", true, 1, 1);
-  if (render && ChineseSp && App::GetLanguage()->GetLanguageType() == LanguageType::Chinese) render->sprite = ChineseSp;
+  if (MgrAudio* audio = App::GetAudio(*this)) {
+    audio->PlayAudio("fire-extinguish_loop", true, 1, 1);
+    audio->PlayAudio("loop1_2_retro-game", true, 1, 1);
+  }
+  MgrLanguage* language = App::GetLanguage(*this);
+  if (render && ChineseSp && language && language->GetLanguageType() == LanguageType::Chinese)
+    render->sprite = ChineseSp;
 }
 
 void HomeIronClick::OnClick() {
   if (clicked) return;
-  App::GetAudio()->PlayAudio("button_press", false, 1, 1);
+  if (MgrAudio* audio = App::GetAudio(*this)) audio->PlayAudio("button_press", false, 1, 1);
   // The idle pulse would fight the pop.
   for (auto* pulse : gameObject()->GetComponents<eng::TweenScale>()) {
     pulse->setEnabled(false);
@@ -44,7 +47,8 @@ eng::Routine HomeIronClick::PopAndGo() {
     eng::Tween::Scale(gameObject(), base * factor, seconds)->SetEase(eng::Ease::Linear);
     co_await eng::WaitSeconds{seconds};
   }
-  App::GetLevel()->LoadLevel("select", 0, int(TransitionKind::LoadingStreamFadeAsync), 0, true, true);
+  if (MgrLevel* level = App::GetLevel(*this))
+    level->LoadLevel("select", 0, int(TransitionKind::LoadingStreamFadeAsync), 0, true, true);
 }
 
 }  // namespace ft

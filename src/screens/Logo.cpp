@@ -14,19 +14,26 @@ void Logo::Describe(eng::TypeBuilder<Logo>& t) {
 }
 FT_REGISTER_COMPONENT(Logo)
 
-void LeaveLogoForTitle() {
-  App::GetLevel()->LoadLevel("title", 0, int(TransitionKind::StreamFadeAsync), 0, true, true);
+void LeaveLogoForTitle(const eng::Component& from) {
+  if (MgrLevel* level = App::GetLevel(from))
+    level->LoadLevel("title", 0, int(TransitionKind::StreamFadeAsync), 0, true, true);
 }
 
 void Logo::Start() {
   // The delayed calls belong to the tool service: the scene change drops those still due.
-  MgrTool* tool = App::GetTool();
+  if (MgrAudio* audio = App::GetAudio(*this)) audio->PlayAudio("logo_braking", false, 1, 1);
+  MgrTool* tool = App::GetTool(*this);
+  if (!tool) {
+    screenLocked = false;  // without the timer the lock opens at once, and a touch leads on
+    return;
+  }
   eng::Ref<Logo> self(this);
   tool->DelayCall(0.3f, [self] {
     if (self) self->screenLocked = false;
   });
-  App::GetAudio()->PlayAudio("logo_braking", false, 1, 1);
-  tool->DelayCall(1.5f, [] { App::GetAudio()->PlayAudio("logo_horn", false, 1, 1); });
+  tool->DelayCall(1.5f, [self] {
+    if (MgrAudio* audio = self ? App::GetAudio(*self) : nullptr) audio->PlayAudio("logo_horn", false, 1, 1);
+  });
   tool->DelayCall(2.0f, [self] {
     if (self) self->Finish();
   });
@@ -35,14 +42,14 @@ void Logo::Start() {
 void Logo::Finish() {
   if (screenLocked) return;
   screenLocked = true;
-  LeaveLogoForTitle();
+  LeaveLogoForTitle(*this);
 }
 
 void Logo::OnPress(bool down) {
   if (!down || screenLocked) return;
   screenLocked = true;
   StopAllRoutines();
-  LeaveLogoForTitle();
+  LeaveLogoForTitle(*this);
 }
 
 }  // namespace ft

@@ -19,6 +19,6 @@ class Logo : public eng::Component {
 };
 
 /// Leaves a logo screen for the title (both logo screens go the same way).
-void LeaveLogoForTitle();
+void LeaveLogoForTitle(const eng::Component& from);
 
 }  // namespace ft

@@ -16,12 +16,16 @@ void LogoNew::Describe(eng::TypeBuilder<LogoNew>& t) {
 FT_REGISTER_COMPONENT(LogoNew)
 
 void LogoNew::Start() {
-  MgrTool* tool = App::GetTool();
+  if (MgrAudio* audio = App::GetAudio(*this)) audio->PlayAudio("welcome", false, 1, 1);
+  MgrTool* tool = App::GetTool(*this);
+  if (!tool) {
+    screenLocked = false;  // without the timer the lock opens at once, and a touch leads on
+    return;
+  }
   eng::Ref<LogoNew> self(this);
   tool->DelayCall(1.0f, [self] {
     if (self) self->screenLocked = false;
   });
-  App::GetAudio()->PlayAudio("welcome", false, 1, 1);
   tool->DelayCall(6.067f, [self] {
     if (self) self->Finish();
   });
@@ -30,14 +34,14 @@ void LogoNew::Start() {
 void LogoNew::Finish() {
   if (screenLocked) return;
   screenLocked = true;
-  LeaveLogoForTitle();
+  LeaveLogoForTitle(*this);
 }
 
 void LogoNew::Update() {
   if (screenLocked || eng::FingerGestures::touchCount() < 1) return;
   screenLocked = true;
   StopAllRoutines();
-  LeaveLogoForTitle();
+  LeaveLogoForTitle(*this);
 }
 
 }  // namespace ft

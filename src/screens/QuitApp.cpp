@@ -47,8 +47,8 @@ void QuitApp::Back() {
     case BackType::Title:
       if (_Event)
         _Event();
-      else
-        App::GetLevel()->LoadLevel(LevelName, 0, int(_LoadType), 0, true, true);
+      else if (MgrLevel* level = App::GetLevel(*this))
+        level->LoadLevel(LevelName, 0, int(_LoadType), 0, true, true);
       break;
   }
 }
@@ -69,7 +69,9 @@ void QuitApp::OpenConfirmation() {
     if (!o.destroyed() && o.GetComponent<ConfirmView>()) open = true;
   });
   if (open) return;
-  auto tpl = App::GetResource()->LoadResource<eng::Template>(kConfirmTemplate, ResourceCategory::Root);
+  MgrResource* resources = App::GetResource(*this);
+  if (!resources) return;
+  auto tpl = resources->LoadResource<eng::Template>(kConfirmTemplate, ResourceCategory::Root);
   eng::UIRoot* root = eng::UIRoot::Find();
   if (!tpl || !root) {
     eng::Log::Error(std::string("QuitApp: no ") + (tpl ? "UI Root in the scene" : kConfirmTemplate));

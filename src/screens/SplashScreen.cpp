@@ -14,18 +14,20 @@ FT_REGISTER_COMPONENT(SplashScreen)
 void SplashScreen::Start() { StartRoutine(Sequence()); }
 
 eng::Routine SplashScreen::Sequence() {
-  MgrAudio* audio = App::GetAudio();
+  auto play = [this](const char* clip) {
+    if (MgrAudio* audio = App::GetAudio(*this)) audio->PlayAudio(clip, false, 1, 1);
+  };
   co_await eng::WaitSeconds{0.5f};
   if (_Kolva) _Kolva->SetActive(true);
-  audio->PlayAudio("kolvanir_idea", false, 1, 1);
+  play("kolvanir_idea");
   co_await eng::WaitSeconds{0.7f};
-  audio->PlayAudio("kolvanir_aha", false, 1, 1);
+  play("kolvanir_aha");
   co_await eng::WaitSeconds{0.6f};
-  audio->PlayAudio("kolvanir_water", false, 1, 1);
+  play("kolvanir_water");
   co_await eng::WaitSeconds{0.5f};
-  audio->PlayAudio("kolvanir_new_brand", false, 1, 1);
+  play("kolvanir_new_brand");
   co_await eng::WaitSeconds{1.5f};
-  audio->PlayAudio("kolvanir_end", false, 1, 1);
+  play("kolvanir_end");
   co_await eng::WaitSeconds{0.3f};
   if (_Kolva) {
     // The drop is measured in the world, so it is the same whatever the brand hangs under.
@@ -35,7 +37,8 @@ eng::Routine SplashScreen::Sequence() {
     drop->ease = eng::Ease::InBack;
   }
   co_await eng::WaitSeconds{0.5f};
-  App::GetLevel()->LoadLevel("logo", 0.1f, int(TransitionKind::StreamAsync), 0, true, true);
+  if (MgrLevel* level = App::GetLevel(*this))
+    level->LoadLevel("logo", 0.1f, int(TransitionKind::StreamAsync), 0, true, true);
 }
 
 }  // namespace ft

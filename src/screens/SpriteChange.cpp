@@ -77,17 +77,26 @@ void SpriteChange::OrderChange() {
   StartRoutine(Depart());
 }
 
-void SpriteChange::PlayJumpAudio() { App::GetAudio()->PlayMultAudio("dino_jump", 1, 1, false); }
+void SpriteChange::PlayJumpAudio() {
+  if (MgrAudio* audio = App::GetAudio(*this)) audio->PlayMultAudio("dino_jump", 1, 1, false);
+}
 
-void SpriteChange::PlaySlowDownAudio() { App::GetAudio()->PlayMultAudio(PickOne(JumpSounds), 1, 1, false); }
+void SpriteChange::PlaySlowDownAudio() {
+  if (MgrAudio* audio = App::GetAudio(*this)) audio->PlayMultAudio(PickOne(JumpSounds), 1, 1, false);
+}
 
-void SpriteChange::CarStaring() { App::GetAudio()->PlayAudio("car_horn_10", false, 1, 1); }
+void SpriteChange::CarStaring() {
+  if (MgrAudio* audio = App::GetAudio(*this)) audio->PlayAudio("car_horn_10", false, 1, 1);
+}
 
 eng::Routine SpriteChange::Depart() {
   CarStaring();
   co_await eng::WaitSeconds{time};
-  LevelChoice level = LevelFor(App::GetData()->SelecrScene);
-  App::GetLevel()->LoadLevel(level.scene, 0, int(level.kind), 0, true, true);
+  MgrData* data = App::GetData(*this);
+  MgrLevel* level = App::GetLevel(*this);
+  if (!data || !level) co_return;
+  LevelChoice choice = LevelFor(data->SelecrScene);
+  level->LoadLevel(choice.scene, 0, int(choice.kind), 0, true, true);
 }
 
 }  // namespace ft

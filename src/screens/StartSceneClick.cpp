@@ -17,7 +17,8 @@ FT_REGISTER_COMPONENT(StartSceneClick)
 
 namespace {
 void GoToDeparture() {
-  App::GetLevel()->LoadLevel("startfirestation", 0, int(TransitionKind::LoadingStreamFadeAsync), 0, true, true);
+  if (MgrLevel* level = App::GetLevel("StartSceneClick"))
+    level->LoadLevel("startfirestation", 0, int(TransitionKind::LoadingStreamFadeAsync), 0, true, true);
 }
 }  // namespace
 
@@ -31,13 +32,13 @@ void StartSceneClick::Start() {
 }
 
 void StartSceneClick::OnClick() {
-  App::GetData()->SelecrScene = selectscene;
+  if (MgrData* data = App::GetData(*this)) data->SelecrScene = selectscene;
   if (grow_)
     grow_->PlayForward();
   else
     GoToDeparture();
   eng::Log::Info("SelecrScene " + std::to_string(int(selectscene)));
-  if (!ClickMusic.empty()) App::GetAudio()->PlayAudio(ClickMusic, false, 1, 1);
+  if (MgrAudio* audio = App::GetAudio(*this); audio && !ClickMusic.empty()) audio->PlayAudio(ClickMusic, false, 1, 1);
 }
 
 }  // namespace ft

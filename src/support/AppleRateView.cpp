@@ -114,13 +114,15 @@ void AppleRateView::NextMood() {
 void AppleRateView::Tapped() {
   if (tapGuard_) return;
   tapGuard_ = true;
-  App::GetAudio()->PlayAudio("button_press");
+  if (MgrAudio* audio = App::GetAudio(*this)) audio->PlayAudio("button_press");
   if (_SkeAni) {
     eng::UIEventListener::Get(_SkeAni->gameObject())->onClick.Remove(tapHandler_);
     _SkeAni->SetAnimation(prefix_ + "click", false);
   }
   StopRoutine(moods_);
-  App::GetTool()->DelayCall(
+  MgrTool* tool = App::GetTool(*this);
+  if (!tool) return;
+  tool->DelayCall(
       0.4f,
       [] {
         WithKidLock([] {

@@ -67,13 +67,14 @@ void CenterRate::Start() {
 
 void CenterRate::ShowPrompt() {
   if (_All) _All->SetActive(true);
-  LanguageType language = App::GetLanguage() ? App::GetLanguage()->GetLanguageType() : LanguageType::English;
+  MgrLanguage* languages = App::GetLanguage(*this);
+  LanguageType language = languages ? languages->GetLanguageType() : LanguageType::English;
   SetAll(language == LanguageType::Chinese              ? _Chinese
          : language == LanguageType::ChineseTraditional ? _ChineseTr
                                                         : _English,
          true);
   // A second's pause, so a child tapping through the screen does not answer by accident.
-  App::GetTool()->DelayCall(1.0f, [self = eng::Ref<CenterRate>(this)] {
+  auto listen = [self = eng::Ref<CenterRate>(this)] {
     if (!self) return;
     if (self->_OK)
       eng::UIEventListener::Get(self->_OK.get())->onClick.Add(self.get(), [s = self.get()](eng::Object*) { s->OK(); });
@@ -81,7 +82,12 @@ void CenterRate::ShowPrompt() {
       eng::UIEventListener::Get(self->_Late.get())->onClick.Add(self.get(), [s = self.get()](eng::Object*) {
         s->Late();
       });
-  });
+  };
+  // Without the timer the answers are taken at once: a prompt that cannot be answered would stay.
+  if (MgrTool* tool = App::GetTool(*this))
+    tool->DelayCall(1.0f, listen);
+  else
+    listen();
 }
 
 void CenterRate::OK() {

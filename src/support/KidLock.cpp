@@ -8,12 +8,13 @@
 namespace ft {
 
 void WithKidLock(std::function<void()> action) {
+  // Without the root the lock's setting is unknown: the link waits for a gate it cannot show.
   App* root = App::Instance();
-  if (!root || !root->_UseKidLock) {
+  if (root && !root->_UseKidLock) {
     action();
     return;
   }
-  if (MgrPrefab* prefab = App::GetPrefab(); !prefab || !prefab->ShowParentalGate(std::move(action)))
+  if (MgrPrefab* prefab = App::GetPrefab("the parental gate"); !prefab || !prefab->ShowParentalGate(std::move(action)))
     eng::Log::Warning("the parental gate could not be opened; the link stays closed");
 }
 

@@ -8,7 +8,7 @@ namespace ft {
 
 enum class StoreChannel;
 
-/// Runs `action` now, or after the gate when the build locks links.
+/// Runs `action` now, or after the gate when the build locks links (or when the root is missing).
 void WithKidLock(std::function<void()> action);
 
 /// The channel's rating page address (the root's `_RateUrl...` field); "" when it has none.

@@ -32,17 +32,20 @@ void PrivacyView::Start() {
   if (_View) _View->SetActive(false);
   App* root = App::Instance();
   if (!root || root->_ExportType != StoreChannel::HuaWeiFree) return;
-  LanguageType language = App::GetLanguage() ? App::GetLanguage()->GetLanguageType() : LanguageType::English;
+  MgrLanguage* languages = App::GetLanguage(*this);
+  LanguageType language = languages ? languages->GetLanguageType() : LanguageType::English;
+  MgrTool* tool = App::GetTool(*this);
+  if (!tool) return;
   eng::Ref<PrivacyView> self(this);
   if (language != LanguageType::Chinese && language != LanguageType::ChineseTraditional) {
-    App::GetTool()->DelayCall(2.0f, [self] {
+    tool->DelayCall(2.0f, [self] {
       if (!self) return;
       eng::Log::Info("其他语言");
       StartOnlineServices();
     });
     return;
   }
-  App::GetTool()->DelayCall(3.0f, [self] {
+  tool->DelayCall(3.0f, [self] {
     if (self) self->AskOrStart();
   });
 }
@@ -67,15 +70,18 @@ void PrivacyView::Agree() {
   if (_Refuse) eng::UIEventListener::Get(_Refuse.get())->onClick.Remove(refuseHandler_);
   if (_Agree) eng::UIEventListener::Get(_Agree.get())->onClick.Remove(agreeHandler_);
   eng::Engine::Get().prefs().SetString(kConsentKey, "true");
-  App::GetTool()->PopMedium(_Agree.get(), 0, true);
-  App::GetTool()->DelayCall(
-      1.0f,
-      [self = eng::Ref<PrivacyView>(this)] {
-        eng::Time::setTimeScale(1);
-        StartOnlineServices();
-        if (self) eng::Object::Destroy(self->gameObject());
-      },
-      true);
+  auto close = [self = eng::Ref<PrivacyView>(this)] {
+    eng::Time::setTimeScale(1);
+    StartOnlineServices();
+    if (self) eng::Object::Destroy(self->gameObject());
+  };
+  // Without the timer the view closes at once: the paused game never stays frozen.
+  if (MgrTool* tool = App::GetTool(*this)) {
+    tool->PopMedium(_Agree.get(), 0, true);
+    tool->DelayCall(1.0f, close, true);
+  } else {
+    close();
+  }
 }
 
 void PrivacyView::Refuse() {

@@ -21,7 +21,8 @@ void Rate::Describe(eng::TypeBuilder<Rate>& t) {
 
 void Rate::Start() {
   Detection::PlaceOnWideScreen(OK.get(), {-325, -49, 0});
-  bool chinese = App::GetLanguage() && App::GetLanguage()->GetLanguageType() == LanguageType::Chinese;
+  MgrLanguage* language = App::GetLanguage(*this);
+  bool chinese = language && language->GetLanguageType() == LanguageType::Chinese;
   for (auto& o : chinese ? _Chinese : _English)
     if (o) o->SetActive(true);
   if (OK) eng::UIEventListener::Get(OK.get())->onClick.Add(this, [this](eng::Object*) { Touched(); });
@@ -29,18 +30,22 @@ void Rate::Start() {
 }
 
 void Rate::Close() {
-  if (MgrAudio* audio = App::GetAudio()) audio->PlayMultAudio("button_press");
+  if (MgrAudio* audio = App::GetAudio(*this)) audio->PlayMultAudio("button_press");
   eng::Object::Destroy(gameObject());
 }
 
 void Rate::Touched() {
-  App::GetAudio()->PlayMultAudio("button_press");
-  App::GetTool()->PopLarge(OK.get());
+  if (MgrAudio* audio = App::GetAudio(*this)) audio->PlayMultAudio("button_press");
+  MgrTool* tool = App::GetTool(*this);
+  if (tool) tool->PopLarge(OK.get());
   if (!guard_) return;
-  guard_ = false;
-  App::GetTool()->DelayCall(0.5f, [self = eng::Ref<Rate>(this)] {
-    if (self) self->guard_ = true;
-  });
+  // Without the timer there is no guard against a second quick touch.
+  if (tool) {
+    guard_ = false;
+    tool->DelayCall(0.5f, [self = eng::Ref<Rate>(this)] {
+      if (self) self->guard_ = true;
+    });
+  }
   OpenRatePage();
 }
 

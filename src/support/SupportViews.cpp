@@ -25,7 +25,10 @@ FT_REGISTER_COMPONENT(PrivacyPolicy)
 FT_REGISTER_COMPONENT(AppConnet)
 
 namespace {
-bool InChinese() { return App::GetLanguage() && App::GetLanguage()->GetLanguageType() == LanguageType::Chinese; }
+bool InChinese() {
+  MgrLanguage* language = App::GetLanguage("the support views");
+  return language && language->GetLanguageType() == LanguageType::Chinese;
+}
 
 void OnTouch(eng::Object* target, eng::Component* owner, std::function<void()> action) {
   if (!target) return;
@@ -44,17 +47,22 @@ void SupportButton::Describe(eng::TypeBuilder<SupportButton>& t) { t.field("_Cen
 void SupportButton::Press(const std::string& templateName, OnOpened onOpened) {
   if (!guard_) return;
   guard_ = false;
-  App::GetTool()->DelayCall(0.5f, [self = eng::Ref<SupportButton>(this)] {
-    if (self) self->guard_ = true;
-  });
-  App::GetTool()->PopMedium(_Center.get());
-  App::GetAudio()->PlayMultAudio("button_press");
+  // Without the timer there is no guard against a second quick touch.
+  if (MgrTool* tool = App::GetTool(*this)) {
+    tool->DelayCall(0.5f, [self = eng::Ref<SupportButton>(this)] {
+      if (self) self->guard_ = true;
+    });
+    tool->PopMedium(_Center.get());
+  } else {
+    guard_ = true;
+  }
+  if (MgrAudio* audio = App::GetAudio(*this)) audio->PlayMultAudio("button_press");
   OpenSupportView(templateName, std::move(onOpened));
 }
 
 void OpenSupportView(const std::string& templateName, SupportButton::OnOpened onOpened) {
   eng::Object* root = SceneUIRoot();
-  MgrPrefab* prefabs = App::GetPrefab();
+  MgrPrefab* prefabs = App::GetPrefab("the support views");
   if (!root || !prefabs) {
     eng::Log::Warning("no UI Root or prefab service to open \"" + templateName + "\"");
     return;
@@ -129,7 +137,12 @@ void PrivacyPolicy::Start() {
   OnTouch(_UrlButton.get(), this, [this] { OpenOnline(); });
 }
 
-void PrivacyPolicy::Close() { App::GetPrefab()->DestroyView(gameObject(), 0); }
+void PrivacyPolicy::Close() {
+  if (MgrPrefab* prefabs = App::GetPrefab(*this))
+    prefabs->DestroyView(gameObject(), 0);
+  else
+    eng::Object::Destroy(gameObject());
+}
 
 void PrivacyPolicy::OpenOnline() {
   std::string url = !_Url.empty() ? _Url : App::Instance() ? App::Instance()->_PrivacyUrl : "";

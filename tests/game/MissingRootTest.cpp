@@ -3,9 +3,13 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 
 #include "engine/core/Engine.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/core/Resources.h"
+#include "engine/input/UIBoxCollider.h"
+#include "engine/physics/Collider2D.h"
 #include "src/core/MgrPrefab.h"
 #include "tests/game/GameFixture.h"
 
@@ -84,6 +88,105 @@ TEST_F(MissingRoot, ThePrefabServiceWithoutItsPeersSaysWhyInsteadOfCrashing) {
   EXPECT_EQ(engine().world().Find("/Old View"), nullptr);
   EXPECT_TRUE(log_->Contains("MgrPrefab: no tool service to wait for, the view goes at once"));
 }
+
+std::vector<std::string> ShippedScenes() {
+  std::string text;
+  eng::ReadTextFile(std::string(FT_CONTENT_DIR) + "/build.json", text);
+  return nlohmann::json::parse(text).at("scenes").get<std::vector<std::string>>();
+}
+
+// What the UI camera would hit: UI colliders and world colliders.
+void CollectTouchables(eng::Object& o, std::vector<eng::Ref<eng::Object>>& out) {
+  if (!o.activeInHierarchy()) return;
+  if (o.GetComponent<eng::UIBoxCollider>() || o.GetComponent<eng::Collider2D>()) out.emplace_back(&o);
+  for (auto& child : o.children()) CollectTouchables(*child, out);
+}
+
+// A scene the game ships, played with the broken root.
+class ShippedScene : public MissingRoot {
+ protected:
+  void LoadShipped(const std::string& scene) {
+    const std::string file = std::string(FT_CONTENT_DIR) + "/scenes/" + scene + ".scene.json";
+    std::string text;
+    ASSERT_TRUE(eng::ReadTextFile(file, text)) << file;
+    engine().scenes().AddSceneSource(scene, {.text = text, .file = file});
+    ASSERT_TRUE(engine().scenes().LoadSceneNow(scene)) << engine().scenes().lastError();
+    Frames(20);
+  }
+  // Press, release and click, as a tap on the object would, then a frame for what it started.
+  void Touch(eng::Object& o) {
+    eng::Ref<eng::Object> alive(&o);
+    for (auto message : {+[](eng::Component& c) { c.OnPress(true); }, +[](eng::Component& c) { c.OnPress(false); },
+                         +[](eng::Component& c) { c.OnClick(); }}) {
+      std::vector<eng::Ref<eng::Component>> receivers;
+      for (auto& c : o.components()) receivers.emplace_back(c.get());
+      for (auto& c : receivers)
+        if (alive && c && c->enabled() && alive->activeInHierarchy()) message(*c);
+      if (!alive) return;
+    }
+    Frames(1);
+  }
+};
+
+class EveryShippedScene : public ShippedScene, public ::testing::WithParamInterface<std::string> {};
+
+TEST_P(EveryShippedScene, RunsAndTakesEveryTouchWithoutTheRoot) {
+  const std::string scene = GetParam();
+  LoadShipped(scene);
+  // Twice: touches open views whose own buttons want touching too.
+  for (int pass = 0; pass < 2; ++pass) {
+    std::vector<eng::Ref<eng::Object>> touchables;
+    for (auto& root : world().roots()) CollectTouchables(*root, touchables);
+    for (auto& o : touchables)
+      if (o && o->activeInHierarchy()) Touch(*o);
+  }
+  engine().PostInput({eng::InputEvent::KeyDown, 0, 0, 0, "escape"});
+  Frames(1);
+  engine().PostInput({eng::InputEvent::KeyUp, 0, 0, 0, "escape"});
+  RunSeconds(3);
+  // Only the loading screen moves on by itself, and it can without the root.
+  EXPECT_EQ(engine().scenes().activeScene(), scene == "Loading" ? "title" : scene);
+  // Each says why once: the template's error, and each user's missing service.
+  std::map<std::string, int> said;
+  for (const std::string& line : log_->lines)
+    if (line.find("App.prefab.json") != std::string::npos || line.find("application root") != std::string::npos)
+      ++said[line];
+  EXPECT_FALSE(said.empty());
+  for (auto& [line, times] : said) EXPECT_EQ(times, 1) << line;
+}
+
+INSTANTIATE_TEST_SUITE_P(Shipped, EveryShippedScene, ::testing::ValuesIn(ShippedScenes()),
+                         [](const auto& info) { return info.param; });
+
+// Buttons that would leave the scene: once their locks and pops are over they say why they stay.
+struct LeavingButton {
+  const char* scene;
+  const char* path;
+  const char* says;
+};
+void PrintTo(const LeavingButton& b, std::ostream* os) { *os << b.scene << " " << b.path; }
+
+class LeavingButtons : public ShippedScene, public ::testing::WithParamInterface<LeavingButton> {};
+
+TEST_P(LeavingButtons, SayWhyTheSceneStays) {
+  const LeavingButton& b = GetParam();
+  LoadShipped(b.scene);
+  eng::Object* button = world().Find(std::string("/") + b.path);
+  ASSERT_NE(button, nullptr) << b.path;
+  Touch(*button);
+  RunSeconds(3);
+  EXPECT_EQ(engine().scenes().activeScene(), b.scene);
+  EXPECT_TRUE(log_->Contains(std::string(b.says) + ": no MgrLevel (the application root is missing or broken); "
+                                                   "staying in this scene"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Shipped, LeavingButtons,
+                         ::testing::Values(LeavingButton{"logo", "UI Root/Touch Screen", "Logo"},
+                                           LeavingButton{"title", "Trucks Sign", "HomeIronClick"},
+                                           LeavingButton{"select", "Blue Bay", "BottomClick"},
+                                           LeavingButton{"selectscene", "UI Root/Cards/Scene 1", "StartSceneClick"},
+                                           LeavingButton{"selectscene", "UI Root/Top Right/Back To Trucks",
+                                                         "AppUIButton"}));
 
 }  // namespace
 }  // namespace ft::test

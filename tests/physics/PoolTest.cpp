@@ -151,5 +151,156 @@ TEST_F(Pooling, ADropletDestroyedWhileInactiveLeavesNothingBehind) {
   EXPECT_EQ(physics_->touchingPairs(), 0u);
 }
 
+// The ways a droplet leaves play and comes back.
+struct Switch {
+  const char* name;
+  std::function<void(Object&drop)> off, on;
+};
+const Switch kSwitches[] = {
+    {"object", [](Object& d) { d.SetActive(false); }, [](Object& d) { d.SetActive(true); }},
+    {"body", [](Object& d) { d.GetComponent<Rigidbody2D>()->setEnabled(false); },
+     [](Object& d) { d.GetComponent<Rigidbody2D>()->setEnabled(true); }},
+    {"simulated", [](Object& d) { d.GetComponent<Rigidbody2D>()->setSimulated(false); },
+     [](Object& d) { d.GetComponent<Rigidbody2D>()->setSimulated(true); }},
+    {"collider", [](Object& d) { d.GetComponent<Collider2D>()->setEnabled(false); },
+     [](Object& d) { d.GetComponent<Collider2D>()->setEnabled(true); }},
+};
+void PrintTo(const Switch& s, std::ostream* os) { *os << s.name; }
+
+// A droplet resting on the floor inside a fire: one solid pair and one trigger pair.
+class Switching : public PhysicsTest {
+ protected:
+  void SetUp() override {
+    PhysicsTest::SetUp();
+    floorLog = Floor(0)->AddComponent<Recorder>();
+    floor = floorLog->GetComponent<Collider2D>();
+    Object* fire = Object::Create("Fire");
+    fire->transform().setPosition({0, 0.5f, 0});
+    fire->AddComponent<eng::BoxCollider2D>()->setIsTrigger(true);
+    fireLog = fire->AddComponent<Recorder>();
+    drop = Ball("Drop", {0, 0.09f}, 0.1f);
+    rb = drop->GetComponent<Rigidbody2D>();
+    collider = drop->GetComponent<Collider2D>();
+    // Every message naming the droplet, in the order they go out, with the switch marked.
+    for (Recorder* r : {floorLog, fireLog}) {
+      r->then = [this](Recorder& self, const std::string& kind, Collider2D& other) {
+        if (other.gameObject() != drop) return;
+        heard.push_back(self.name() + ":" + kind);
+        if (onMessage) onMessage(self, kind);
+      };
+    }
+  }
+  /// A query at the droplet finds it.
+  bool Found() const {
+    auto all = eng::Physics2D::OverlapPointAll(rb->position());
+    return std::find(all.begin(), all.end(), collider) != all.end();
+  }
+  /// Box2D still holds the droplet: its body on and its shapes in.
+  bool InBox2D() const { return rb->bodyIfAny()->IsEnabled() && !collider->fixtures().empty(); }
+
+  Recorder* floorLog = nullptr;
+  Collider2D* floor = nullptr;
+  Recorder* fireLog = nullptr;
+  Object* drop = nullptr;
+  Rigidbody2D* rb = nullptr;
+  Collider2D* collider = nullptr;
+  Events heard;
+  std::function<void(Recorder&, const std::string&)> onMessage;
+};
+
+class SwitchInCallback : public Switching, public ::testing::WithParamInterface<std::tuple<Switch, const char*>> {};
+
+TEST_P(SwitchInCallback, EndsThePairsAtOnceAndReachesBox2DAtTheFlush) {
+  const auto& [how, receiver] = GetParam();
+  bool switched = false, inBox2DInside = false, lockedInside = true, touchingInside = true;
+  onMessage = [&, how = how, receiver = std::string(receiver)](Recorder& self, const std::string& kind) {
+    if (switched || self.name() != receiver || kind.find("enter") == std::string::npos) return;
+    switched = true;
+    heard.push_back("off");
+    how.off(*drop);
+    inBox2DInside = InBox2D();
+    lockedInside = physics_->box2d().IsLocked();
+    touchingInside = collider->IsTouchingLayers() || rb->IsTouchingLayers() || collider->IsTouching(*floor) ||
+                     floor->IsTouching(*collider) || rb->IsTouching(*floor);
+  };
+  Steps(1);
+  ASSERT_NE(std::find(heard.begin(), heard.end(), "off"), heard.end()) << ::testing::PrintToString(heard);
+  EXPECT_TRUE(inBox2DInside) << "a request inside the messages, not a change of Box2D";
+  EXPECT_FALSE(lockedInside);
+  EXPECT_FALSE(touchingInside) << "out of play at once";
+  // From the switch on, only the exits of the pairs that had entered.
+  auto off = std::find(heard.begin(), heard.end(), "off");
+  Events entered(heard.begin(), off), after(off + 1, heard.end()), exits;
+  for (std::string e : entered) exits.push_back(e.replace(e.find("enter"), 5, "exit"));
+  std::sort(after.begin(), after.end());
+  std::sort(exits.begin(), exits.end());
+  EXPECT_EQ(after, exits) << ::testing::PrintToString(heard);
+  EXPECT_TRUE(InBox2D()) << "Box2D waits for the flush";
+  EXPECT_FALSE(Found()) << "queries no longer find it";
+  physics_->Flush();
+  EXPECT_FALSE(InBox2D()) << "and is switched there (before the next step at the latest)";
+
+  heard.clear();
+  Steps(5);
+  EXPECT_TRUE(heard.empty()) << ::testing::PrintToString(heard);
+  EXPECT_EQ(physics_->touchingPairs(), 0u);
+  how.on(*drop);
+  EXPECT_TRUE(Found()) << "found again at once";
+  Steps(1);
+  std::sort(heard.begin(), heard.end());
+  EXPECT_EQ(heard, (Events{"Fire:trigger-enter", "Floor:enter"})) << "back in play, both pairs begin again";
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SwitchInCallback,
+                         ::testing::Combine(::testing::ValuesIn(kSwitches), ::testing::Values("Floor", "Fire")),
+                         [](const auto& info) {
+                           return std::string(std::get<0>(info.param).name) + "_from_" + std::get<1>(info.param);
+                         });
+
+class OffAndOnInOneFrame : public Switching, public ::testing::WithParamInterface<Switch> {};
+
+TEST_P(OffAndOnInOneFrame, LeavesBox2DAloneAndBeginsWhatStillTouches) {
+  const Switch& how = GetParam();
+  Steps(3);
+  ASSERT_EQ(physics_->touchingPairs(), 2u);
+  b2Body* body = rb->bodyIfAny();
+  b2Fixture* shape = collider->fixtures().front();
+  int contacts = physics_->box2d().GetContactCount();
+
+  // In place: the exits go out at once, the enters come after the next step.
+  heard.clear();
+  how.off(*drop);
+  how.on(*drop);
+  Events exits = heard;
+  std::sort(exits.begin(), exits.end());
+  EXPECT_EQ(exits, (Events{"Fire:trigger-exit", "Floor:exit"}));
+  physics_->Flush();
+  EXPECT_EQ(rb->bodyIfAny(), body);
+  EXPECT_EQ(collider->fixtures().front(), shape) << "no rebuild";
+  EXPECT_TRUE(InBox2D());
+  EXPECT_EQ(physics_->box2d().GetContactCount(), contacts) << "Box2D's contacts were kept";
+  heard.clear();
+  Steps(2);
+  ASSERT_EQ(heard.size(), 4u) << ::testing::PrintToString(heard);
+  std::sort(heard.begin(), heard.begin() + 2);
+  std::sort(heard.begin() + 2, heard.end());
+  EXPECT_EQ(heard, (Events{"Fire:trigger-enter", "Floor:enter", "Fire:trigger-stay", "Floor:stay"}))
+      << "the enters after the next step, then the stays";
+
+  // Moved away meanwhile, as a recycled droplet is: the old pairs neither enter nor exit.
+  heard.clear();
+  how.off(*drop);
+  drop->transform().setPosition({10, 5, 0});
+  how.on(*drop);
+  Steps(3);
+  EXPECT_EQ(rb->bodyIfAny(), body);
+  std::sort(heard.begin(), heard.end());
+  EXPECT_EQ(heard, (Events{"Fire:trigger-exit", "Floor:exit"})) << "only the exits of the switch";
+  EXPECT_EQ(physics_->touchingPairs(), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, OffAndOnInOneFrame, ::testing::ValuesIn(kSwitches),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace
 }  // namespace ft::test
