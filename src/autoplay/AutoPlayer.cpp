@@ -12,6 +12,7 @@
 #include "src/firefighting/FireColliderDetector.h"
 #include "src/firefighting/NextHomeDestoryFire.h"
 #include "src/firefighting/WaterControl.h"
+#include "src/mechanisms/FoldingBridges.h"
 
 namespace ft {
 
@@ -85,6 +86,20 @@ void AutoPlayer::SceneUnloading() {
   cannon_ = {};
   stage_ = {};
   framesToCannonLook_ = 0;
+  bridges_.clear();
+  bridgesFound_ = false;
+}
+
+// Backing out of the entry while the segments are laid would only start the opening again.
+bool AutoPlayer::BridgeOpening() {
+  if (!bridgesFound_) {
+    bridgesFound_ = true;
+    for (CircleBridge* b : eng::Engine::Get().world().FindObjectsOfType<CircleBridge>())
+      bridges_.emplace_back(b);
+  }
+  for (const auto& b : bridges_)
+    if (b && b->running() > 0) return true;
+  return false;
 }
 
 void AutoPlayer::Drive(CarMove& car) {
@@ -122,6 +137,12 @@ void AutoPlayer::Drive(CarMove& car) {
       bestX_ = x;
       sinceProgress_ = 0;
     }
+    return;
+  }
+  if (BridgeOpening()) {
+    sinceProgress_ = 0;
+    Say("a bridge is opening; waiting at it");
+    if (!down_) Press(w * 0.9f, h * 0.6f);
     return;
   }
   if (sinceProgress_ > stuckSeconds) {

@@ -2,10 +2,12 @@
 // The --autoplay bot: it plays like a child, through the same input queue as scripted
 // input. In a level it holds a finger right of the truck, lifts it while a mechanism
 // holds the truck and touches again when the truck is handed back, and backs up to try
-// again when the truck makes no progress. In water mode it aims at the burning fires of
+// again when the truck makes no progress; at a folding bridge that is laying its segments
+// it waits at the post instead. In water mode it aims at the burning fires of
 // the current floor and sweeps the water over them until they are out. It logs each
 // change of what it does.
 #include <string>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Engine.h"
@@ -13,6 +15,7 @@
 namespace ft {
 
 class CarMove;
+class CircleBridge;
 class NextHomeDestoryFire;
 class WaterControl;
 
@@ -33,6 +36,7 @@ class AutoPlayer : public eng::Service {
 
  private:
   void Drive(CarMove& car);
+  bool BridgeOpening();
   void Spray(WaterControl& cannon);
   WaterControl* Cannon();
   eng::Object* NextFire();
@@ -50,6 +54,8 @@ class AutoPlayer : public eng::Service {
   eng::Ref<WaterControl> cannon_;
   int framesToCannonLook_ = 0;
   eng::Ref<NextHomeDestoryFire> stage_;
+  std::vector<eng::Ref<CircleBridge>> bridges_;
+  bool bridgesFound_ = false;
 };
 
 }  // namespace ft

@@ -1,0 +1,24 @@
+#pragma once
+// A loose prop (a pool's floating crate) knocked farther than Reach from where the scene
+// put it comes back there, at rest, once that place is free. A crate flung out of its pool
+// would otherwise be pushed along the road in front of the truck and wedge it at the next
+// bridge or see-saw.
+#include "engine/core/Component.h"
+
+namespace ft {
+
+class ReturnToStart : public eng::Component {
+  FT_COMPONENT(ReturnToStart, eng::Component)
+  float Reach = 9;  // units from the start
+
+  void Start() override;
+  void FixedUpdate() override;
+  static void Describe(eng::TypeBuilder<ReturnToStart>& t);
+
+ private:
+  bool StartIsFree() const;
+  eng::Vec2 start_;
+  float startRotation_ = 0;
+};
+
+}  // namespace ft
