@@ -25,13 +25,14 @@ void ReturnToStart::FixedUpdate() {
   body->setAngularVelocity(0);
 }
 
-// Dropped onto the truck or another crate it would be thrown out again at once.
+// Dropped onto the truck or another crate it would be thrown out again at once; the ground
+// it stood on at the start does not count.
 bool ReturnToStart::StartIsFree() const {
   const auto* own = GetComponent<eng::Collider2D>();
   const eng::ColliderBounds bounds = own ? own->bounds() : eng::ColliderBounds{};
   const float radius = 0.5f * bounds.size().Length();
   for (eng::Collider2D* c : eng::Physics2D::OverlapCircleAll(start_, radius, eng::layers::kAll))
-    if (!c->isTrigger() && c->gameObject() != gameObject()) return false;
+    if (!c->isTrigger() && c->attachedRigidbody() && c->gameObject() != gameObject()) return false;
   return true;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // A loose prop (a pool's floating crate) knocked farther than Reach from where the scene
-// put it comes back there, at rest, once that place is free. A crate flung out of its pool
+// put it comes back there, at rest, once no other body stands there. A crate flung out of its pool
 // would otherwise be pushed along the road in front of the truck and wedge it at the next
 // bridge or see-saw.
 #include "engine/core/Component.h"

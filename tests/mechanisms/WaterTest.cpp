@@ -252,5 +252,50 @@ TEST_F(WaterTest, ABodyWithoutFloatingObjectSplashesButSinksOneWithItFloats) {
   EXPECT_EQ(w->floating(), 0u);
 }
 
+// A pool's crate knocked out of the pool comes back to where the scene put it, at rest, but
+// only once no other body stands there (the ground does not count); one pushed about inside
+// its reach stays where it is.
+TEST_F(WaterTest, ACrateKnockedOutOfItsReachComesBackOnceItsPlaceIsFree) {
+  struct Case {
+    const char* what;
+    float knockedBy;
+    bool placeTaken;
+    bool comesBack;
+  };
+  const Case cases[] = {{"pushed within its reach", 6, false, false},
+                        {"knocked out of its reach", 12, false, true},
+                        {"out of its reach, its place taken", 12, true, false}};
+  Load();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const eng::Vec2 start{20, 0.32f};
+    eng::Object* crate = Place("FloatingCrate", start);
+    auto* body = crate->GetComponent<eng::Rigidbody2D>();
+    Steps(1);
+    eng::Object* stone = nullptr;
+    if (c.placeTaken) {
+      stone = eng::Object::Create("Stone");
+      stone->transform().setPosition({start.x, 0.25f, 0});
+      stone->AddComponent<eng::Rigidbody2D>();
+      stone->AddComponent<eng::BoxCollider2D>()->setSize({0.5f, 0.5f});
+    }
+    body->setPosition({start.x + c.knockedBy, 3});
+    body->setRotation(30);
+    body->setVelocity({4, 2});
+    Steps(3);
+    EXPECT_EQ((body->position() - start).Length() < 0.05f, c.comesBack) << "at " << body->position().x;
+    if (c.comesBack) {
+      EXPECT_NEAR(body->rotation(), 0, 0.5f);
+      EXPECT_LT(body->velocity().Length(), 0.2f) << "at rest";
+    }
+    if (stone) {
+      eng::Object::DestroyImmediate(stone);
+      Steps(2);
+      EXPECT_LT((body->position() - start).Length(), 0.05f) << "back once the place is free";
+    }
+    eng::Object::DestroyImmediate(crate);
+  }
+}
+
 }  // namespace
 }  // namespace ft::test
