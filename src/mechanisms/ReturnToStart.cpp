@@ -18,7 +18,9 @@ void ReturnToStart::Start() {
 
 void ReturnToStart::FixedUpdate() {
   auto* body = GetComponent<eng::Rigidbody2D>();
-  if (!body || (body->position() - start_).Length() <= Reach || !StartIsFree()) return;
+  if (!body) return;
+  if (radius_ < 0) radius_ = Radius();  // measured at the start, as it stands there
+  if ((body->position() - start_).Length() <= Reach || !StartIsFree()) return;
   body->setPosition(start_);
   body->setRotation(startRotation_);
   body->setVelocity({0, 0});
@@ -28,12 +30,14 @@ void ReturnToStart::FixedUpdate() {
 // Dropped onto the truck or another crate it would be thrown out again at once; the ground
 // it stood on at the start does not count.
 bool ReturnToStart::StartIsFree() const {
-  const auto* own = GetComponent<eng::Collider2D>();
-  const eng::ColliderBounds bounds = own ? own->bounds() : eng::ColliderBounds{};
-  const float radius = 0.5f * bounds.size().Length();
-  for (eng::Collider2D* c : eng::Physics2D::OverlapCircleAll(start_, radius, eng::layers::kAll))
+  for (eng::Collider2D* c : eng::Physics2D::OverlapCircleAll(start_, radius_, eng::layers::kAll))
     if (!c->isTrigger() && c->attachedRigidbody() && c->gameObject() != gameObject()) return false;
   return true;
+}
+
+float ReturnToStart::Radius() const {
+  const auto* own = GetComponent<eng::Collider2D>();
+  return own ? 0.5f * own->bounds().size().Length() : 0;
 }
 
 }  // namespace ft

@@ -17,8 +17,10 @@ class ReturnToStart : public eng::Component {
 
  private:
   bool StartIsFree() const;
+  float Radius() const;
   eng::Vec2 start_;
   float startRotation_ = 0;
+  float radius_ = -1;  // of the circle round it that must be free
 };
 
 }  // namespace ft
