@@ -23,6 +23,14 @@ bool HeldByMechanism(const CarMove& car) {
 }
 // A hold that lasts this long may be over: the truck waits for a touch to drive on.
 constexpr float kTouchAgainSeconds = 1.5f;
+
+// The truck stands at the post of a folding bridge that is laying its segments: backing out
+// of the entry would only start the opening again. Looked up only when the truck is stuck.
+bool BridgeOpening() {
+  for (const CircleBridge* b : eng::Engine::Get().world().FindObjectsOfType<CircleBridge>())
+    if (b->running() > 0) return true;
+  return false;
+}
 }  // namespace
 
 void AutoPlayer::Say(const std::string& what) {
@@ -86,20 +94,6 @@ void AutoPlayer::SceneUnloading() {
   cannon_ = {};
   stage_ = {};
   framesToCannonLook_ = 0;
-  bridges_.clear();
-  bridgesFound_ = false;
-}
-
-// Backing out of the entry while the segments are laid would only start the opening again.
-bool AutoPlayer::BridgeOpening() {
-  if (!bridgesFound_) {
-    bridgesFound_ = true;
-    for (CircleBridge* b : eng::Engine::Get().world().FindObjectsOfType<CircleBridge>())
-      bridges_.emplace_back(b);
-  }
-  for (const auto& b : bridges_)
-    if (b && b->running() > 0) return true;
-  return false;
 }
 
 void AutoPlayer::Drive(CarMove& car) {
@@ -139,10 +133,9 @@ void AutoPlayer::Drive(CarMove& car) {
     }
     return;
   }
-  if (BridgeOpening()) {
+  if (sinceProgress_ > stuckSeconds && BridgeOpening()) {
     sinceProgress_ = 0;
     Say("a bridge is opening; waiting at it");
-    if (!down_) Press(w * 0.9f, h * 0.6f);
     return;
   }
   if (sinceProgress_ > stuckSeconds) {

@@ -7,7 +7,6 @@
 // the current floor and sweeps the water over them until they are out. It logs each
 // change of what it does.
 #include <string>
-#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Engine.h"
@@ -15,7 +14,6 @@
 namespace ft {
 
 class CarMove;
-class CircleBridge;
 class NextHomeDestoryFire;
 class WaterControl;
 
@@ -36,7 +34,6 @@ class AutoPlayer : public eng::Service {
 
  private:
   void Drive(CarMove& car);
-  bool BridgeOpening();
   void Spray(WaterControl& cannon);
   WaterControl* Cannon();
   eng::Object* NextFire();
@@ -54,8 +51,6 @@ class AutoPlayer : public eng::Service {
   eng::Ref<WaterControl> cannon_;
   int framesToCannonLook_ = 0;
   eng::Ref<NextHomeDestoryFire> stage_;
-  std::vector<eng::Ref<CircleBridge>> bridges_;
-  bool bridgesFound_ = false;
 };
 
 }  // namespace ft

@@ -122,14 +122,17 @@ TEST_F(BridgeTest, BackingUpWhileItOpensStartsASecondOpeningAndTheTruckStillCros
   EXPECT_TRUE(Active(bridge, "Entry"));
 }
 
-// The bot waits at the post for the segments instead of backing out of the entry.
+// The bot waits at the post for the segments instead of backing out of the entry, also at
+// the bridge of a scene after the first one it played.
 TEST_F(BridgeTest, TheBotWaitsAtTheBridgeWhileItOpensAndThenCrosses) {
+  Load();
+  auto& bot = engine().StartService<AutoPlayer>();
+  Steps(10);
   Load();
   RoadUntil(kBridgeX);
   eng::Object* bridge = Place("FoldingBridge", {kBridgeX, 0});
   Ground({kBridgeX + 25, 0}, {40, 1});
   auto* entry = bridge->FindChild("Entry")->GetComponent<CircleBridge>();
-  auto& bot = engine().StartService<AutoPlayer>();
   bool waited = false, backedUp = false;
   int mostOpenings = 0;
   ASSERT_TRUE(StepUntil(
