@@ -147,6 +147,10 @@ TEST_F(BridgeTest, TheBotWaitsAtTheBridgeWhileItOpensAndThenCrosses) {
   EXPECT_TRUE(waited);
   EXPECT_FALSE(backedUp);
   EXPECT_EQ(mostOpenings, 1);
+
+  // Stuck anywhere else, beside a bridge that is not opening, it backs up as before.
+  Ground({cabX() + 3, 3}, {0.4f, 6});
+  EXPECT_TRUE(StepUntil([&] { return car().carmovestate == DriveState::LeftMove; }, bot.stuckSeconds + 4));
 }
 
 TEST_F(BridgeTest, LeftHandedPairOpensForTheRearBodyAndFoldsBehindIt) {
