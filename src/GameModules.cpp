@@ -82,6 +82,7 @@
 #include "src/mechanisms/FoldingBridges.h"
 #include "src/mechanisms/PlankBridge.h"
 #include "src/mechanisms/Relays.h"
+#include "src/mechanisms/ReturnToStart.h"
 #include "src/mechanisms/RoadWater.h"
 #include "src/mechanisms/RoadsideProps.h"
 #include "src/mechanisms/Rope.h"
@@ -242,6 +243,7 @@ void RegisterMechanismsTypes() {
   CirCleBridgeRight::StaticType();
   OutBridgeRight::StaticType();
   PlankBridge::StaticType();
+  ReturnToStart::StaticType();
   Collider2DEvent::StaticType();
   EventGetCL::StaticType();
   VisibleEvent::StaticType();

@@ -12,6 +12,7 @@
 #include "src/firefighting/FireColliderDetector.h"
 #include "src/firefighting/NextHomeDestoryFire.h"
 #include "src/firefighting/WaterControl.h"
+#include "src/mechanisms/FoldingBridges.h"
 
 namespace ft {
 
@@ -22,6 +23,14 @@ bool HeldByMechanism(const CarMove& car) {
 }
 // A hold that lasts this long may be over: the truck waits for a touch to drive on.
 constexpr float kTouchAgainSeconds = 1.5f;
+
+// The truck stands at the post of a folding bridge that is laying its segments: backing out
+// of the entry would only start the opening again. Looked up only when the truck is stuck.
+bool BridgeOpening() {
+  for (const CircleBridge* b : eng::Engine::Get().world().FindObjectsOfType<CircleBridge>())
+    if (b->running() > 0) return true;
+  return false;
+}
 }  // namespace
 
 void AutoPlayer::Say(const std::string& what) {
@@ -122,6 +131,11 @@ void AutoPlayer::Drive(CarMove& car) {
       bestX_ = x;
       sinceProgress_ = 0;
     }
+    return;
+  }
+  if (sinceProgress_ > stuckSeconds && BridgeOpening()) {
+    sinceProgress_ = 0;
+    Say("a bridge is opening; waiting at it");
     return;
   }
   if (sinceProgress_ > stuckSeconds) {

@@ -2,7 +2,8 @@
 // The --autoplay bot: it plays like a child, through the same input queue as scripted
 // input. In a level it holds a finger right of the truck, lifts it while a mechanism
 // holds the truck and touches again when the truck is handed back, and backs up to try
-// again when the truck makes no progress. In water mode it aims at the burning fires of
+// again when the truck makes no progress; at a folding bridge that is laying its segments
+// it waits at the post instead. In water mode it aims at the burning fires of
 // the current floor and sweeps the water over them until they are out. It logs each
 // change of what it does.
 #include <string>

@@ -155,8 +155,8 @@ long ResidentKb() {
 // Six levels in a row, twice, each level leading to the next as in the game: the second pass
 // ends with the memory the first one left (scene objects, audio sources, textures and bodies
 // all go with their scene). The bot plays each level for up to 300 s; a level it has not won
-// by then is ended through the stage's victory switch, so the soak always covers every level
-// (winning is what the tests above check).
+// by then is ended through the stage's victory switch, so the soak always covers every level,
+// and fails naming it: levels played one after another must be won as the single ones above.
 TEST_F(DrivingTest, SixLevelsTwiceEndWithTheMemoryOfTheFirstPass) {
   ASSERT_NE(App::GetData(), nullptr);
   App::GetData()->SelectCarType = TruckColor::RedCar;
@@ -192,6 +192,7 @@ TEST_F(DrivingTest, SixLevelsTwiceEndWithTheMemoryOfTheFirstPass) {
   RecordProperty("levels_ended_by_the_switch", notWon);
   RecordProperty("resident_kb_after_pass_1", std::to_string(afterPass[0]));
   RecordProperty("resident_kb_after_pass_2", std::to_string(afterPass[1]));
+  EXPECT_EQ(notWon, "") << "ended by the victory switch";
   EXPECT_LE(afterPass[1], afterPass[0] * 1.05)
       << afterPass[0] << " kB after the first pass, " << afterPass[1] << " kB after the second";
 }

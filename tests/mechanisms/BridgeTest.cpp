@@ -1,6 +1,10 @@
 // Folding, see-saw, hanging and plank bridges with the truck in their triggers.
+#include <algorithm>
+#include <cmath>
+
 #include "engine/physics/HingeJoint2D.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "src/autoplay/AutoPlayer.h"
 #include "src/mechanisms/DoubleBridgeRotation.h"
 #include "src/mechanisms/FoldingBridges.h"
 #include "src/mechanisms/TruckCarry.h"
@@ -74,6 +78,79 @@ TEST_F(BridgeTest, ReenteringWhileOpeningDoublesTheSpeedAndThePartnerStopsBoth) 
   PutCabAt(kBridgeX + 8);
   Steps(2);
   EXPECT_EQ(entry->running(), 0);
+}
+
+// A child who waits at the post and backs up while the segments are still being laid:
+// the cab rolls back into the entry, which starts a second opening beside the first, and
+// driving on the truck crosses the gap and the bridge folds behind it.
+TEST_F(BridgeTest, BackingUpWhileItOpensStartsASecondOpeningAndTheTruckStillCrosses) {
+  Load();
+  RoadUntil(kBridgeX);
+  eng::Object* bridge = Place("FoldingBridge", {kBridgeX, 0});
+  Ground({kBridgeX + 25, 0}, {40, 1});
+  auto* entry = bridge->FindChild("Entry")->GetComponent<CircleBridge>();
+  Steps(1);
+  Down(900);
+  ASSERT_TRUE(StepUntil([&] { return entry->running() == 1; }, 4)) << "the cab reached the entry";
+  Steps(60);
+  EXPECT_LT(cabX(), kBridgeX - 0.5f) << "the post holds the truck while the bridge opens";
+  EXPECT_TRUE(Active(bridge, "CircleLeft"));
+  EXPECT_NE(Angle(bridge, 3), 0) << "still opening";
+
+  Up();
+  Steps(1);
+  Down(100);
+  ASSERT_TRUE(StepUntil([&] { return entry->running() == 2; }, 3)) << "backing into the entry opens it again";
+  EXPECT_NE(Angle(bridge, 5), 0);
+  Up();  // rolls to a stop, then on to the right
+  ASSERT_TRUE(StepUntil([&] { return std::abs(cab().velocity().x) < 1; }, 3));
+  Down(900);
+  ASSERT_TRUE(StepUntil([&] { return entry->running() == 0; }, 6));
+  for (int i = 1; i <= 5; ++i) EXPECT_FLOAT_EQ(Angle(bridge, i), 0) << "segment " << i;
+  EXPECT_FALSE(Active(bridge, "CircleLeft"));
+
+  float lowest = 1e9f;
+  ASSERT_TRUE(StepUntil(
+      [&] {
+        lowest = std::min(lowest, cab().position().y);
+        return cabX() > kBridgeX + 9;
+      },
+      6))
+      << "the truck crossed; cab at " << cabX();
+  EXPECT_GT(lowest, 0.5f) << "over the segments, not down in the gap";
+  ASSERT_TRUE(StepUntil([&] { return !Active(bridge, "Exit"); }, 8)) << "folded behind the truck";
+  EXPECT_TRUE(Active(bridge, "Entry"));
+}
+
+// The bot waits at the post for the segments instead of backing out of the entry, also at
+// the bridge of a scene after the first one it played.
+TEST_F(BridgeTest, TheBotWaitsAtTheBridgeWhileItOpensAndThenCrosses) {
+  Load();
+  auto& bot = engine().StartService<AutoPlayer>();
+  Steps(10);
+  Load();
+  RoadUntil(kBridgeX);
+  eng::Object* bridge = Place("FoldingBridge", {kBridgeX, 0});
+  Ground({kBridgeX + 25, 0}, {40, 1});
+  auto* entry = bridge->FindChild("Entry")->GetComponent<CircleBridge>();
+  bool waited = false, backedUp = false;
+  int mostOpenings = 0;
+  ASSERT_TRUE(StepUntil(
+      [&] {
+        waited |= bot.doing() == "a bridge is opening; waiting at it";
+        backedUp |= car().carmovestate == DriveState::LeftMove;
+        mostOpenings = std::max(mostOpenings, entry->running());
+        return cabX() > kBridgeX + 9;
+      },
+      5 * bot.stuckSeconds))
+      << "the truck crossed; the bot was " << bot.doing();
+  EXPECT_TRUE(waited);
+  EXPECT_FALSE(backedUp);
+  EXPECT_EQ(mostOpenings, 1);
+
+  // Stuck anywhere else, beside a bridge that is not opening, it backs up as before.
+  Ground({cabX() + 3, 3}, {0.4f, 6});
+  EXPECT_TRUE(StepUntil([&] { return car().carmovestate == DriveState::LeftMove; }, bot.stuckSeconds + 4));
 }
 
 TEST_F(BridgeTest, LeftHandedPairOpensForTheRearBodyAndFoldsBehindIt) {

@@ -1,4 +1,6 @@
 // The dynamic water surface: outline, active window, springs, idle swell, splashes, floating.
+#include <cmath>
+
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/core/Template.h"
@@ -250,6 +252,56 @@ TEST_F(WaterTest, ABodyWithoutFloatingObjectSplashesButSinksOneWithItFloats) {
   crate->GetComponent<eng::Rigidbody2D>()->setPosition({-2, 3});
   Steps(3);
   EXPECT_EQ(w->floating(), 0u);
+}
+
+// A pool's crate knocked out of the pool comes back to where the scene put it, at rest, but
+// only once no other body stands there (the ground does not count); one pushed about inside
+// its reach stays where it is.
+TEST_F(WaterTest, ACrateKnockedOutOfItsReachComesBackOnceItsPlaceIsFree) {
+  struct Case {
+    const char* what;
+    float knockedBy;
+    float stoneAt;  // from the start; a stone stands there, NAN: none
+    bool comesBack;
+  };
+  const Case cases[] = {{"pushed within its reach", 6, NAN, false},
+                        {"knocked out of its reach", 12, NAN, true},
+                        {"out of its reach, its place taken", 12, 0, false},
+                        {"out of its reach, a stone beside its place", 12, 0.8f, true}};
+  Load();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const eng::Vec2 start{20, 0.32f};
+    eng::Object* crate = Place("FloatingCrate", start);
+    auto* body = crate->GetComponent<eng::Rigidbody2D>();
+    Steps(1);
+    eng::Object* stone = nullptr;
+    if (!std::isnan(c.stoneAt)) {
+      stone = eng::Object::Create("Stone");
+      stone->transform().setPosition({start.x + c.stoneAt, 0.25f, 0});
+      stone->AddComponent<eng::Rigidbody2D>();
+      stone->AddComponent<eng::BoxCollider2D>()->setSize({0.5f, 0.5f});
+    }
+    body->setPosition({start.x + c.knockedBy, 3});
+    body->setRotation(30);
+    body->setVelocity({4, 2});
+    body->setAngularVelocity(300);
+    Steps(3);
+    EXPECT_EQ((body->position() - start).Length() < 0.05f, c.comesBack) << "at " << body->position().x;
+    if (c.comesBack) {
+      EXPECT_NEAR(body->rotation(), 0, 0.5f);
+      EXPECT_LT(body->velocity().Length(), 0.2f) << "at rest";
+      EXPECT_LT(std::abs(body->angularVelocity()), 5);
+    }
+    if (stone && !c.comesBack) {
+      eng::Object::DestroyImmediate(stone);
+      stone = nullptr;
+      Steps(2);
+      EXPECT_LT((body->position() - start).Length(), 0.05f) << "back once the place is free";
+    }
+    eng::Object::DestroyImmediate(crate);
+    if (stone) eng::Object::DestroyImmediate(stone);
+  }
 }
 
 }  // namespace

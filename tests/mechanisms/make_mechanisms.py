@@ -374,7 +374,9 @@ def splash():
 
 def crate():
     return obj("FloatingCrate", comps=[body(mass=0.6), sprite("world/crate", 16),
-                                       box((0.8, 0.8)), {"type": "FloatingObject", "_Size": [0.8, 0.8], "_Density": 0.7}],
+                                       box((0.8, 0.8)), {"type": "FloatingObject", "_Size": [0.8, 0.8], "_Density": 0.7},
+                                       # Out of a 12-wide pool, from anywhere in it.
+                                       {"type": "ReturnToStart", "Reach": 9}],
                scale=0.8)
 
 
