@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # A bot's play of a whole level replays exactly from the seed its trace names: a run without --seed names
 # the device's seed on its first line, and a second run started from that seed gives the
-# same trace and the same bot log, event for event. Only the frame-rate lines, which
+# same trace and the same bot log, event for event. Only the frame-time lines, which
 # measure the machine, are left out of the comparison.
 set -euo pipefail
 bin="$1"
@@ -10,7 +10,7 @@ play() {  # play NAME [--seed N]
   local name="$1"; shift
   "$bin" --headless --offline --scene firetest --autoplay --seconds 90 --data-dir "$work/$name.d" \
     --set "App/MgrData:MgrData.SelectCarType=PinkCar" --trace "$work/$name.T" "$@" > "$work/$name.out"
-  grep -v ' frame fps=' "$work/$name.T" > "$work/$name.events"
+  grep -Ev ' frame(\.cpu)? ' "$work/$name.T" > "$work/$name.events"
 }
 play first
 seed=$(awk 'NR == 1 && $1 == "0.000" && $2 == "seed" { print $3 }' "$work/first.T")
