@@ -56,8 +56,9 @@ void RectTurned(SDL_Renderer* r, SDL_Texture* tex, const SDL_Rect* src, const Sc
   SDL_RenderCopyExF(r, tex, src, &d, -degrees, &c, SDL_FLIP_NONE);
 }
 
-void QuadBatch::Add(float x, float y, float w, float h, float degrees, Color tint) {
-  if (tint.a > 0.002f && w != 0 && h != 0) quads_.push_back({x, y, w, h, degrees, tint});
+void QuadBatch::Add(float x, float y, float w, float h, float degrees, Color tint, UvRect cover) {
+  if (tint.a > 0.002f && w != 0 && h != 0 && cover.u1 > cover.u0 && cover.v1 > cover.v0)
+    quads_.push_back({x, y, w, h, degrees, tint, cover});
 }
 
 namespace {
@@ -78,7 +79,8 @@ void QuadBatch::Draw(SDL_Renderer* r, SDL_Texture* tex, SDL_BlendMode blend) {
       float a = -q.degrees * 3.14159265f / 180.f, c = std::cos(a), s = std::sin(a);
       SDL_Color col = ToSDL(q.tint);
       int first = int(vertices_.size());
-      for (auto [u, v] : {std::pair{0.f, 0.f}, {1.f, 0.f}, {0.f, 1.f}, {1.f, 1.f}}) {
+      const UvRect& k = q.cover;
+      for (auto [u, v] : {std::pair{k.u0, k.v0}, {k.u1, k.v0}, {k.u0, k.v1}, {k.u1, k.v1}}) {
         float dx = (u - 0.5f) * q.w, dy = (v - 0.5f) * q.h;
         vertices_.push_back({{q.x + dx * c - dy * s, q.y + dx * s + dy * c}, col, {u, v}});
       }
@@ -91,6 +93,24 @@ void QuadBatch::Draw(SDL_Renderer* r, SDL_Texture* tex, SDL_BlendMode blend) {
   }
   quads_.clear();
 }
+
+QuadBatch& QuadRun::For(SDL_Renderer* r, SDL_Texture* tex, SDL_BlendMode blend) {
+  if (r != renderer_ || tex != texture_ || blend != blend_) {
+    Flush();
+    renderer_ = r, texture_ = tex, blend_ = blend;
+  }
+  return batch_;
+}
+
+void QuadRun::Flush() {
+  if (!batch_.empty()) {
+    batch_.Draw(renderer_, texture_, blend_);
+    ++batches_;
+  }
+  renderer_ = nullptr, texture_ = nullptr;
+}
+
+int QuadRun::TakeBatchCount() { return std::exchange(batches_, 0); }
 
 void Fill(SDL_Renderer* r, const ScreenRect& dst, Color c) {
   if (c.a <= 0.002f) return;
