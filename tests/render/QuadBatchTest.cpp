@@ -2,9 +2,13 @@
 
 #include <SDL.h>
 
+#include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "engine/render/Draw.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/Sprite.h"
 #include "engine/render/Texture2D.h"
 #include "tests/render/RenderFixture.h"
 
@@ -26,12 +30,12 @@ class QuadBatchTest : public RenderTest, public ::testing::WithParamInterface<bo
     Frames(1);
   }
   /// Draws the batch over a black frame and reads it back.
-  void DrawOnBlack(eng::draw::QuadBatch& batch) {
+  void DrawOnBlack(eng::draw::QuadBatch& batch, SDL_Texture* tex = eng::Texture2D::White()->Get()) {
     SDL_Renderer* r = rs().sdl();
     SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
     SDL_RenderClear(r);
-    batch.Draw(r, eng::Texture2D::White()->Get(), SDL_BLENDMODE_BLEND);
+    batch.Draw(r, tex, SDL_BLENDMODE_BLEND);
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 320, 240, 32, SDL_PIXELFORMAT_ARGB8888);
     ASSERT_EQ(SDL_RenderReadPixels(r, nullptr, SDL_PIXELFORMAT_ARGB8888, s->pixels, s->pitch), 0) << SDL_GetError();
     frame_.assign(static_cast<Uint32*>(s->pixels), static_cast<Uint32*>(s->pixels) + 320 * 240);
@@ -60,6 +64,83 @@ TEST_P(QuadBatchTest, TurnedTintedQuadsLandWhereTheyShould) {
     EXPECT_EQ(At(40, 40), 0x00FF00u);  // each quad its own tint
     EXPECT_EQ(At(280, 40), 0u);
     EXPECT_TRUE(batch.empty());
+  }
+}
+
+TEST_P(QuadBatchTest, AQuadCutToItsTexturesCoverDrawsTheSamePicture) {
+  // A white circle of 3 in 10, rasterised at 40 pixels: clear beyond 8..32 on both axes.
+  auto sprite = eng::FindSprite("test/frame_1");
+  ASSERT_NE(sprite, nullptr);
+  eng::UvRect cover;
+  SDL_Texture* tex = sprite->TextureFor(40, 40, &cover);
+  ASSERT_NE(tex, nullptr);
+  ASSERT_LT(cover.u1 - cover.u0, 0.8f);
+  for (float degrees : {0.f, 30.f, -75.f}) {
+    SCOPED_TRACE("degrees " + std::to_string(degrees));
+    std::vector<Uint32> frames[2];
+    for (int cut = 0; cut < 2; ++cut) {
+      eng::draw::QuadBatch batch;
+      batch.Add(150.5f, 110.25f, 120, 80, degrees, {1, 0.5f, 0.25f, 1}, cut ? cover : eng::UvRect{});
+      DrawOnBlack(batch, tex);
+      frames[cut] = frame_;
+    }
+    int differ = 0, lit = 0;
+    for (size_t i = 0; i < frames[0].size(); ++i) {
+      lit += (frames[0][i] & 0xFFFFFF) != 0;
+      for (int shift : {0, 8, 16}) differ += std::abs(int((frames[0][i] >> shift) & 255) - int((frames[1][i] >> shift) & 255)) > 1;
+    }
+    EXPECT_GT(lit, 2000);  // an ellipse of about 72 x 48 pixels
+    EXPECT_EQ(differ, 0);
+  }
+}
+
+// Particle systems drawn one after another with the same texture and blending go to the
+// screen as one batch, and nothing drawn between them changes places with them.
+TEST_P(QuadBatchTest, ARunOfParticleSystemsIsOneBatchInItsPlaceInTheOrder) {
+  struct Step {
+    const char* sprite;  // a sprite renderer of "test/<sprite>", or null: a particle system
+    eng::Color color;
+    eng::ParticleBlend blend = eng::ParticleBlend::Alpha;
+  };
+  struct Case {
+    const char* name;
+    std::vector<Step> steps;  // back to front, all over pixel (160, 120)
+    eng::Color top;
+    int batches;
+  };
+  const eng::Color red{1, 0, 0, 1}, green{0, 1, 0, 1}, blue{0, 0, 1, 1};
+  for (const Case& c : {
+           Case{"one texture", {{nullptr, red}, {nullptr, blue}}, blue, 1},
+           Case{"other blending between", {{nullptr, red}, {nullptr, green, eng::ParticleBlend::Additive}, {nullptr, blue}},
+                blue, 3},
+           Case{"a sprite after", {{nullptr, red}, {"green", green}}, green, 1},
+           Case{"a sprite between", {{nullptr, red}, {"green", green}, {nullptr, blue}}, blue, 2},
+       }) {
+    SCOPED_TRACE(c.name);
+    std::vector<eng::Object*> made;
+    for (size_t i = 0; i < c.steps.size(); ++i) {
+      const Step& st = c.steps[i];
+      if (st.sprite) {
+        made.push_back(MakeSprite(st.sprite, {0, 0}, int(i))->gameObject());
+        continue;
+      }
+      eng::Object* o = eng::Object::Create("Particles");
+      auto* ps = o->AddComponent<eng::ParticleSystem>();
+      ps->rateOverTime = 0;
+      ps->startSpeed = {0, 0};
+      ps->startSize = {1, 1};
+      ps->startLifetime = {10, 10};
+      ps->radius = 0;
+      ps->startColor = st.color;
+      ps->blend = st.blend;
+      ps->sortingOrder = int(i);
+      ps->Emit(1);
+      made.push_back(o);
+    }
+    Frames(1);
+    EXPECT_PRED2(Near, Pixel(160, 120), c.top) << Describe(Pixel(160, 120));
+    EXPECT_EQ(rs().stats().quadBatchesDrawn, c.batches);
+    for (eng::Object* o : made) eng::Object::DestroyImmediate(o);
   }
 }
 
