@@ -23,6 +23,15 @@ void Rect(SDL_Renderer* r, SDL_Texture* tex, const SDL_Rect* src, const ScreenRe
 /// The same, turned by `degrees` counter-clockwise about `centre` (pixels from the top-left of `dst`).
 void RectTurned(SDL_Renderer* r, SDL_Texture* tex, const SDL_Rect* src, const ScreenRect& dst, Vec2 centre,
                 float degrees, Color tint, SDL_BlendMode blend = SDL_BLENDMODE_BLEND);
+/// Adds a textured quad to a geometry list, corners in the order of a strip ((0, 0), (1, 0),
+/// (0, 1), (1, 1) of its texture), cut to `bounds` (the target's pixels): a quad across
+/// the edge becomes the polygon inside it, one wholly outside adds nothing. The same pixels
+/// are drawn; a software GL clips in a slow path of its own, every draw that holds one such
+/// triangle.
+void AddQuadWithin(std::vector<SDL_Vertex>& vertices, std::vector<int>& indices, const SDL_Vertex (&corners)[4],
+                   const SDL_FRect& bounds);
+/// The current target's pixels (its viewport) for AddQuadWithin.
+SDL_FRect TargetBounds(SDL_Renderer* r);
 /// Turned, tinted quads of one texture drawn together (particles). A GPU renderer gets them
 /// as one SDL_RenderGeometry call instead of one draw and one tint change per quad; SDL's
 /// software renderer turns single textures faster than it fills triangles, so it gets them

@@ -194,14 +194,16 @@ void MetaballGpuPass::Accumulate(SDL_Renderer* sdl, const std::vector<MetaballBl
   indices_.clear();
   const SDL_Color weight{255, 255, 255, 255};
   const float s = kFieldScale;
+  const SDL_FRect bounds = draw::TargetBounds(sdl);
   for (const MetaballBlob& b : blobs) {
     Vec2 c = b.centre * s, u = b.axis * (b.along * s), n = Vec2{-b.axis.y, b.axis.x} * (b.across * s);
-    int first = int(vertices_.size());
+    SDL_Vertex corners[4];
+    int i = 0;
     for (auto [du, dv] : {std::pair{-1.f, -1.f}, {1.f, -1.f}, {-1.f, 1.f}, {1.f, 1.f}}) {
       Vec2 p = c + u * du + n * dv;
-      vertices_.push_back({{p.x, p.y}, weight, {(du + 1) / 2, (dv + 1) / 2}});
+      corners[i++] = {{p.x, p.y}, weight, {(du + 1) / 2, (dv + 1) / 2}};
     }
-    for (int i : {0, 1, 2, 2, 1, 3}) indices_.push_back(first + i);
+    draw::AddQuadWithin(vertices_, indices_, corners, bounds);
   }
   if (!bump_) bump_ = MakeBump();
   SDL_Texture* bump = bump_->Get();

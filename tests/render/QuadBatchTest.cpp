@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -141,6 +142,59 @@ TEST_P(QuadBatchTest, ARunOfParticleSystemsIsOneBatchInItsPlaceInTheOrder) {
     EXPECT_PRED2(Near, Pixel(160, 120), c.top) << Describe(Pixel(160, 120));
     EXPECT_EQ(rs().stats().quadBatchesDrawn, c.batches);
     for (eng::Object* o : made) eng::Object::DestroyImmediate(o);
+  }
+}
+
+// Quads cut to the target: what is left is the part inside, mapped onto the texture as
+// before, and nothing of a quad wholly outside.
+TEST(QuadWithinTest, AQuadAcrossTheEdgeKeepsItsInsideAndItsTextureMapping) {
+  struct Case {
+    const char* name;
+    float x, y, degrees;  // a 40 x 20 quad's centre and turn, on a 100 x 80 target
+    float area;           // of what is left
+    size_t corners;
+  };
+  for (Case c : {Case{"inside", 50, 40, 0, 800, 4}, Case{"across the left edge", 10, 40, 0, 600, 4},
+                 Case{"over a corner", 95, 75, 0, 25 * 15, 4}, Case{"turned across the top", 50, 0, 90, 400, 4},
+                 Case{"turned about the corner", 0, 0, 45, 100, 3}, Case{"wholly outside", -30, 40, 0, 0, 0},
+                 Case{"outside, though not beyond one edge", 115, 95, 45, 0, 0}}) {
+    SCOPED_TRACE(c.name);
+    const SDL_FRect bounds{0, 0, 100, 80};
+    float a = -c.degrees * 3.14159265f / 180, cs = std::cos(a), sn = std::sin(a);
+    auto at = [&](float u, float v) {  // the quad's map from its texture to the target
+      float dx = (u - 0.5f) * 40, dy = (v - 0.5f) * 20;
+      return SDL_FPoint{c.x + dx * cs - dy * sn, c.y + dx * sn + dy * cs};
+    };
+    SDL_Vertex corners[4];
+    int n = 0;
+    for (auto [u, v] : {std::pair{0.f, 0.f}, {1.f, 0.f}, {0.f, 1.f}, {1.f, 1.f}})
+      corners[n++] = {at(u, v), {255, 255, 255, 255}, {u, v}};
+    std::vector<SDL_Vertex> vertices;
+    std::vector<int> indices;
+    eng::draw::AddQuadWithin(vertices, indices, corners, bounds);
+    if (c.corners == 0) {
+      EXPECT_TRUE(vertices.empty());
+      EXPECT_TRUE(indices.empty());
+      continue;
+    }
+    float area = 0;
+    ASSERT_EQ(indices.size() % 3, 0u);
+    for (size_t i = 0; i < indices.size(); i += 3) {
+      const SDL_FPoint &p = vertices[indices[i]].position, &q = vertices[indices[i + 1]].position,
+                       &r = vertices[indices[i + 2]].position;
+      area += std::fabs((q.x - p.x) * (r.y - p.y) - (r.x - p.x) * (q.y - p.y)) / 2;
+    }
+    EXPECT_GE(vertices.size(), c.corners);
+    for (const SDL_Vertex& v : vertices) {
+      EXPECT_GE(v.position.x, bounds.x - 1e-3f);
+      EXPECT_LE(v.position.x, bounds.x + bounds.w + 1e-3f);
+      EXPECT_GE(v.position.y, bounds.y - 1e-3f);
+      EXPECT_LE(v.position.y, bounds.y + bounds.h + 1e-3f);
+      SDL_FPoint mapped = at(v.tex_coord.x, v.tex_coord.y);
+      EXPECT_NEAR(mapped.x, v.position.x, 1e-3f);
+      EXPECT_NEAR(mapped.y, v.position.y, 1e-3f);
+    }
+    EXPECT_NEAR(area, c.area, 0.05f);
   }
 }
 
