@@ -8,8 +8,9 @@
 #                vsync is off, so no present waits for the display);
 #   "frame.cpu"  the main thread's own CPU time in the same span.
 # Each figure is the median over the run's seconds of their p50 (or p99), in milliseconds,
-# the first two seconds of every run left out (loading, first rasters). The last line is
-# the stress scene's wall p50 over the demo's.
+# the first two seconds of every run left out (loading, first rasters). Then the stress
+# scene's wall p99 in milliseconds (median over its seconds, and its worst second) against
+# the 60 fps budget of 16.7 ms, and last the stress scene's wall p50 over the demo's.
 #   bench/stress_frames.sh [BUILD_DIR] [SECONDS_PER_RUN] [ROUNDS]
 # Without a display it runs itself under xvfb-run.
 set -eu
@@ -45,6 +46,9 @@ for scene in demo_render stress_water; do
     "wall_ms p50 $(median frame p50 $scene) p99 $(median frame p99 $scene)" \
     "cpu_ms p50 $(median frame.cpu p50 $scene) p99 $(median frame.cpu p99 $scene)"
 done
+worst=$(for f in "$out"/stress_water.*.trace; do grep " frame fps=" "$f" | tail -n +3; done |
+  sed -n "s/.* p99=\([0-9.]*\).*/\1/p" | sort -n | tail -n 1)
+echo "stress_p99_ms: $(median frame p99 stress_water) (worst second ${worst:-nan}; budget 16.7)"
 awk -v s="$(median frame.cpu p50 stress_water)" -v d="$(median frame.cpu p50 demo_render)" \
   'BEGIN { printf "stress_cpu_ratio: %.3f\n", s / d }'
 awk -v s="$(median frame p50 stress_water)" -v d="$(median frame p50 demo_render)" \

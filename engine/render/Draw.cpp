@@ -1,6 +1,7 @@
 #include "engine/render/Draw.h"
 
 #include <cmath>
+#include <iterator>
 #include <utility>
 
 namespace eng::draw {
@@ -56,8 +57,68 @@ void RectTurned(SDL_Renderer* r, SDL_Texture* tex, const SDL_Rect* src, const Sc
   SDL_RenderCopyExF(r, tex, src, &d, -degrees, &c, SDL_FLIP_NONE);
 }
 
-void QuadBatch::Add(float x, float y, float w, float h, float degrees, Color tint) {
-  if (tint.a > 0.002f && w != 0 && h != 0) quads_.push_back({x, y, w, h, degrees, tint});
+void QuadBatch::Add(float x, float y, float w, float h, float degrees, Color tint, UvRect cover) {
+  if (tint.a > 0.002f && w != 0 && h != 0 && cover.u1 > cover.u0 && cover.v1 > cover.v0)
+    quads_.push_back({x, y, w, h, degrees, tint, cover});
+}
+
+namespace {
+// Where p runs from a to b, the vertex there: position, colour and texture point in step.
+SDL_Vertex Between(const SDL_Vertex& a, const SDL_Vertex& b, float t) {
+  auto mix = [t](float x, float y) { return x + (y - x) * t; };
+  return {{mix(a.position.x, b.position.x), mix(a.position.y, b.position.y)},
+          a.color,
+          {mix(a.tex_coord.x, b.tex_coord.x), mix(a.tex_coord.y, b.tex_coord.y)}};
+}
+
+// One Sutherland-Hodgman step: the part of the polygon where side(v) >= 0.
+template <class Side>
+void KeepSide(std::vector<SDL_Vertex>& poly, std::vector<SDL_Vertex>& out, Side side) {
+  out.clear();
+  for (size_t i = 0; i < poly.size(); ++i) {
+    const SDL_Vertex &a = poly[i], &b = poly[(i + 1) % poly.size()];
+    float sa = side(a), sb = side(b);
+    if (sa >= 0) out.push_back(a);
+    if ((sa >= 0) != (sb >= 0)) out.push_back(Between(a, b, sa / (sa - sb)));
+  }
+  poly.swap(out);
+}
+}  // namespace
+
+SDL_FRect TargetBounds(SDL_Renderer* r) {
+  SDL_Rect vp{};
+  SDL_RenderGetViewport(r, &vp);
+  // A hair inside the edge, so that rounding never puts a corner outside: pixel centres lie
+  // half a pixel in, so no pixel is lost.
+  const float in = 1.f / 64;
+  return {in, in, float(vp.w) - 2 * in, float(vp.h) - 2 * in};
+}
+
+void AddQuadWithin(std::vector<SDL_Vertex>& vertices, std::vector<int>& indices, const SDL_Vertex (&corners)[4],
+                   const SDL_FRect& bounds) {
+  const float x0 = bounds.x, y0 = bounds.y, x1 = bounds.x + bounds.w, y1 = bounds.y + bounds.h;
+  int inside = 0, left = 0, right = 0, above = 0, below = 0;
+  for (const SDL_Vertex& v : corners) {
+    float x = v.position.x, y = v.position.y;
+    inside += x >= x0 && x <= x1 && y >= y0 && y <= y1;
+    left += x < x0, right += x > x1, above += y < y0, below += y > y1;
+  }
+  if (left == 4 || right == 4 || above == 4 || below == 4) return;
+  int first = int(vertices.size());
+  if (inside == 4) {
+    vertices.insert(vertices.end(), std::begin(corners), std::end(corners));
+    for (int i : {0, 1, 2, 2, 1, 3}) indices.push_back(first + i);
+    return;
+  }
+  thread_local std::vector<SDL_Vertex> poly, spare;
+  poly = {corners[0], corners[1], corners[3], corners[2]};  // around the quad
+  KeepSide(poly, spare, [x0](const SDL_Vertex& v) { return v.position.x - x0; });
+  KeepSide(poly, spare, [x1](const SDL_Vertex& v) { return x1 - v.position.x; });
+  KeepSide(poly, spare, [y0](const SDL_Vertex& v) { return v.position.y - y0; });
+  KeepSide(poly, spare, [y1](const SDL_Vertex& v) { return y1 - v.position.y; });
+  if (poly.size() < 3) return;
+  vertices.insert(vertices.end(), poly.begin(), poly.end());
+  for (int i = 1; i + 1 < int(poly.size()); ++i) indices.insert(indices.end(), {first, first + i, first + i + 1});
 }
 
 namespace {
@@ -73,16 +134,19 @@ void QuadBatch::Draw(SDL_Renderer* r, SDL_Texture* tex, SDL_BlendMode blend) {
   } else if (tex && !quads_.empty()) {
     vertices_.clear();
     indices_.clear();
+    const SDL_FRect bounds = TargetBounds(r);
     for (const Item& q : quads_) {
       // Screen y points down: counter-clockwise on the screen turns by minus the angle there.
       float a = -q.degrees * 3.14159265f / 180.f, c = std::cos(a), s = std::sin(a);
       SDL_Color col = ToSDL(q.tint);
-      int first = int(vertices_.size());
-      for (auto [u, v] : {std::pair{0.f, 0.f}, {1.f, 0.f}, {0.f, 1.f}, {1.f, 1.f}}) {
+      const UvRect& k = q.cover;
+      SDL_Vertex corners[4];
+      int n = 0;
+      for (auto [u, v] : {std::pair{k.u0, k.v0}, {k.u1, k.v0}, {k.u0, k.v1}, {k.u1, k.v1}}) {
         float dx = (u - 0.5f) * q.w, dy = (v - 0.5f) * q.h;
-        vertices_.push_back({{q.x + dx * c - dy * s, q.y + dx * s + dy * c}, col, {u, v}});
+        corners[n++] = {{q.x + dx * c - dy * s, q.y + dx * s + dy * c}, col, {u, v}};
       }
-      for (int i : {0, 1, 2, 2, 1, 3}) indices_.push_back(first + i);
+      AddQuadWithin(vertices_, indices_, corners, bounds);
     }
     SDL_SetTextureColorMod(tex, 255, 255, 255);
     SDL_SetTextureAlphaMod(tex, 255);
@@ -91,6 +155,24 @@ void QuadBatch::Draw(SDL_Renderer* r, SDL_Texture* tex, SDL_BlendMode blend) {
   }
   quads_.clear();
 }
+
+QuadBatch& QuadRun::For(SDL_Renderer* r, SDL_Texture* tex, SDL_BlendMode blend) {
+  if (r != renderer_ || tex != texture_ || blend != blend_) {
+    Flush();
+    renderer_ = r, texture_ = tex, blend_ = blend;
+  }
+  return batch_;
+}
+
+void QuadRun::Flush() {
+  if (!batch_.empty()) {
+    batch_.Draw(renderer_, texture_, blend_);
+    ++batches_;
+  }
+  renderer_ = nullptr, texture_ = nullptr;
+}
+
+int QuadRun::TakeBatchCount() { return std::exchange(batches_, 0); }
 
 void Fill(SDL_Renderer* r, const ScreenRect& dst, Color c) {
   if (c.a <= 0.002f) return;

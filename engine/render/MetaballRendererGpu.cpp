@@ -129,31 +129,81 @@ bool MetaballGpuPass::MakeTargets(SDL_Renderer* sdl, int w, int h) {
     SDL_SetTextureScaleMode(*t, SDL_ScaleModeLinear);  // covers are moved by fractions of a pixel
   }
   w_ = w, h_ = h;
+  columns_ = (w + kCell - 1) / kCell, rows_ = (h + kCell - 1) / kCell;
+  // New targets hold anything: the first frame clears all of them, as if all had been wet.
+  wet_.assign(size_t(columns_) * rows_, 1);
+  wasWet_.assign(wet_.size(), 0);
   return true;
 }
 
+bool MetaballGpuPass::MarkCells(const std::vector<MetaballBlob>& blobs) {
+  // A margin for the shine's shift and the filtering on the way up.
+  const int pad = 4;
+  const float s = kFieldScale;
+  std::swap(wet_, wasWet_);
+  std::fill(wet_.begin(), wet_.end(), 0);
+  bool any = false;
+  for (const MetaballBlob& b : blobs) {
+    Vec2 e = b.Extent();
+    int x0 = std::max(0, int(std::floor((b.centre.x - e.x) * s)) - pad);
+    int y0 = std::max(0, int(std::floor((b.centre.y - e.y) * s)) - pad);
+    int x1 = std::min(w_, int(std::ceil((b.centre.x + e.x) * s)) + pad);
+    int y1 = std::min(h_, int(std::ceil((b.centre.y + e.y) * s)) + pad);
+    if (x1 <= x0 || y1 <= y0) continue;
+    any = true;
+    for (int cy = y0 / kCell; cy <= (y1 - 1) / kCell; ++cy)
+      for (int cx = x0 / kCell; cx <= (x1 - 1) / kCell; ++cx) wet_[size_t(cy) * columns_ + cx] = 1;
+  }
+  auto runs = [&](std::vector<SDL_Rect>& out, auto&& in) {
+    out.clear();
+    for (int cy = 0; cy < rows_; ++cy)
+      for (int cx = 0; cx < columns_;) {
+        if (!in(size_t(cy) * columns_ + cx)) {
+          ++cx;
+          continue;
+        }
+        int first = cx;
+        while (cx < columns_ && in(size_t(cy) * columns_ + cx)) ++cx;
+        int x = first * kCell, y = cy * kCell;
+        out.push_back({x, y, std::min(w_, cx * kCell) - x, std::min(h_, y + kCell) - y});
+      }
+  };
+  runs(runs_, [&](size_t i) { return wet_[i] != 0; });
+  runs(dryRuns_, [&](size_t i) { return wasWet_[i] && !wet_[i]; });
+  if (!any) std::swap(wet_, wasWet_);  // nothing is drawn, so nothing changes in the targets
+  return any;
+}
+
 void MetaballGpuPass::Fill(SDL_Renderer* sdl, SDL_Texture* target, SDL_BlendMode mode, Uint8 r, Uint8 g, Uint8 b,
-                           Uint8 a) {
+                           Uint8 a, const std::vector<SDL_Rect>& rects) {
   if (target) SDL_SetRenderTarget(sdl, target);
+  if (rects.empty()) return;
   SDL_SetRenderDrawBlendMode(sdl, mode);
   SDL_SetRenderDrawColor(sdl, r, g, b, a);
-  SDL_RenderFillRect(sdl, &box_);
+  SDL_RenderFillRects(sdl, rects.data(), int(rects.size()));
+}
+
+void MetaballGpuPass::Clear(SDL_Renderer* sdl, SDL_Texture* target, bool all) {
+  Fill(sdl, target, SDL_BLENDMODE_NONE, 0, 0, 0, 0, dryRuns_);
+  if (all) Fill(sdl, nullptr, SDL_BLENDMODE_NONE, 0, 0, 0, 0, runs_);
 }
 
 void MetaballGpuPass::Accumulate(SDL_Renderer* sdl, const std::vector<MetaballBlob>& blobs) {
-  Fill(sdl, field_, SDL_BLENDMODE_NONE, 0, 0, 0, 0);
+  Clear(sdl, field_, true);
   vertices_.clear();
   indices_.clear();
   const SDL_Color weight{255, 255, 255, 255};
   const float s = kFieldScale;
+  const SDL_FRect bounds = draw::TargetBounds(sdl);
   for (const MetaballBlob& b : blobs) {
     Vec2 c = b.centre * s, u = b.axis * (b.along * s), n = Vec2{-b.axis.y, b.axis.x} * (b.across * s);
-    int first = int(vertices_.size());
+    SDL_Vertex corners[4];
+    int i = 0;
     for (auto [du, dv] : {std::pair{-1.f, -1.f}, {1.f, -1.f}, {-1.f, 1.f}, {1.f, 1.f}}) {
       Vec2 p = c + u * du + n * dv;
-      vertices_.push_back({{p.x, p.y}, weight, {(du + 1) / 2, (dv + 1) / 2}});
+      corners[i++] = {{p.x, p.y}, weight, {(du + 1) / 2, (dv + 1) / 2}};
     }
-    for (int i : {0, 1, 2, 2, 1, 3}) indices_.push_back(first + i);
+    draw::AddQuadWithin(vertices_, indices_, corners, bounds);
   }
   if (!bump_) bump_ = MakeBump();
   SDL_Texture* bump = bump_->Get();
@@ -166,25 +216,41 @@ void MetaballGpuPass::Accumulate(SDL_Renderer* sdl, const std::vector<MetaballBl
 
 void MetaballGpuPass::Cut(SDL_Renderer* sdl, float level) {
   Uint8 l = draw::Byte(level);
-  Fill(sdl, field_, Subtract(), l, l, l, l);
+  Fill(sdl, field_, Subtract(), l, l, l, l, runs_);
   // 2^n x (weights - level): the ramp MetaballCut draws on the CPU.
-  for (int i = 0; i < kMetaballCutDoublings; ++i) Fill(sdl, nullptr, Double(), 255, 255, 255, 255);
+  for (int i = 0; i < kMetaballCutDoublings; ++i) Fill(sdl, nullptr, Double(), 255, 255, 255, 255, runs_);
 }
 
-void MetaballGpuPass::Moved(SDL_Renderer* sdl, SDL_Texture* from, Vec2 by, SDL_BlendMode mode) {
+void MetaballGpuPass::CopyCells(SDL_Renderer* sdl, SDL_Texture* from, Vec2 shift, float scale, SDL_BlendMode mode,
+                                SDL_Color tint) {
+  vertices_.clear();
+  indices_.clear();
+  const float tw = float(w_), th = float(h_);
+  for (const SDL_Rect& r : runs_) {
+    float u0 = (r.x + shift.x) / tw, v0 = (r.y + shift.y) / th;
+    float u1 = (r.x + r.w + shift.x) / tw, v1 = (r.y + r.h + shift.y) / th;
+    float x0 = r.x * scale, y0 = r.y * scale, x1 = (r.x + r.w) * scale, y1 = (r.y + r.h) * scale;
+    int first = int(vertices_.size());
+    vertices_.push_back({{x0, y0}, tint, {u0, v0}});
+    vertices_.push_back({{x1, y0}, tint, {u1, v0}});
+    vertices_.push_back({{x0, y1}, tint, {u0, v1}});
+    vertices_.push_back({{x1, y1}, tint, {u1, v1}});
+    for (int i : {0, 1, 2, 2, 1, 3}) indices_.push_back(first + i);
+  }
   SDL_SetTextureBlendMode(from, mode);
   SDL_SetTextureColorMod(from, 255, 255, 255);
   SDL_SetTextureAlphaMod(from, 255);
+  SDL_RenderGeometry(sdl, from, vertices_.data(), int(vertices_.size()), indices_.data(), int(indices_.size()));
+}
+
+void MetaballGpuPass::Moved(SDL_Renderer* sdl, SDL_Texture* from, Vec2 by, SDL_BlendMode mode) {
   // Whole field pixels: a filtered fraction would blur the bands it cuts.
-  SDL_FRect to{box_.x + std::round(by.x), box_.y + std::round(by.y), float(box_.w), float(box_.h)};
-  SDL_RenderCopyF(sdl, from, &box_, &to);
+  CopyCells(sdl, from, {-std::round(by.x), -std::round(by.y)}, 1, mode, {255, 255, 255, 255});
 }
 
 void MetaballGpuPass::Paint(SDL_Renderer* sdl, SDL_Texture* cover, Color c, float alpha) {
-  SDL_SetTextureBlendMode(cover, Premultiplied());
-  SDL_SetTextureColorMod(cover, draw::Byte(c.r * alpha), draw::Byte(c.g * alpha), draw::Byte(c.b * alpha));
-  SDL_SetTextureAlphaMod(cover, draw::Byte(alpha));
-  SDL_RenderCopy(sdl, cover, &box_, &box_);
+  CopyCells(sdl, cover, {}, 1, Premultiplied(),
+            {draw::Byte(c.r * alpha), draw::Byte(c.g * alpha), draw::Byte(c.b * alpha), draw::Byte(alpha)});
 }
 
 bool MetaballGpuPass::Draw(const View& view, const std::vector<MetaballBlob>& blobs, const MetaballLook& look) {
@@ -192,18 +258,7 @@ bool MetaballGpuPass::Draw(const View& view, const std::vector<MetaballBlob>& bl
   const float s = kFieldScale;
   int w = int(std::ceil(view.screenW * s)), h = int(std::ceil(view.screenH * s));
   if (!MakeTargets(sdl, w, h)) return false;
-  float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
-  for (const MetaballBlob& b : blobs) {
-    Vec2 e = b.Extent();
-    x0 = std::min(x0, b.centre.x - e.x), x1 = std::max(x1, b.centre.x + e.x);
-    y0 = std::min(y0, b.centre.y - e.y), y1 = std::max(y1, b.centre.y + e.y);
-  }
-  // A margin for the shine's shift and the filtering on the way up.
-  const int pad = 4;
-  int bx0 = std::max(0, int(std::floor(x0 * s)) - pad), by0 = std::max(0, int(std::floor(y0 * s)) - pad);
-  int bx1 = std::min(w, int(std::ceil(x1 * s)) + pad), by1 = std::min(h, int(std::ceil(y1 * s)) + pad);
-  if (bx1 <= bx0 || by1 <= by0) return true;
-  box_ = {bx0, by0, bx1 - bx0, by1 - by0};
+  if (!MarkCells(blobs)) return true;
 
   SavedState saved(sdl);
   SDL_RenderSetClipRect(sdl, nullptr);
@@ -211,30 +266,24 @@ bool MetaballGpuPass::Draw(const View& view, const std::vector<MetaballBlob>& bl
   Accumulate(sdl, blobs);
   Cut(sdl, look.outline);
   // The body: the water where the water also is a rim's width away up, down, left and right.
-  SDL_SetRenderTarget(sdl, body_);
+  Clear(sdl, body_, false);
   Moved(sdl, field_, {}, SDL_BLENDMODE_NONE);
   const float rim = look.rimPixels * s;
   for (Vec2 d : {Vec2{1, 0}, Vec2{-1, 0}, Vec2{0, 1}, Vec2{0, -1}}) Moved(sdl, field_, d * rim, Multiply());
   // The shine: pixel p is lit when p + gap * toLight is in the body but p + (gap + width) * toLight is not.
-  Fill(sdl, shine_, SDL_BLENDMODE_NONE, 0, 0, 0, 0);
+  Clear(sdl, shine_, true);
   Moved(sdl, body_, look.toLight * (-look.highlightGap * s), Add());
   Moved(sdl, body_, look.toLight * (-(look.highlightGap + look.highlightPixels) * s), Subtract());
   // The rim colour wherever there is water, the body and the shine over it.
-  SDL_SetRenderTarget(sdl, water_);
-  SDL_SetTextureBlendMode(field_, SDL_BLENDMODE_NONE);
-  SDL_SetTextureColorMod(field_, draw::Byte(look.rim.r), draw::Byte(look.rim.g), draw::Byte(look.rim.b));
-  SDL_SetTextureAlphaMod(field_, 255);
-  SDL_RenderCopy(sdl, field_, &box_, &box_);
+  Clear(sdl, water_, false);
+  CopyCells(sdl, field_, {}, 1, SDL_BLENDMODE_NONE,
+            {draw::Byte(look.rim.r), draw::Byte(look.rim.g), draw::Byte(look.rim.b), 255});
   Paint(sdl, body_, look.fill, 1);
   Paint(sdl, shine_, look.highlight, look.highlightAlpha);
   saved.Restore();
 
-  SDL_SetTextureBlendMode(water_, Premultiplied());
   Uint8 a = draw::Byte(look.alpha);
-  SDL_SetTextureColorMod(water_, a, a, a);
-  SDL_SetTextureAlphaMod(water_, a);
-  SDL_FRect to{box_.x / s, box_.y / s, box_.w / s, box_.h / s};
-  SDL_RenderCopyF(sdl, water_, &box_, &to);
+  CopyCells(sdl, water_, {}, 1 / s, Premultiplied(), {a, a, a, a});
   return true;
 }
 

@@ -188,20 +188,22 @@ void ParticleSystem::Draw(const View& view) {
   float maxSize = 0;
   for (const Particle& p : particles_) maxSize = std::max(maxSize, p.size);
   float px = maxSize * std::max(sizeOverLifetime.x, sizeOverLifetime.y) * view.pixelsPerUnit;
-  SDL_Texture* tex = texture ? texture->TextureFor(px, px) : Texture2D::SoftCircle()->Get();
+  UvRect cover;
+  SDL_Texture* tex = texture ? texture->TextureFor(px, px, &cover) : Texture2D::SoftCircle()->Get();
   if (!tex) return;
   Vec2 aspect{1, 1};
   if (texture && texture->size().y > 0) aspect = {texture->size().x / texture->size().y, 1};
   SDL_BlendMode mode = blend == ParticleBlend::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
+  draw::QuadBatch& batch = view.quads ? view.quads->For(view.sdl, tex, mode) : batch_;
   for (const Particle& p : particles_) {
     Vec2 w = simulationSpace == SimulationSpace::World ? p.position : t.TransformPoint(Vec3(p.position)).xy();
     Vec2 s = view.ToScreen(w);
     float life = mathf::Clamp01(p.age / p.lifetime);
     float size = p.size * mathf::LerpUnclamped(sizeOverLifetime.x, sizeOverLifetime.y, life) * view.pixelsPerUnit;
     if (size < 0.5f) continue;
-    batch_.Add(s.x, s.y, size * aspect.x, size * aspect.y, p.rotation - view.rotation, ColorAt(p));
+    batch.Add(s.x, s.y, size * aspect.x, size * aspect.y, p.rotation - view.rotation, ColorAt(p), cover);
   }
-  batch_.Draw(view.sdl, tex, mode);
+  if (!view.quads) batch_.Draw(view.sdl, tex, mode);
 }
 
 void ParticleBurst::Describe(StructBuilder<ParticleBurst>& b) {

@@ -87,6 +87,7 @@ class ParticleSystem : public Renderer {
   void Update() override;
   Bounds2D bounds() const override;
   void Draw(const View& view) override;
+  bool joinsQuadRuns() const override { return true; }
 
   static void Describe(TypeBuilder<ParticleSystem>& t);
 

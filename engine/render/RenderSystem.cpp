@@ -15,7 +15,7 @@
 
 namespace eng {
 
-RenderSystem::RenderSystem() = default;
+RenderSystem::RenderSystem() : quadRun_(std::make_unique<draw::QuadRun>()) {}
 RenderSystem::~RenderSystem() { Close(); }
 
 bool RenderSystem::DrawInto(SDL_Window* window, WindowTarget target) {
@@ -221,10 +221,15 @@ void RenderSystem::DrawCamera(Camera& cam, const View& view) {
     if (za != zb) return za > zb;
     return a->sequence_ < b->sequence_;
   });
-  for (size_t i = 0; i < drawList_.size(); ++i) {
-    drawList_[i]->Draw(view);
+  View batched = view;
+  batched.quads = quadRun_.get();
+  for (Renderer* r : drawList_) {
+    if (!r->joinsQuadRuns()) quadRun_->Flush();
+    r->Draw(batched);
     stats_.renderersDrawn++;
   }
+  quadRun_->Flush();
+  stats_.quadBatchesDrawn += quadRun_->TakeBatchCount();
 }
 
 void RenderSystem::NotifyVisibility() {

@@ -44,6 +44,7 @@ class OverlayPass {
 struct RenderStats {
   int renderersDrawn = 0;
   int camerasDrawn = 0;
+  int quadBatchesDrawn = 0;  // particles' batches, one per run of a texture and blending
 };
 
 class RenderSystem : public Service {
@@ -133,6 +134,7 @@ class RenderSystem : public Service {
   std::vector<const Camera*> slots_;  // camera slot for visibility bits
   std::vector<Renderer*> renderers_;
   std::vector<Renderer*> drawList_;
+  std::unique_ptr<draw::QuadRun> quadRun_;
   std::vector<OverlayPass*> overlays_;
   std::uint64_t nextSequence_ = 1;
   std::vector<InputEvent> unread_;  // events nobody took in the last input phase

@@ -10,6 +10,15 @@ struct SDL_Renderer;
 namespace eng {
 
 class Camera;
+namespace draw {
+class QuadRun;
+}
+
+/// A part of a texture in texture coordinates (0..1, origin top-left, v down).
+struct UvRect {
+  float u0 = 0, v0 = 0, u1 = 1, v1 = 1;
+  bool operator==(const UvRect&) const = default;
+};
 
 /// A rectangle in screen pixels (origin top-left, y down).
 struct ScreenRect {
@@ -53,6 +62,8 @@ struct View {
   float rotation = 0;       // camera rotation about z, degrees
   float cameraZ = 0;
   Bounds2D world;  // the world rectangle in sight
+  /// Where renderers that join quad runs put their quads; null: they draw them at once.
+  draw::QuadRun* quads = nullptr;
 
   Vec2 ToScreen(Vec2 w) const {
     Vec2 d = (w - centre);

@@ -36,6 +36,8 @@ class Renderer : public Component {
   virtual Bounds2D bounds() const = 0;
   /// Draws into the view (only called when the bounds meet it).
   virtual void Draw(const View& view) = 0;
+  /// Draws nothing but quads through the view's quad run, so a run may go on across it.
+  virtual bool joinsQuadRuns() const { return false; }
 
   ~Renderer() override;
   void OnEnable() override;

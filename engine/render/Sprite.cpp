@@ -28,6 +28,20 @@ int g_rasterCount = 0;
 // About 19 % per step: the raster is never more than that larger than what is drawn.
 int StepFor(float pixels) { return int(std::ceil(std::log2(std::max(pixels, 1.f)) * 4.f - 1e-4f)); }
 float PixelsOfStep(int step) { return std::pow(2.f, step / 4.f); }
+
+// The box of the texels with any alpha, one texel wider all round: a filtered sample outside
+// it reads nothing but clear texels.
+UvRect CoverOf(const SDL_Surface* s) {
+  int x0 = s->w, y0 = s->h, x1 = -1, y1 = -1;
+  for (int y = 0; y < s->h; ++y) {
+    const Uint32* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
+    for (int x = 0; x < s->w; ++x)
+      if (row[x] >> 24) x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y), y1 = std::max(y1, y);
+  }
+  if (x1 < 0) return {0, 0, 0, 0};
+  auto edge = [](int texel, int n) { return std::clamp(float(texel) / float(n), 0.f, 1.f); };
+  return {edge(x0 - 1, s->w), edge(y0 - 1, s->h), edge(x1 + 2, s->w), edge(y1 + 2, s->h)};
+}
 }  // namespace
 
 void Sprite::BeginFrame() {
@@ -166,6 +180,7 @@ Sprite::Raster* Sprite::RasterFor(float pixelW, float pixelH) {
     }
     Raster r;
     r.surface = Rasterise(w, h);
+    r.cover = CoverOf(r.surface);
     r.gpu = std::make_unique<GpuTexture>();
     it = rasters_.emplace(step, std::move(r)).first;
     g_spentMs += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
@@ -180,10 +195,12 @@ SDL_Surface* Sprite::SurfaceFor(float pixelW, float pixelH) {
   return r ? r->surface : nullptr;
 }
 
-SDL_Texture* Sprite::TextureFor(float pixelW, float pixelH) {
+SDL_Texture* Sprite::TextureFor(float pixelW, float pixelH, UvRect* cover) {
+  if (cover) *cover = {};
   if (picture_) return picture_->Get();
   if (!gpu::Current()) return nullptr;
   Raster* r = RasterFor(pixelW, pixelH);
+  if (r && cover) *cover = r->cover;
   return r ? r->gpu->Get(r->surface, true) : nullptr;
 }
 

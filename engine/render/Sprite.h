@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "engine/core/AssetLocator.h"
+#include "engine/render/RenderTypes.h"
 #include "engine/render/Texture2D.h"
 
 struct SDL_Texture;
@@ -45,7 +46,9 @@ class Sprite : public Asset {
 
   /// A texture to draw the sprite `pixelW` x `pixelH` screen pixels large, or null
   /// when no renderer is open.
-  SDL_Texture* TextureFor(float pixelW, float pixelH);
+  /// `cover`, when given, gets the part of that texture with any cover (one texel wider all
+  /// round, for filtering): quads may leave out the rest and draw the same.
+  SDL_Texture* TextureFor(float pixelW, float pixelH, UvRect* cover = nullptr);
   /// The raster of that size step as pixels (rasterised when needed; owned by the sprite).
   SDL_Surface* SurfaceFor(float pixelW, float pixelH);
 
@@ -61,6 +64,7 @@ class Sprite : public Asset {
     SDL_Surface* surface = nullptr;
     std::unique_ptr<GpuTexture> gpu;
     unsigned lastUse = 0;
+    UvRect cover;
   };
   Raster* RasterFor(float pixelW, float pixelH);
   SDL_Surface* Rasterise(int w, int h) const;

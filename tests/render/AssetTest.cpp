@@ -121,6 +121,27 @@ TEST_F(AssetTest, DamagedPicturesNeverCrash) {
   EXPECT_GT(refused, 0);
 }
 
+TEST_F(AssetTest, ARastersCoverIsTheBoxOfItsVisibleTexelsAndATexelMore) {
+  Open(64, 64);
+  struct Case {
+    const char* sprite;
+    float least, most;  // the cover's left and top edges (right and bottom mirrored), at 40 pixels
+  };
+  // frame_1: a circle of 3 in 10, its texels 8..31 of 40 and a texel more each side (7/40);
+  // red: a full square.
+  for (Case c : {Case{"test/frame_1", 0.12f, 0.18f}, Case{"test/red", 0, 0}}) {
+    SCOPED_TRACE(c.sprite);
+    auto sprite = eng::FindSprite(c.sprite);
+    ASSERT_NE(sprite, nullptr);
+    eng::UvRect cover{0.5f, 0.5f, 0.5f, 0.5f};
+    ASSERT_NE(sprite->TextureFor(40, 40, &cover), nullptr);
+    for (float edge : {cover.u0, cover.v0, 1 - cover.u1, 1 - cover.v1}) {
+      EXPECT_GE(edge, c.least);
+      EXPECT_LE(edge, c.most);
+    }
+  }
+}
+
 TEST_F(AssetTest, SpritesRasteriseAgainOnlyWhenTheZoomChangesALot) {
   Open(200, 150);
   eng::Camera* cam = MakeCamera(0, 0, 2);

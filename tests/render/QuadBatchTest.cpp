@@ -2,9 +2,14 @@
 
 #include <SDL.h>
 
+#include <cmath>
+#include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "engine/render/Draw.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/Sprite.h"
 #include "engine/render/Texture2D.h"
 #include "tests/render/RenderFixture.h"
 
@@ -26,12 +31,12 @@ class QuadBatchTest : public RenderTest, public ::testing::WithParamInterface<bo
     Frames(1);
   }
   /// Draws the batch over a black frame and reads it back.
-  void DrawOnBlack(eng::draw::QuadBatch& batch) {
+  void DrawOnBlack(eng::draw::QuadBatch& batch, SDL_Texture* tex = eng::Texture2D::White()->Get()) {
     SDL_Renderer* r = rs().sdl();
     SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
     SDL_RenderClear(r);
-    batch.Draw(r, eng::Texture2D::White()->Get(), SDL_BLENDMODE_BLEND);
+    batch.Draw(r, tex, SDL_BLENDMODE_BLEND);
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 320, 240, 32, SDL_PIXELFORMAT_ARGB8888);
     ASSERT_EQ(SDL_RenderReadPixels(r, nullptr, SDL_PIXELFORMAT_ARGB8888, s->pixels, s->pitch), 0) << SDL_GetError();
     frame_.assign(static_cast<Uint32*>(s->pixels), static_cast<Uint32*>(s->pixels) + 320 * 240);
@@ -60,6 +65,136 @@ TEST_P(QuadBatchTest, TurnedTintedQuadsLandWhereTheyShould) {
     EXPECT_EQ(At(40, 40), 0x00FF00u);  // each quad its own tint
     EXPECT_EQ(At(280, 40), 0u);
     EXPECT_TRUE(batch.empty());
+  }
+}
+
+TEST_P(QuadBatchTest, AQuadCutToItsTexturesCoverDrawsTheSamePicture) {
+  // A white circle of 3 in 10, rasterised at 40 pixels: clear beyond 8..32 on both axes.
+  auto sprite = eng::FindSprite("test/frame_1");
+  ASSERT_NE(sprite, nullptr);
+  eng::UvRect cover;
+  SDL_Texture* tex = sprite->TextureFor(40, 40, &cover);
+  ASSERT_NE(tex, nullptr);
+  ASSERT_LT(cover.u1 - cover.u0, 0.8f);
+  for (float degrees : {0.f, 30.f, -75.f}) {
+    SCOPED_TRACE("degrees " + std::to_string(degrees));
+    std::vector<Uint32> frames[2];
+    for (int cut = 0; cut < 2; ++cut) {
+      eng::draw::QuadBatch batch;
+      batch.Add(150.5f, 110.25f, 120, 80, degrees, {1, 0.5f, 0.25f, 1}, cut ? cover : eng::UvRect{});
+      DrawOnBlack(batch, tex);
+      frames[cut] = frame_;
+    }
+    int differ = 0, lit = 0;
+    for (size_t i = 0; i < frames[0].size(); ++i) {
+      lit += (frames[0][i] & 0xFFFFFF) != 0;
+      for (int shift : {0, 8, 16}) differ += std::abs(int((frames[0][i] >> shift) & 255) - int((frames[1][i] >> shift) & 255)) > 1;
+    }
+    EXPECT_GT(lit, 2000);  // an ellipse of about 72 x 48 pixels
+    EXPECT_EQ(differ, 0);
+  }
+}
+
+// Particle systems drawn one after another with the same texture and blending go to the
+// screen as one batch, and nothing drawn between them changes places with them.
+TEST_P(QuadBatchTest, ARunOfParticleSystemsIsOneBatchInItsPlaceInTheOrder) {
+  struct Step {
+    const char* sprite;  // a sprite renderer of "test/<sprite>", or null: a particle system
+    eng::Color color;
+    eng::ParticleBlend blend = eng::ParticleBlend::Alpha;
+  };
+  struct Case {
+    const char* name;
+    std::vector<Step> steps;  // back to front, all over pixel (160, 120)
+    eng::Color top;
+    int batches;
+  };
+  const eng::Color red{1, 0, 0, 1}, green{0, 1, 0, 1}, blue{0, 0, 1, 1};
+  for (const Case& c : {
+           Case{"one texture", {{nullptr, red}, {nullptr, blue}}, blue, 1},
+           Case{"other blending between", {{nullptr, red}, {nullptr, green, eng::ParticleBlend::Additive}, {nullptr, blue}},
+                blue, 3},
+           Case{"a sprite after", {{nullptr, red}, {"green", green}}, green, 1},
+           Case{"a sprite between", {{nullptr, red}, {"green", green}, {nullptr, blue}}, blue, 2},
+       }) {
+    SCOPED_TRACE(c.name);
+    std::vector<eng::Object*> made;
+    for (size_t i = 0; i < c.steps.size(); ++i) {
+      const Step& st = c.steps[i];
+      if (st.sprite) {
+        made.push_back(MakeSprite(st.sprite, {0, 0}, int(i))->gameObject());
+        continue;
+      }
+      eng::Object* o = eng::Object::Create("Particles");
+      auto* ps = o->AddComponent<eng::ParticleSystem>();
+      ps->rateOverTime = 0;
+      ps->startSpeed = {0, 0};
+      ps->startSize = {1, 1};
+      ps->startLifetime = {10, 10};
+      ps->radius = 0;
+      ps->startColor = st.color;
+      ps->blend = st.blend;
+      ps->sortingOrder = int(i);
+      ps->Emit(1);
+      made.push_back(o);
+    }
+    Frames(1);
+    EXPECT_PRED2(Near, Pixel(160, 120), c.top) << Describe(Pixel(160, 120));
+    EXPECT_EQ(rs().stats().quadBatchesDrawn, c.batches);
+    for (eng::Object* o : made) eng::Object::DestroyImmediate(o);
+  }
+}
+
+// Quads cut to the target: what is left is the part inside, mapped onto the texture as
+// before, and nothing of a quad wholly outside.
+TEST(QuadWithinTest, AQuadAcrossTheEdgeKeepsItsInsideAndItsTextureMapping) {
+  struct Case {
+    const char* name;
+    float x, y, degrees;  // a 40 x 20 quad's centre and turn, on a 100 x 80 target
+    float area;           // of what is left
+    size_t corners;
+  };
+  for (Case c : {Case{"inside", 50, 40, 0, 800, 4}, Case{"across the left edge", 10, 40, 0, 600, 4},
+                 Case{"over a corner", 95, 75, 0, 25 * 15, 4}, Case{"turned across the top", 50, 0, 90, 400, 4},
+                 Case{"turned about the corner", 0, 0, 45, 100, 3}, Case{"wholly outside", -30, 40, 0, 0, 0},
+                 Case{"outside, though not beyond one edge", 115, 95, 45, 0, 0}}) {
+    SCOPED_TRACE(c.name);
+    const SDL_FRect bounds{0, 0, 100, 80};
+    float a = -c.degrees * 3.14159265f / 180, cs = std::cos(a), sn = std::sin(a);
+    auto at = [&](float u, float v) {  // the quad's map from its texture to the target
+      float dx = (u - 0.5f) * 40, dy = (v - 0.5f) * 20;
+      return SDL_FPoint{c.x + dx * cs - dy * sn, c.y + dx * sn + dy * cs};
+    };
+    SDL_Vertex corners[4];
+    int n = 0;
+    for (auto [u, v] : {std::pair{0.f, 0.f}, {1.f, 0.f}, {0.f, 1.f}, {1.f, 1.f}})
+      corners[n++] = {at(u, v), {255, 255, 255, 255}, {u, v}};
+    std::vector<SDL_Vertex> vertices;
+    std::vector<int> indices;
+    eng::draw::AddQuadWithin(vertices, indices, corners, bounds);
+    if (c.corners == 0) {
+      EXPECT_TRUE(vertices.empty());
+      EXPECT_TRUE(indices.empty());
+      continue;
+    }
+    float area = 0;
+    ASSERT_EQ(indices.size() % 3, 0u);
+    for (size_t i = 0; i < indices.size(); i += 3) {
+      const SDL_FPoint &p = vertices[indices[i]].position, &q = vertices[indices[i + 1]].position,
+                       &r = vertices[indices[i + 2]].position;
+      area += std::fabs((q.x - p.x) * (r.y - p.y) - (r.x - p.x) * (q.y - p.y)) / 2;
+    }
+    EXPECT_GE(vertices.size(), c.corners);
+    for (const SDL_Vertex& v : vertices) {
+      EXPECT_GE(v.position.x, bounds.x - 1e-3f);
+      EXPECT_LE(v.position.x, bounds.x + bounds.w + 1e-3f);
+      EXPECT_GE(v.position.y, bounds.y - 1e-3f);
+      EXPECT_LE(v.position.y, bounds.y + bounds.h + 1e-3f);
+      SDL_FPoint mapped = at(v.tex_coord.x, v.tex_coord.y);
+      EXPECT_NEAR(mapped.x, v.position.x, 1e-3f);
+      EXPECT_NEAR(mapped.y, v.position.y, 1e-3f);
+    }
+    EXPECT_NEAR(area, c.area, 0.05f);
   }
 }
 

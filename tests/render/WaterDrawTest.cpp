@@ -101,6 +101,40 @@ TEST_P(WaterDrawTest, NothingIsDrawnBeyondADropletsReach) {
   EXPECT_TRUE(Wet(172, 113));
 }
 
+// The GPU pass touches only the cells droplets reach; the cells they left must be dry, and
+// a droplet across cells' edges whole.
+TEST_P(WaterDrawTest, WherePoolsOfWaterWereTheScreenIsDryAgain) {
+  water_->motionStretch = 0;  // jumps of whole screens, no trails
+  std::vector<eng::Object*> drops;
+  for (eng::Vec2 at : {eng::Vec2{-5, -3}, eng::Vec2{-4.6f, -3}, eng::Vec2{-4.2f, -3}}) drops.push_back(Drop(at));
+  Draw();
+  ASSERT_TRUE(Wet(160 - 110, 120 + 72));
+  // Then one droplet at places across cell edges (a cell is 32 screen pixels).
+  for (eng::Object* d : drops) eng::Object::DestroyImmediate(d);
+  eng::Object* d = Drop({0, 0});
+  for (eng::Vec2 at : {eng::Vec2{0, 0}, eng::Vec2{1.35f, 1.35f}, eng::Vec2{4, 2}, eng::Vec2{0, 0}}) {
+    SCOPED_TRACE("at " + std::to_string(at.x) + ", " + std::to_string(at.y));
+    d->transform().setPosition(eng::Vec3(at));
+    Draw();
+    float cx = 160 + at.x * 24, cy = 120 - at.y * 24;
+    SDL_Surface* frame = rs().CaptureFrame();
+    ASSERT_NE(frame, nullptr);
+    int wet = 0, stray = 0;
+    for (int y = 0; y < frame->h; ++y)
+      for (int x = 0; x < frame->w; ++x) {
+        Uint32 p = reinterpret_cast<Uint32*>(static_cast<Uint8*>(frame->pixels) + y * frame->pitch)[x];
+        bool lit = (p & 0xFFFFFF) != 0;
+        bool near = std::hypot(x + 0.5f - cx, y + 0.5f - cy) < 10.6f + 1.5f;
+        wet += lit && near;
+        stray += lit && !near;
+      }
+    SDL_FreeSurface(frame);
+    EXPECT_EQ(stray, 0) << "water left where it was";
+    EXPECT_GT(wet, 60);
+    for (auto [dx, dy] : {std::pair{-4, 0}, {4, 0}, {0, -4}, {0, 4}}) EXPECT_TRUE(Wet(int(cx) + dx, int(cy) + dy));
+  }
+}
+
 TEST_P(WaterDrawTest, AMovingDropletTrailsBehindAndARecycledOneStartsRound) {
   eng::Object* d = Drop({-1, 0});
   Draw();
