@@ -142,13 +142,15 @@ def plank():
 
 def hanging_bridge():
     """A deck hinged on the left bank over a gap 0..5, its far end on a ledge; held by drag until
-    a truck arrives."""
+    a truck arrives. It may swing up, never below the ledge: a deck flung up by a landing truck
+    could otherwise come down past the ledge and wedge the truck in the gap."""
     return obj("HangingBridge", children=[
         obj("Deck", (0, -0.15), comps=[
             body(mass=3, drag=40, angularDrag=4),
             sprite("mechanisms/hanging_bridge", 12),
             box((5.1, 0.3), (2.55, 0), sharedMaterial={"friction": 0.9}),
-            {"type": "HingeJoint2D", "connectedBody": None, "anchor": [0, 0]}]),
+            {"type": "HingeJoint2D", "connectedBody": None, "anchor": [0, 0], "useLimits": True,
+             "limits": {"min": -1, "max": 40}}]),
         obj("Ledge", (5.2, -0.35), comps=[box((0.6, 0.3))]),
         obj("Sensor", (-1.5, 1.5), comps=[box((1, 3), trigger=True),
                                          {"type": "SingleBridgeEnter", "SingleBridge": ref("./Deck"),
