@@ -101,7 +101,7 @@ void AddQuadWithin(std::vector<SDL_Vertex>& vertices, std::vector<int>& indices,
   for (const SDL_Vertex& v : corners) {
     float x = v.position.x, y = v.position.y;
     inside += x >= x0 && x <= x1 && y >= y0 && y <= y1;
-    left += x < x0, right += x > x1, above += y < y0, below += y > y1;
+    left += x<x0, right += x> x1, above += y<y0, below += y> y1;
   }
   if (left == 4 || right == 4 || above == 4 || below == 4) return;
   int first = int(vertices.size());

@@ -88,7 +88,8 @@ TEST_P(QuadBatchTest, AQuadCutToItsTexturesCoverDrawsTheSamePicture) {
     int differ = 0, lit = 0;
     for (size_t i = 0; i < frames[0].size(); ++i) {
       lit += (frames[0][i] & 0xFFFFFF) != 0;
-      for (int shift : {0, 8, 16}) differ += std::abs(int((frames[0][i] >> shift) & 255) - int((frames[1][i] >> shift) & 255)) > 1;
+      for (int shift : {0, 8, 16})
+        differ += std::abs(int((frames[0][i] >> shift) & 255) - int((frames[1][i] >> shift) & 255)) > 1;
     }
     EXPECT_GT(lit, 2000);  // an ellipse of about 72 x 48 pixels
     EXPECT_EQ(differ, 0);
@@ -112,8 +113,10 @@ TEST_P(QuadBatchTest, ARunOfParticleSystemsIsOneBatchInItsPlaceInTheOrder) {
   const eng::Color red{1, 0, 0, 1}, green{0, 1, 0, 1}, blue{0, 0, 1, 1};
   for (const Case& c : {
            Case{"one texture", {{nullptr, red}, {nullptr, blue}}, blue, 1},
-           Case{"other blending between", {{nullptr, red}, {nullptr, green, eng::ParticleBlend::Additive}, {nullptr, blue}},
-                blue, 3},
+           Case{"other blending between",
+                {{nullptr, red}, {nullptr, green, eng::ParticleBlend::Additive}, {nullptr, blue}},
+                blue,
+                3},
            Case{"a sprite after", {{nullptr, red}, {"green", green}}, green, 1},
            Case{"a sprite between", {{nullptr, red}, {"green", green}, {nullptr, blue}}, blue, 2},
        }) {
