@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/render/Camera.h"
@@ -46,6 +47,24 @@ class WaterDrawTest : public RenderTest, public ::testing::WithParamInterface<Pa
     EXPECT_EQ(water_->drewOnGpu(), GetParam() == Pass::Gpu);
   }
   bool Wet(int x, int y) { return Pixel(x, y).b > 0.25f; }
+  // Lit pixels of the frame within a droplet's reach (10.6 pixels, and 1.5 for the edge's
+  // smoothing) of (cx, cy), and lit pixels beyond it.
+  std::pair<int, int> LitPixels(float cx, float cy) {
+    SDL_Surface* frame = rs().CaptureFrame();
+    EXPECT_NE(frame, nullptr);
+    if (!frame) return {0, 0};
+    int wet = 0, stray = 0;
+    for (int y = 0; y < frame->h; ++y)
+      for (int x = 0; x < frame->w; ++x) {
+        Uint32 p = reinterpret_cast<Uint32*>(static_cast<Uint8*>(frame->pixels) + y * frame->pitch)[x];
+        bool lit = (p & 0xFFFFFF) != 0;
+        bool near = std::hypot(x + 0.5f - cx, y + 0.5f - cy) < 10.6f + 1.5f;
+        wet += lit && near;
+        stray += lit && !near;
+      }
+    SDL_FreeSurface(frame);
+    return {wet, stray};
+  }
   /// The wet pixels of column x, top and bottom (-1 when dry).
   std::pair<int, int> WetSpan(int x) {
     int top = -1, bottom = -1;
@@ -84,18 +103,7 @@ TEST_P(WaterDrawTest, NearbyDropletsJoinFarOnesStayApart) {
 TEST_P(WaterDrawTest, NothingIsDrawnBeyondADropletsReach) {
   Drop({0.5f, 0.3f});  // pixel (172, 112.8); reach 0.2 x 2.2 units = 10.6 pixels
   Draw();
-  SDL_Surface* frame = rs().CaptureFrame();
-  ASSERT_NE(frame, nullptr);
-  int wet = 0, stray = 0;
-  for (int y = 0; y < frame->h; ++y)
-    for (int x = 0; x < frame->w; ++x) {
-      Uint32 p = reinterpret_cast<Uint32*>(static_cast<Uint8*>(frame->pixels) + y * frame->pitch)[x];
-      bool lit = (p & 0xFFFFFF) != 0;
-      bool near = std::hypot(x + 0.5f - 172, y + 0.5f - 112.8f) < 10.6f + 1.5f;
-      wet += lit && near;
-      stray += lit && !near;
-    }
-  SDL_FreeSurface(frame);
+  auto [wet, stray] = LitPixels(172, 112.8f);
   EXPECT_EQ(stray, 0);
   EXPECT_GT(wet, 60);  // a round drop of about 5 pixels' radius
   EXPECT_TRUE(Wet(172, 113));
@@ -117,18 +125,7 @@ TEST_P(WaterDrawTest, WherePoolsOfWaterWereTheScreenIsDryAgain) {
     d->transform().setPosition(eng::Vec3(at));
     Draw();
     float cx = 160 + at.x * 24, cy = 120 - at.y * 24;
-    SDL_Surface* frame = rs().CaptureFrame();
-    ASSERT_NE(frame, nullptr);
-    int wet = 0, stray = 0;
-    for (int y = 0; y < frame->h; ++y)
-      for (int x = 0; x < frame->w; ++x) {
-        Uint32 p = reinterpret_cast<Uint32*>(static_cast<Uint8*>(frame->pixels) + y * frame->pitch)[x];
-        bool lit = (p & 0xFFFFFF) != 0;
-        bool near = std::hypot(x + 0.5f - cx, y + 0.5f - cy) < 10.6f + 1.5f;
-        wet += lit && near;
-        stray += lit && !near;
-      }
-    SDL_FreeSurface(frame);
+    auto [wet, stray] = LitPixels(cx, cy);
     EXPECT_EQ(stray, 0) << "water left where it was";
     EXPECT_GT(wet, 60);
     for (auto [dx, dy] : {std::pair{-4, 0}, {4, 0}, {0, -4}, {0, 4}}) EXPECT_TRUE(Wet(int(cx) + dx, int(cy) + dy));
