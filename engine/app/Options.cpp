@@ -1,9 +1,12 @@
 #include "engine/app/Options.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <filesystem>
+#include <iterator>
 #include <sstream>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 
@@ -62,6 +65,14 @@ std::string UsageText() {
 }
 
 bool ParseOptions(int argc, char** argv, RunOptions& o, std::string& error) {
+  // Switches, and options whose value is taken as it stands.
+  const std::pair<const char*, bool*> switches[] = {{"--headless", &o.headless}, {"--autoplay", &o.autoplay},
+                                                    {"--offline", &o.offline},   {"--fullscreen", &o.fullscreen},
+                                                    {"--help", &o.help},         {"-h", &o.help}};
+  const std::pair<const char*, std::string*> texts[] = {{"--scene", &o.scene},        {"--input", &o.inputFile},
+                                                        {"--platform", &o.platform},  {"--data-dir", &o.dataDir},
+                                                        {"--content", &o.contentDir}, {"--log", &o.logFile},
+                                                        {"--trace", &o.traceFile},    {"--screenshot", &o.screenshot}};
   for (int i = 1; i < argc; ++i) {
     std::string a = argv[i];
     auto value = [&](std::string& out) {
@@ -72,41 +83,21 @@ bool ParseOptions(int argc, char** argv, RunOptions& o, std::string& error) {
       out = argv[++i];
       return true;
     };
+    auto switchOption = std::find_if(std::begin(switches), std::end(switches), [&](auto& s) { return a == s.first; });
+    auto textOption = std::find_if(std::begin(texts), std::end(texts), [&](auto& t) { return a == t.first; });
     std::string v;
-    if (a == "--headless")
-      o.headless = true;
-    else if (a == "--autoplay")
-      o.autoplay = true;
-    else if (a == "--offline")
-      o.offline = true;
-    else if (a == "--fullscreen")
-      o.fullscreen = true;
-    else if (a == "--no-vsync")
+    if (switchOption != std::end(switches))
+      *switchOption->second = true;
+    else if (textOption != std::end(texts)) {
+      if (!value(*textOption->second)) return false;
+    } else if (a == "--no-vsync")
       o.vsync = false;
-    else if (a == "--help" || a == "-h")
-      o.help = true;
-    else if (a == "--scene") {
-      if (!value(o.scene)) return false;
-    } else if (a == "--input") {
-      if (!value(o.inputFile)) return false;
-    } else if (a == "--lang") {
+    else if (a == "--lang") {
       if (!value(o.lang)) return false;
       if (!Application::IsLanguageName(o.lang)) {
         error = "--lang expects a language name such as English, French or ChineseTraditional, got \"" + o.lang + "\"";
         return false;
       }
-    } else if (a == "--platform") {
-      if (!value(o.platform)) return false;
-    } else if (a == "--data-dir") {
-      if (!value(o.dataDir)) return false;
-    } else if (a == "--content") {
-      if (!value(o.contentDir)) return false;
-    } else if (a == "--log") {
-      if (!value(o.logFile)) return false;
-    } else if (a == "--trace") {
-      if (!value(o.traceFile)) return false;
-    } else if (a == "--screenshot") {
-      if (!value(o.screenshot)) return false;
     } else if (a == "--frames") {
       long n;
       if (!value(v)) return false;

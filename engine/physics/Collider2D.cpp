@@ -1,6 +1,7 @@
 #include "engine/physics/Collider2D.h"
 
 #include <algorithm>
+#include <utility>
 #include <cmath>
 #include <memory>
 
@@ -168,11 +169,7 @@ ShapeFrame Collider2D::ComputeFrame() const {
   return f;
 }
 
-bool Collider2D::MarkQueued() {
-  if (queued_) return false;
-  queued_ = true;
-  return true;
-}
+bool Collider2D::MarkQueued() { return !std::exchange(queued_, true); }
 
 void Collider2D::RebuildQueued() {
   queued_ = false;

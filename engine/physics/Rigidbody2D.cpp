@@ -1,6 +1,7 @@
 #include "engine/physics/Rigidbody2D.h"
 
 #include <algorithm>
+#include <utility>
 #include <cmath>
 #include <string>
 
@@ -232,11 +233,7 @@ void Rigidbody2D::SetBodyEnabled(bool on) {
   world_->FlushExits();
 }
 
-bool Rigidbody2D::MarkSwitchQueued() {
-  if (switchQueued_) return false;
-  switchQueued_ = true;
-  return true;
-}
+bool Rigidbody2D::MarkSwitchQueued() { return !std::exchange(switchQueued_, true); }
 
 void Rigidbody2D::ApplyQueuedSwitch() {
   switchQueued_ = false;
@@ -640,11 +637,7 @@ void Rigidbody2D::PullFromTransform() {
     if (c) c->UpdateShapes();
 }
 
-bool Rigidbody2D::MarkMassQueued() {
-  if (massDirty_) return false;
-  massDirty_ = true;
-  return true;
-}
+bool Rigidbody2D::MarkMassQueued() { return !std::exchange(massDirty_, true); }
 
 void Rigidbody2D::ApplyQueuedMass() {
   massDirty_ = false;

@@ -36,6 +36,19 @@ TweenPtr Between(Object* target, float duration, Get get, Set set, V to) {
       [set = std::move(set), from, to](float e) { set(Lerp(*from, to, e)); });
 }
 
+/// One world axis of an object's position, the others left where they are.
+TweenPtr MoveAxis(Object* obj, float Vec3::*axis, float to, float duration) {
+  Ref<Object> o(obj);
+  return Between(
+      obj, duration, [o, axis] { return o->transform().position().*axis; },
+      [o, axis](float v) {
+        Vec3 p = o->transform().position();
+        p.*axis = v;
+        o->transform().setPosition(p);
+      },
+      to);
+}
+
 float LerpAngleTarget(float from, float to, RotateMode mode) {
   return mode == RotateMode::Fast ? from + mathf::DeltaAngle(from, to) : to;
 }
@@ -168,29 +181,9 @@ TweenPtr Tween::LocalMove(Object* obj, Vec3 to, float duration) {
       [o](Vec3 v) { o->transform().setLocalPosition(v); }, to);
 }
 
-TweenPtr Tween::MoveX(Object* obj, float to, float duration) {
-  Ref<Object> o(obj);
-  return Between(
-      obj, duration, [o] { return o->transform().position().x; },
-      [o](float x) {
-        Vec3 p = o->transform().position();
-        p.x = x;
-        o->transform().setPosition(p);
-      },
-      to);
-}
+TweenPtr Tween::MoveX(Object* obj, float to, float duration) { return MoveAxis(obj, &Vec3::x, to, duration); }
 
-TweenPtr Tween::MoveY(Object* obj, float to, float duration) {
-  Ref<Object> o(obj);
-  return Between(
-      obj, duration, [o] { return o->transform().position().y; },
-      [o](float y) {
-        Vec3 p = o->transform().position();
-        p.y = y;
-        o->transform().setPosition(p);
-      },
-      to);
-}
+TweenPtr Tween::MoveY(Object* obj, float to, float duration) { return MoveAxis(obj, &Vec3::y, to, duration); }
 
 TweenPtr Tween::Rotate(Object* obj, float toDegrees, float duration, RotateMode mode) {
   Ref<Object> o(obj);
