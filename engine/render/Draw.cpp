@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <iterator>
+#include <span>
 #include <utility>
 
 namespace eng::draw {
@@ -59,7 +60,11 @@ void RectTurned(SDL_Renderer* r, SDL_Texture* tex, const SDL_Rect* src, const Sc
 
 void QuadBatch::Add(float x, float y, float w, float h, float degrees, Color tint, UvRect cover) {
   if (tint.a > 0.002f && w != 0 && h != 0 && cover.u1 > cover.u0 && cover.v1 > cover.v0)
-    quads_.push_back({x, y, w, h, degrees, tint, cover});
+    quads_.push_back({x, y, w, h, degrees, tint, cover, std::nullopt});
+}
+
+void QuadBatch::AddTriangle(float x, float y, float w, float h, float degrees, Color tint, const TriangleCover& cover) {
+  if (tint.a > 0.002f && w != 0 && h != 0) quads_.push_back({x, y, w, h, degrees, tint, cover.box, cover});
 }
 
 namespace {
@@ -94,31 +99,66 @@ SDL_FRect TargetBounds(SDL_Renderer* r) {
   return {in, in, float(vp.w) - 2 * in, float(vp.h) - 2 * in};
 }
 
-void AddQuadWithin(std::vector<SDL_Vertex>& vertices, std::vector<int>& indices, const SDL_Vertex (&corners)[4],
-                   const SDL_FRect& bounds) {
+namespace {
+enum class Place { Outside, Inside, Across };
+
+Place PlaceOf(std::span<const SDL_Vertex> corners, const SDL_FRect& bounds) {
   const float x0 = bounds.x, y0 = bounds.y, x1 = bounds.x + bounds.w, y1 = bounds.y + bounds.h;
+  const int n = int(corners.size());
   int inside = 0, left = 0, right = 0, above = 0, below = 0;
   for (const SDL_Vertex& v : corners) {
     float x = v.position.x, y = v.position.y;
     inside += x >= x0 && x <= x1 && y >= y0 && y <= y1;
     left += x<x0, right += x> x1, above += y<y0, below += y> y1;
   }
-  if (left == 4 || right == 4 || above == 4 || below == 4) return;
+  if (left == n || right == n || above == n || below == n) return Place::Outside;
+  return inside == n ? Place::Inside : Place::Across;
+}
+
+// A convex polygon, corners around, as a fan of triangles.
+void AddFan(std::vector<SDL_Vertex>& vertices, std::vector<int>& indices, std::span<const SDL_Vertex> around) {
   int first = int(vertices.size());
-  if (inside == 4) {
-    vertices.insert(vertices.end(), std::begin(corners), std::end(corners));
-    for (int i : {0, 1, 2, 2, 1, 3}) indices.push_back(first + i);
-    return;
-  }
+  vertices.insert(vertices.end(), around.begin(), around.end());
+  for (int i = 1; i + 1 < int(around.size()); ++i) indices.insert(indices.end(), {first, first + i, first + i + 1});
+}
+
+void AddClipped(std::vector<SDL_Vertex>& vertices, std::vector<int>& indices, std::span<const SDL_Vertex> around,
+                const SDL_FRect& bounds) {
+  const float x0 = bounds.x, y0 = bounds.y, x1 = bounds.x + bounds.w, y1 = bounds.y + bounds.h;
   thread_local std::vector<SDL_Vertex> poly, spare;
-  poly = {corners[0], corners[1], corners[3], corners[2]};  // around the quad
+  poly.assign(around.begin(), around.end());
   KeepSide(poly, spare, [x0](const SDL_Vertex& v) { return v.position.x - x0; });
   KeepSide(poly, spare, [x1](const SDL_Vertex& v) { return x1 - v.position.x; });
   KeepSide(poly, spare, [y0](const SDL_Vertex& v) { return v.position.y - y0; });
   KeepSide(poly, spare, [y1](const SDL_Vertex& v) { return y1 - v.position.y; });
-  if (poly.size() < 3) return;
-  vertices.insert(vertices.end(), poly.begin(), poly.end());
-  for (int i = 1; i + 1 < int(poly.size()); ++i) indices.insert(indices.end(), {first, first + i, first + i + 1});
+  if (poly.size() >= 3) AddFan(vertices, indices, poly);
+}
+}  // namespace
+
+void AddQuadWithin(std::vector<SDL_Vertex>& vertices, std::vector<int>& indices, const SDL_Vertex (&corners)[4],
+                   const SDL_FRect& bounds) {
+  switch (PlaceOf(corners, bounds)) {
+    case Place::Outside: return;
+    case Place::Inside: {
+      int first = int(vertices.size());
+      vertices.insert(vertices.end(), std::begin(corners), std::end(corners));
+      for (int i : {0, 1, 2, 2, 1, 3}) indices.push_back(first + i);
+      return;
+    }
+    case Place::Across: {
+      const SDL_Vertex around[4] = {corners[0], corners[1], corners[3], corners[2]};
+      AddClipped(vertices, indices, around, bounds);
+    }
+  }
+}
+
+void AddPolygonWithin(std::vector<SDL_Vertex>& vertices, std::vector<int>& indices, std::span<const SDL_Vertex> around,
+                      const SDL_FRect& bounds) {
+  switch (PlaceOf(around, bounds)) {
+    case Place::Outside: return;
+    case Place::Inside: AddFan(vertices, indices, around); return;
+    case Place::Across: AddClipped(vertices, indices, around, bounds);
+  }
 }
 
 namespace {
@@ -130,7 +170,19 @@ bool IsSoftware(SDL_Renderer* r) {
 
 void QuadBatch::Draw(SDL_Renderer* r, SDL_Texture* tex, SDL_BlendMode blend) {
   if (tex && !quads_.empty() && IsSoftware(r)) {
-    for (const Item& q : quads_) Quad(r, tex, q.x, q.y, q.w, q.h, {0.5f, 0.5f}, q.degrees, q.tint, blend);
+    int tw = 0, th = 0;
+    SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
+    for (const Item& q : quads_) {
+      if (!q.triangle) {
+        Quad(r, tex, q.x, q.y, q.w, q.h, {0.5f, 0.5f}, q.degrees, q.tint, blend);
+        continue;
+      }
+      const UvRect& b = q.triangle->box;
+      SDL_Rect src{int(std::lround(b.u0 * tw)), int(std::lround(b.v0 * th)), int(std::lround((b.u1 - b.u0) * tw)),
+                   int(std::lround((b.v1 - b.v0) * th))};
+      ScreenRect dst{q.x - q.w / 2, q.y - q.h / 2, q.w, q.h};
+      RectTurned(r, tex, &src, dst, {q.w / 2, q.h / 2}, q.degrees, q.tint, blend);
+    }
   } else if (tex && !quads_.empty()) {
     vertices_.clear();
     indices_.clear();
@@ -139,13 +191,25 @@ void QuadBatch::Draw(SDL_Renderer* r, SDL_Texture* tex, SDL_BlendMode blend) {
       // Screen y points down: counter-clockwise on the screen turns by minus the angle there.
       float a = -q.degrees * 3.14159265f / 180.f, c = std::cos(a), s = std::sin(a);
       SDL_Color col = ToSDL(q.tint);
+      // A point of the quad's box (0..1, top-left first) on the screen.
+      auto place = [&](float u, float v) {
+        float dx = (u - 0.5f) * q.w, dy = (v - 0.5f) * q.h;
+        return SDL_FPoint{q.x + dx * c - dy * s, q.y + dx * s + dy * c};
+      };
+      if (q.triangle) {
+        SDL_Vertex corners[3];
+        for (int i = 0; i < 3; ++i) {
+          const TriangleCover& t = *q.triangle;
+          corners[i] = {place(t.at[i].x, t.at[i].y), col, {t.uv[i].x, t.uv[i].y}};
+        }
+        AddPolygonWithin(vertices_, indices_, corners, bounds);
+        continue;
+      }
       const UvRect& k = q.cover;
       SDL_Vertex corners[4];
       int n = 0;
-      for (auto [u, v] : {std::pair{k.u0, k.v0}, {k.u1, k.v0}, {k.u0, k.v1}, {k.u1, k.v1}}) {
-        float dx = (u - 0.5f) * q.w, dy = (v - 0.5f) * q.h;
-        corners[n++] = {{q.x + dx * c - dy * s, q.y + dx * s + dy * c}, col, {u, v}};
-      }
+      for (auto [u, v] : {std::pair{k.u0, k.v0}, {k.u1, k.v0}, {k.u0, k.v1}, {k.u1, k.v1}})
+        corners[n++] = {place(u, v), col, {u, v}};
       AddQuadWithin(vertices_, indices_, corners, bounds);
     }
     SDL_SetTextureColorMod(tex, 255, 255, 255);

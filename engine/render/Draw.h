@@ -2,9 +2,12 @@
 // Small drawing helpers over SDL's renderer, shared by the renderers, the UI and the GUI.
 #include <SDL.h>
 
+#include <optional>
+#include <span>
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/render/CoverTriangle.h"
 #include "engine/render/RenderTypes.h"
 
 namespace eng::draw {
@@ -30,6 +33,9 @@ void RectTurned(SDL_Renderer* r, SDL_Texture* tex, const SDL_Rect* src, const Sc
 /// triangle.
 void AddQuadWithin(std::vector<SDL_Vertex>& vertices, std::vector<int>& indices, const SDL_Vertex (&corners)[4],
                    const SDL_FRect& bounds);
+/// The same for a convex polygon, its corners in order around it.
+void AddPolygonWithin(std::vector<SDL_Vertex>& vertices, std::vector<int>& indices, std::span<const SDL_Vertex> around,
+                      const SDL_FRect& bounds);
 /// The current target's pixels (its viewport) for AddQuadWithin.
 SDL_FRect TargetBounds(SDL_Renderer* r);
 /// Turned, tinted quads of one texture drawn together (particles). A GPU renderer gets them
@@ -42,6 +48,9 @@ class QuadBatch {
   /// `cover` is the part of the texture with anything in it: on a GPU only that part of the
   /// quad is drawn, the same picture with fewer pixels to blend.
   void Add(float x, float y, float w, float h, float degrees, Color tint, UvRect cover = {});
+  /// The same quad drawn as the one triangle around its picture, from a texture with a clear
+  /// margin (Sprite::TriangleTextureFor); the software renderer draws the quad's box of it.
+  void AddTriangle(float x, float y, float w, float h, float degrees, Color tint, const TriangleCover& cover);
   /// Draws what was added and empties the batch.
   void Draw(SDL_Renderer* r, SDL_Texture* tex, SDL_BlendMode blend);
   bool empty() const { return quads_.empty(); }
@@ -51,6 +60,7 @@ class QuadBatch {
     float x, y, w, h, degrees;
     Color tint;
     UvRect cover;
+    std::optional<TriangleCover> triangle;
   };
   std::vector<Item> quads_;
   std::vector<SDL_Vertex> vertices_;

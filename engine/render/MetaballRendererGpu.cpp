@@ -30,13 +30,16 @@ SDL_BlendMode Premultiplied() {
   return Compose(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
 }
 
-// A droplet's bump over the unit square, premultiplied white: (1 - q)^2 in every channel.
+// A droplet's bump, premultiplied white: (1 - q)^2 in every channel over the unit disc, q its
+// squared radius. The disc is 64 texels across in the middle of a clear texture twice as
+// wide, so that the triangle around it (kBumpCorners) keeps to the texture.
+constexpr int kBumpTexels = 64;
 std::shared_ptr<Texture2D> MakeBump() {
-  const int n = 64;
+  const int n = 2 * kBumpTexels, pad = kBumpTexels / 2;
   SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, n, n, 32, SDL_PIXELFORMAT_ARGB8888);
   for (int y = 0; y < n; ++y)
     for (int x = 0; x < n; ++x) {
-      float u = (x + 0.5f) / n * 2 - 1, v = (y + 0.5f) / n * 2 - 1, q = u * u + v * v;
+      float u = (x - pad + 0.5f) / kBumpTexels * 2 - 1, v = (y - pad + 0.5f) / kBumpTexels * 2 - 1, q = u * u + v * v;
       Uint32 k = q >= 1 ? 0 : draw::Byte((1 - q) * (1 - q));
       reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch)[x] = k << 24 | k << 16 | k << 8 | k;
     }
@@ -44,6 +47,11 @@ std::shared_ptr<Texture2D> MakeBump() {
   tex->linearFilter = true;
   return tex;
 }
+// The equilateral triangle around the unit disc, in the disc's units: one triangle per
+// droplet costs a software GL half of what a quad does, for a third more clear pixels.
+constexpr Vec2 kBumpCorners[3] = {{0, -2}, {1.7320508f, 1}, {-1.7320508f, 1}};
+// Where a point of the disc's units lies on the bump texture.
+constexpr float kBumpUvPerUnit = 0.25f;
 
 /// The renderer's target, clip and drawing state, put back when the pass is done.
 class SavedState {
@@ -197,13 +205,12 @@ void MetaballGpuPass::Accumulate(SDL_Renderer* sdl, const std::vector<MetaballBl
   const SDL_FRect bounds = draw::TargetBounds(sdl);
   for (const MetaballBlob& b : blobs) {
     Vec2 c = b.centre * s, u = b.axis * (b.along * s), n = Vec2{-b.axis.y, b.axis.x} * (b.across * s);
-    SDL_Vertex corners[4];
-    int i = 0;
-    for (auto [du, dv] : {std::pair{-1.f, -1.f}, {1.f, -1.f}, {-1.f, 1.f}, {1.f, 1.f}}) {
-      Vec2 p = c + u * du + n * dv;
-      corners[i++] = {{p.x, p.y}, weight, {(du + 1) / 2, (dv + 1) / 2}};
+    SDL_Vertex corners[3];
+    for (int i = 0; i < 3; ++i) {
+      Vec2 d = kBumpCorners[i], p = c + u * d.x + n * d.y;
+      corners[i] = {{p.x, p.y}, weight, {0.5f + d.x * kBumpUvPerUnit, 0.5f + d.y * kBumpUvPerUnit}};
     }
-    draw::AddQuadWithin(vertices_, indices_, corners, bounds);
+    draw::AddPolygonWithin(vertices_, indices_, corners, bounds);
   }
   if (!bump_) bump_ = MakeBump();
   SDL_Texture* bump = bump_->Get();

@@ -11,7 +11,7 @@
 //           the band's width: a band inside the light-facing edge;
 //   water:  cover, body and shine in their colours, premultiplied, drawn on the scene once,
 //           filtered up to the screen.
-// The CPU's work is one quad per droplet and one batch of the cells' rectangles per step.
+// The CPU's work is one triangle per droplet and one batch of the cells' rectangles per step.
 #include <memory>
 #include <vector>
 

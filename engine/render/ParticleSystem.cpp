@@ -189,7 +189,10 @@ void ParticleSystem::Draw(const View& view) {
   for (const Particle& p : particles_) maxSize = std::max(maxSize, p.size);
   float px = maxSize * std::max(sizeOverLifetime.x, sizeOverLifetime.y) * view.pixelsPerUnit;
   UvRect cover;
-  SDL_Texture* tex = texture ? texture->TextureFor(px, px, &cover) : Texture2D::SoftCircle()->Get();
+  TriangleCover triangle;
+  SDL_Texture* tex = texture ? texture->TriangleTextureFor(px, px, &triangle) : nullptr;
+  const bool triangles = tex != nullptr;
+  if (!tex) tex = texture ? texture->TextureFor(px, px, &cover) : Texture2D::SoftCircle()->Get();
   if (!tex) return;
   Vec2 aspect{1, 1};
   if (texture && texture->size().y > 0) aspect = {texture->size().x / texture->size().y, 1};
@@ -201,7 +204,10 @@ void ParticleSystem::Draw(const View& view) {
     float life = mathf::Clamp01(p.age / p.lifetime);
     float size = p.size * mathf::LerpUnclamped(sizeOverLifetime.x, sizeOverLifetime.y, life) * view.pixelsPerUnit;
     if (size < 0.5f) continue;
-    batch.Add(s.x, s.y, size * aspect.x, size * aspect.y, p.rotation - view.rotation, ColorAt(p), cover);
+    if (triangles)
+      batch.AddTriangle(s.x, s.y, size * aspect.x, size * aspect.y, p.rotation - view.rotation, ColorAt(p), triangle);
+    else
+      batch.Add(s.x, s.y, size * aspect.x, size * aspect.y, p.rotation - view.rotation, ColorAt(p), cover);
   }
   if (!view.quads) batch_.Draw(view.sdl, tex, mode);
 }

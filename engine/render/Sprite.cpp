@@ -50,11 +50,16 @@ void Sprite::BeginFrame() {
 }
 int Sprite::rasterCount() { return g_rasterCount; }
 
+void Sprite::Raster::Free() {
+  gpu.reset();
+  paddedGpu.reset();
+  if (surface) SDL_FreeSurface(surface);
+  if (padded) SDL_FreeSurface(padded);
+  surface = padded = nullptr;
+}
+
 Sprite::~Sprite() {
-  for (auto& [k, r] : rasters_) {
-    r.gpu.reset();
-    if (r.surface) SDL_FreeSurface(r.surface);
-  }
+  for (auto& [k, r] : rasters_) r.Free();
   if (svg_) g_object_unref(svg_);
 }
 
@@ -174,8 +179,7 @@ Sprite::Raster* Sprite::RasterFor(float pixelW, float pixelH) {
       auto oldest = rasters_.begin();
       for (auto i = rasters_.begin(); i != rasters_.end(); ++i)
         if (i->second.lastUse < oldest->second.lastUse) oldest = i;
-      oldest->second.gpu.reset();
-      if (oldest->second.surface) SDL_FreeSurface(oldest->second.surface);
+      oldest->second.Free();
       rasters_.erase(oldest);
     }
     Raster r;
@@ -202,6 +206,20 @@ SDL_Texture* Sprite::TextureFor(float pixelW, float pixelH, UvRect* cover) {
   Raster* r = RasterFor(pixelW, pixelH);
   if (r && cover) *cover = r->cover;
   return r ? r->gpu->Get(r->surface, true) : nullptr;
+}
+
+SDL_Texture* Sprite::TriangleTextureFor(float pixelW, float pixelH, TriangleCover* cover) {
+  if (picture_ || !gpu::Current()) return nullptr;
+  Raster* r = RasterFor(pixelW, pixelH);
+  if (!r || !r->surface) return nullptr;
+  if (!r->triangleTried) {
+    r->triangleTried = true;
+    r->triangle = MakeTriangleCover(r->surface, r->cover, &r->padded);
+    if (r->triangle) r->paddedGpu = std::make_unique<GpuTexture>();
+  }
+  if (!r->triangle) return nullptr;
+  *cover = *r->triangle;
+  return r->paddedGpu->Get(r->padded, true);
 }
 
 // ---- atlases ----

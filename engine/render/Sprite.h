@@ -12,10 +12,12 @@
 // Fields of type std::shared_ptr<Sprite> take "atlas/name" in content files.
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/core/AssetLocator.h"
+#include "engine/render/CoverTriangle.h"
 #include "engine/render/RenderTypes.h"
 #include "engine/render/Texture2D.h"
 
@@ -49,6 +51,10 @@ class Sprite : public Asset {
   /// `cover`, when given, gets the part of that texture with any cover (one texel wider all
   /// round, for filtering): quads may leave out the rest and draw the same.
   SDL_Texture* TextureFor(float pixelW, float pixelH, UvRect* cover = nullptr);
+  /// For particles on a GPU renderer: a texture of that size step with a clear margin, and
+  /// the triangle around what it shows (see CoverTriangle.h), when that triangle is smaller
+  /// than the quad cut to the cover; null otherwise (draw TextureFor's quad then).
+  SDL_Texture* TriangleTextureFor(float pixelW, float pixelH, TriangleCover* cover);
   /// The raster of that size step as pixels (rasterised when needed; owned by the sprite).
   SDL_Surface* SurfaceFor(float pixelW, float pixelH);
 
@@ -61,10 +67,16 @@ class Sprite : public Asset {
   // One unit with SpriteAtlas: the atlas that loads a sprite gives it its atlas and sprite names.
   friend class SpriteAtlas;
   struct Raster {
+    void Free();
     SDL_Surface* surface = nullptr;
     std::unique_ptr<GpuTexture> gpu;
     unsigned lastUse = 0;
     UvRect cover;
+    // Made on the first particle's asking.
+    bool triangleTried = false;
+    std::optional<TriangleCover> triangle;
+    SDL_Surface* padded = nullptr;
+    std::unique_ptr<GpuTexture> paddedGpu;
   };
   Raster* RasterFor(float pixelW, float pixelH);
   SDL_Surface* Rasterise(int w, int h) const;

@@ -172,6 +172,21 @@ TEST_F(DrawTest, MeshStripAndLineDrawTheirColours) {
   EXPECT_PRED2(Near, Pixel(3, 10), kBlue);    // beyond the line's end
 }
 
+// A line's sharp bend is round on its outer side.
+TEST_F(DrawTest, ALinesBendIsRoundOnItsOuterSide) {
+  eng::Object* rope = eng::Object::Create("Rope");
+  auto* line = rope->AddComponent<eng::LineRenderer>();
+  // Right along y = 0, then straight up: the bend's outer corner is down and to the right.
+  line->positions = {{-1.5f, 0, 0}, {0, 0, 0}, {0, 1.5f, 0}};
+  line->startWidth = line->endWidth = 0.6f;
+  line->startColor = line->endColor = kGreen;
+  Frames(1);
+  // The line is 7.2 pixels wide; the bend is at pixel (32, 24).
+  EXPECT_PRED2(Near, Pixel(33, 25), kGreen);  // in the round of the outer corner, past both segments' ends
+  EXPECT_PRED2(Near, Pixel(34, 26), kBlue);   // beyond the round, though inside the square corner
+  EXPECT_PRED2(Near, Pixel(30, 22), kGreen);  // the inner side, where the two segments overlap
+}
+
 TEST_F(DrawTest, ScreenshotIsThePngOfTheLastFrame) {
   std::string path = dataDir_ + "/shot.png";
   EXPECT_FALSE(rs().SaveScreenshot(path));  // nothing drawn yet

@@ -2,11 +2,13 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <string>
 #include <vector>
 
+#include "engine/render/CoverTriangle.h"
 #include "engine/render/Draw.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Sprite.h"
@@ -93,6 +95,111 @@ TEST_P(QuadBatchTest, AQuadCutToItsTexturesCoverDrawsTheSamePicture) {
     }
     EXPECT_GT(lit, 2000);  // an ellipse of about 72 x 48 pixels
     EXPECT_EQ(differ, 0);
+  }
+}
+
+TEST_P(QuadBatchTest, AQuadDrawnAsTheTriangleAroundItsPictureDrawsTheSamePicture) {
+  // A flame: wide and round below, a point above; its triangle is smaller than its box.
+  const std::string svg =
+      R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="140" viewBox="0 0 100 140">)"
+      R"(<path d="M50,10 C60,50 95,80 92,110 C90,135 10,135 8,110 C5,80 40,50 50,10 Z" fill="#ffffff"/></svg>)";
+  std::string error;
+  auto flame = eng::Sprite::FromSvg("flame", eng::Bytes(svg.begin(), svg.end()), error);
+  ASSERT_NE(flame, nullptr) << error;
+  eng::UvRect box;
+  SDL_Texture* boxed = flame->TextureFor(70, 98, &box);
+  eng::TriangleCover triangle;
+  SDL_Texture* padded = flame->TriangleTextureFor(70, 98, &triangle);
+  ASSERT_NE(boxed, nullptr);
+  ASSERT_NE(padded, nullptr);
+  for (float degrees : {0.f, 20.f, -110.f}) {
+    SCOPED_TRACE("degrees " + std::to_string(degrees));
+    std::vector<Uint32> frames[2];
+    for (int asTriangle = 0; asTriangle < 2; ++asTriangle) {
+      eng::draw::QuadBatch batch;
+      if (asTriangle)
+        batch.AddTriangle(150.5f, 110.25f, 70, 98, degrees, {1, 0.5f, 0.25f, 1}, triangle);
+      else
+        batch.Add(150.5f, 110.25f, 70, 98, degrees, {1, 0.5f, 0.25f, 1}, box);
+      DrawOnBlack(batch, asTriangle ? padded : boxed);
+      frames[asTriangle] = frame_;
+    }
+    int differ = 0, lit = 0;
+    for (size_t i = 0; i < frames[0].size(); ++i) {
+      lit += (frames[0][i] & 0xFFFFFF) != 0;
+      for (int shift : {0, 8, 16})
+        differ += std::abs(int((frames[0][i] >> shift) & 255) - int((frames[1][i] >> shift) & 255)) > 1;
+    }
+    EXPECT_GT(lit, 3000);
+    EXPECT_EQ(differ, 0);
+  }
+}
+
+// The triangle around a raster's picture holds every texel with any alpha and one texel
+// round it, and comes only when it is smaller than the cover's box.
+TEST(TriangleCoverTest, HoldsThePictureAndComesOnlyWhenSmallerThanTheBox) {
+  struct Case {
+    const char* name;
+    bool (*shows)(float x, float y);  // on a 64 x 64 raster, from its centre
+    bool triangle;
+  };
+  for (Case c :
+       {Case{"a wedge", [](float x, float y) { return y > -28 && y < 28 && std::fabs(x) < (28 - y) / 2; }, true},
+        Case{"a disc", [](float x, float y) { return x * x + y * y < 28 * 28; }, false},
+        Case{"a square", [](float x, float y) { return std::fabs(x) < 20 && std::fabs(y) < 20; }, false}}) {
+    SCOPED_TRACE(c.name);
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888);
+    for (int y = 0; y < 64; ++y)
+      for (int x = 0; x < 64; ++x)
+        reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch)[x] =
+            c.shows(x + 0.5f - 32, y + 0.5f - 32) ? 0xFFFFFFFFu : 0u;
+    auto around = eng::TriangleAroundCover(s);
+    ASSERT_TRUE(around);
+    auto inside = [&](float x, float y) {  // on or inside the triangle
+      int sides = 0;
+      for (int i = 0; i < 3; ++i) {
+        eng::Vec2 a = (*around)[i], b = (*around)[(i + 1) % 3];
+        sides += (b.x - a.x) * (y - a.y) - (b.y - a.y) * (x - a.x) >= -1e-3f ? 1 : -1;
+      }
+      return std::abs(sides) == 3;
+    };
+    for (int y = 0; y < 64; ++y)
+      for (int x = 0; x < 64; ++x)
+        if (c.shows(x + 0.5f - 32, y + 0.5f - 32))
+          for (float cx : {x - 1.f, x + 2.f})
+            for (float cy : {y - 1.f, y + 2.f}) ASSERT_TRUE(inside(cx, cy)) << x << ", " << y;
+    // The box quads are cut to: the texels with alpha, one texel wider all round.
+    int x0 = 64, y0 = 64, x1 = 0, y1 = 0;
+    for (int y = 0; y < 64; ++y)
+      for (int x = 0; x < 64; ++x)
+        if (c.shows(x + 0.5f - 32, y + 0.5f - 32))
+          x0 = std::min(x0, x - 1), y0 = std::min(y0, y - 1), x1 = std::max(x1, x + 2), y1 = std::max(y1, y + 2);
+    SDL_Surface* padded = nullptr;
+    auto cover = eng::MakeTriangleCover(s, {x0 / 64.f, y0 / 64.f, x1 / 64.f, y1 / 64.f}, &padded);
+    EXPECT_EQ(cover.has_value(), c.triangle);
+    if (cover) {
+      ASSERT_NE(padded, nullptr);
+      for (const eng::Vec2& uv : cover->uv) {
+        EXPECT_GE(uv.x, 0);
+        EXPECT_LE(uv.x, 1);
+        EXPECT_GE(uv.y, 0);
+        EXPECT_LE(uv.y, 1);
+      }
+      // The raster sits at the cover's box in the padded copy.
+      int left = int(std::lround(cover->box.u0 * padded->w)), top = int(std::lround(cover->box.v0 * padded->h));
+      EXPECT_EQ(std::lround((cover->box.u1 - cover->box.u0) * padded->w), 64);
+      for (int y = 0; y < 64; y += 7)
+        for (int x = 0; x < 64; x += 5)
+          EXPECT_EQ(reinterpret_cast<Uint32*>(static_cast<Uint8*>(padded->pixels) +
+                                              (y + top) * padded->pitch)[x + left],
+                    reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch)[x]);
+      SDL_FreeSurface(padded);
+    }
+    SDL_Surface* clear = SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_FillRect(clear, nullptr, 0);
+    EXPECT_FALSE(eng::TriangleAroundCover(clear));
+    SDL_FreeSurface(clear);
+    SDL_FreeSurface(s);
   }
 }
 
