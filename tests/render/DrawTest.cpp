@@ -185,6 +185,8 @@ TEST_F(DrawTest, ALinesBendIsRoundOnItsOuterSide) {
   EXPECT_PRED2(Near, Pixel(33, 25), kGreen);  // in the round of the outer corner, past both segments' ends
   EXPECT_PRED2(Near, Pixel(34, 26), kBlue);   // beyond the round, though inside the square corner
   EXPECT_PRED2(Near, Pixel(30, 22), kGreen);  // the inner side, where the two segments overlap
+  EXPECT_PRED2(Near, Pixel(20, 26), kGreen);  // the first segment, inside its half width
+  EXPECT_PRED2(Near, Pixel(20, 29), kBlue);   // and just beyond it
 }
 
 TEST_F(DrawTest, ScreenshotIsThePngOfTheLastFrame) {
