@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/render/CoverTriangle.h"
@@ -45,6 +46,15 @@ class QuadBatchTest : public RenderTest, public ::testing::WithParamInterface<bo
     SDL_FreeSurface(s);
   }
   Uint32 At(int x, int y) const { return frame_[size_t(y) * 320 + x] & 0xFFFFFF; }
+  /// The lit pixels of frame `a`, and the channels where `b` differs from it by more than 1.
+  static std::pair<int, int> LitAndDiffering(const std::vector<Uint32>& a, const std::vector<Uint32>& b) {
+    int lit = 0, differ = 0;
+    for (size_t i = 0; i < a.size(); ++i) {
+      lit += (a[i] & 0xFFFFFF) != 0;
+      for (int shift : {0, 8, 16}) differ += std::abs(int((a[i] >> shift) & 255) - int((b[i] >> shift) & 255)) > 1;
+    }
+    return {lit, differ};
+  }
   std::vector<Uint32> frame_;
 };
 
@@ -87,12 +97,7 @@ TEST_P(QuadBatchTest, AQuadCutToItsTexturesCoverDrawsTheSamePicture) {
       DrawOnBlack(batch, tex);
       frames[cut] = frame_;
     }
-    int differ = 0, lit = 0;
-    for (size_t i = 0; i < frames[0].size(); ++i) {
-      lit += (frames[0][i] & 0xFFFFFF) != 0;
-      for (int shift : {0, 8, 16})
-        differ += std::abs(int((frames[0][i] >> shift) & 255) - int((frames[1][i] >> shift) & 255)) > 1;
-    }
+    auto [lit, differ] = LitAndDiffering(frames[0], frames[1]);
     EXPECT_GT(lit, 2000);  // an ellipse of about 72 x 48 pixels
     EXPECT_EQ(differ, 0);
   }
@@ -124,12 +129,7 @@ TEST_P(QuadBatchTest, AQuadDrawnAsTheTriangleAroundItsPictureDrawsTheSamePicture
       DrawOnBlack(batch, asTriangle ? padded : boxed);
       frames[asTriangle] = frame_;
     }
-    int differ = 0, lit = 0;
-    for (size_t i = 0; i < frames[0].size(); ++i) {
-      lit += (frames[0][i] & 0xFFFFFF) != 0;
-      for (int shift : {0, 8, 16})
-        differ += std::abs(int((frames[0][i] >> shift) & 255) - int((frames[1][i] >> shift) & 255)) > 1;
-    }
+    auto [lit, differ] = LitAndDiffering(frames[0], frames[1]);
     EXPECT_GT(lit, 3000);
     EXPECT_EQ(differ, 0);
   }
