@@ -65,18 +65,24 @@ void AdButton::Start() {
   RegisterTouch();
 }
 
+bool AdButton::AfterSlide(void (AdButton::*then)()) {
+  MgrTool* tool = App::GetTool(*this);
+  if (!tool) return false;
+  tool->DelayCall(
+      0.3f,
+      [self = eng::Ref<eng::Object>(gameObject()), me = this, then] {
+        if (self) (me->*then)();
+      },
+      true);
+  return true;
+}
+
 void AdButton::Update() {
   if (!_LoopShow || !isShow) return;
   if (elapsed_ > showTime_) {
     elapsed_ = 0;
     Slide(false, _DownAni);
-    if (MgrTool* tool = App::GetTool(*this))
-      tool->DelayCall(
-          0.3f,
-          [self = eng::Ref<eng::Object>(gameObject()), me = this] {
-            if (self) me->ShowIfAllowed();
-          },
-          true);
+    AfterSlide(&AdButton::ShowIfAllowed);
   } else {
     elapsed_ += eng::Time::deltaTime();
   }
@@ -204,15 +210,7 @@ void AdButton::OnTouched() {
     }
   }
   // Without the timer the button takes touches again at once.
-  if (MgrTool* tool = App::GetTool(*this))
-    tool->DelayCall(
-        0.3f,
-        [self = eng::Ref<eng::Object>(gameObject()), me = this] {
-          if (self) me->RegisterTouch();
-        },
-        true);
-  else
-    RegisterTouch();
+  if (!AfterSlide(&AdButton::RegisterTouch)) RegisterTouch();
 }
 
 }  // namespace ft

@@ -36,6 +36,9 @@ class AdButton : public eng::Component {
   void RegisterTouch();
   void OnTouched();
   void Slide(bool in, const eng::AnimationCurve& curve);
+  /// Calls `then` on this button once its slide is over (0.3 s of real time), if it is still
+  /// there; false when there is no timer to wait with.
+  bool AfterSlide(void (AdButton::*then)());
   float showTime_ = 5.6f;
   float elapsed_ = 0;
   bool firstFetch_ = true;
