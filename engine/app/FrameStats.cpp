@@ -44,7 +44,7 @@ std::string FrameStats::Line(std::vector<double> workMs, double seconds) {
     return workMs[std::clamp<size_t>(rank, 1, workMs.size()) - 1];
   };
   char text[96];
-  std::snprintf(text, sizeof text, "fps=%.0f p50=%.1f p99=%.1f", double(workMs.size()) / seconds, percentile(0.5),
+  std::snprintf(text, sizeof text, "fps=%.0f p50=%.2f p99=%.2f", double(workMs.size()) / seconds, percentile(0.5),
                 percentile(0.99));
   return text;
 }

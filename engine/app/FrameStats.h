@@ -1,9 +1,10 @@
 #pragma once
 // How long the main thread works on each frame (update, drawing, presenting; not the wait
 // for the next frame), summed up once a second of real time as a trace line:
-//   frame fps=60 p50=3.1 p99=7.8      (milliseconds)
+//   frame fps=60 p50=3.12 p99=7.84    (milliseconds, to a hundredth: a tenth would be 5 %
+//                                      of a 2 ms frame, too coarse to compare two scenes)
 // A second one, fed with the main thread's own CPU time per frame, leaves out what it waits
-// for (a GPU, or a software GL's worker threads): "frame.cpu fps=60 p50=1.2 p99=2.0".
+// for (a GPU, or a software GL's worker threads): "frame.cpu fps=60 p50=1.21 p99=2.04".
 #include <chrono>
 #include <string>
 #include <vector>

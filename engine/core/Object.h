@@ -66,14 +66,16 @@ class Transform {
     Vec3 scale{1, 1, 1};
   };
   const WorldPose& Pose() const;
+  // What Pose() reads first, together: a thousand droplets' poses are read a few times a
+  // frame, and each read that spans fewer cache lines waits less for memory.
   Object& owner_;
+  std::uint64_t stamp_ = 0;
+  mutable std::uint64_t poseStamp_ = 0;
+  mutable WorldPose pose_;
+  mutable bool poseValid_ = false;
   Vec3 localPosition_{};
   Vec3 localEuler_{};
   Vec3 localScale_{1, 1, 1};
-  std::uint64_t stamp_ = 0;
-  mutable WorldPose pose_;
-  mutable std::uint64_t poseStamp_ = 0;
-  mutable bool poseValid_ = false;
 };
 
 class Object {
@@ -172,11 +174,11 @@ class Object {
   bool pendingDestroy_ = false;
   bool staged_ = false;          // built but not yet part of the running world (loading)
   bool beingDestroyed_ = false;  // DestroyImmediate of it or of a parent is running
+  Object* parent_ = nullptr;     // beside the layer and the transform: drawing reads all three
   // Declared before the children and components so that it outlives them when the
   // object is deleted: their destructors may still look at the transform.
   Transform transform_{*this};
   std::shared_ptr<Lifetime> life_ = std::make_shared<Lifetime>();
-  Object* parent_ = nullptr;
   std::vector<std::unique_ptr<Object>> children_;
   std::vector<std::unique_ptr<Component>> components_;
 };

@@ -1,5 +1,6 @@
 #include "engine/render/Draw.h"
 
+#include <algorithm>
 #include <cmath>
 #include <iterator>
 #include <span>
@@ -79,6 +80,8 @@ SDL_Vertex Between(const SDL_Vertex& a, const SDL_Vertex& b, float t) {
 // One Sutherland-Hodgman step: the part of the polygon where side(v) >= 0.
 template <class Side>
 void KeepSide(std::vector<SDL_Vertex>& poly, std::vector<SDL_Vertex>& out, Side side) {
+  // Most polygons that cross the target's edge cross one side of it: the others keep them whole.
+  if (std::all_of(poly.begin(), poly.end(), [&](const SDL_Vertex& v) { return side(v) >= 0; })) return;
   out.clear();
   for (size_t i = 0; i < poly.size(); ++i) {
     const SDL_Vertex &a = poly[i], &b = poly[(i + 1) % poly.size()];
@@ -119,7 +122,11 @@ Place PlaceOf(std::span<const SDL_Vertex> corners, const SDL_FRect& bounds) {
 void AddFan(std::vector<SDL_Vertex>& vertices, std::vector<int>& indices, std::span<const SDL_Vertex> around) {
   int first = int(vertices.size());
   vertices.insert(vertices.end(), around.begin(), around.end());
-  for (int i = 1; i + 1 < int(around.size()); ++i) indices.insert(indices.end(), {first, first + i, first + i + 1});
+  for (int i = 1; i + 1 < int(around.size()); ++i) {
+    indices.push_back(first);
+    indices.push_back(first + i);
+    indices.push_back(first + i + 1);
+  }
 }
 
 void AddClipped(std::vector<SDL_Vertex>& vertices, std::vector<int>& indices, std::span<const SDL_Vertex> around,

@@ -20,9 +20,11 @@ void MetaballRenderer::Describe(TypeBuilder<MetaballRenderer>& t) {
 FT_REGISTER_COMPONENT(MetaballRenderer)
 
 Bounds2D MetaballRenderer::bounds() const {
-  Bounds2D b;
-  for (WaterParticle* w : WaterParticle::All()) b.Add(w->transform().position().xy(), w->radius * blobScale);
-  return b;
+  // Draw culls the droplets one by one; a pass over all of them here as well would cost a
+  // second look at a thousand objects each frame for nothing. The water is wherever they are.
+  if (WaterParticle::All().empty()) return {};
+  constexpr float kEverywhere = 1e30f;
+  return {{-kEverywhere, -kEverywhere}, {kEverywhere, kEverywhere}};
 }
 
 void MetaballRenderer::OnDestroy() {
@@ -45,12 +47,27 @@ MetaballLook MetaballRenderer::Look(Color body, float screenH) const {
   return look;
 }
 
+namespace {
+// The lines of an object that culling and the world pose read.
+void Prefetch(const Object& o) {
+  const char* at = reinterpret_cast<const char*>(&o);
+  __builtin_prefetch(at + 64);
+  __builtin_prefetch(at + 128);
+}
+}  // namespace
+
 void MetaballRenderer::Draw(const View& view) {
   drawn_ = 0;
   onGpu_ = false;
   blobs_.clear();
   Color sum{0, 0, 0, 0};
-  for (WaterParticle* w : WaterParticle::All()) {
+  const std::vector<WaterParticle*>& all = WaterParticle::All();
+  for (size_t i = 0; i < all.size(); ++i) {
+    // The droplets lie all over the heap and each is a wait for memory: ask ahead for the
+    // droplet a few places on, and for the object of the one whose droplet has come by now.
+    if (i + 8 < all.size()) __builtin_prefetch(all[i + 8]);
+    if (i + 4 < all.size()) Prefetch(all[i + 4]->object());
+    WaterParticle* w = all[i];
     if (view.camera && !view.camera->DrawsLayer(w->object().layer())) continue;
     float r = w->radius * blobScale * view.pixelsPerUnit;
     Vec2 s = view.ToScreen(w->transform().position().xy());

@@ -151,16 +151,20 @@ bool MetaballGpuPass::MarkCells(const std::vector<MetaballBlob>& blobs) {
   std::swap(wet_, wasWet_);
   std::fill(wet_.begin(), wet_.end(), 0);
   bool any = false;
+  // Locals: a store through a byte pointer may alias any member, so the compiler would load
+  // the members again after every cell marked.
+  unsigned char* wet = wet_.data();
+  const int columns = columns_, w = w_, h = h_;
   for (const MetaballBlob& b : blobs) {
     Vec2 e = b.Extent();
     int x0 = std::max(0, int(std::floor((b.centre.x - e.x) * s)) - pad);
     int y0 = std::max(0, int(std::floor((b.centre.y - e.y) * s)) - pad);
-    int x1 = std::min(w_, int(std::ceil((b.centre.x + e.x) * s)) + pad);
-    int y1 = std::min(h_, int(std::ceil((b.centre.y + e.y) * s)) + pad);
+    int x1 = std::min(w, int(std::ceil((b.centre.x + e.x) * s)) + pad);
+    int y1 = std::min(h, int(std::ceil((b.centre.y + e.y) * s)) + pad);
     if (x1 <= x0 || y1 <= y0) continue;
     any = true;
     for (int cy = y0 / kCell; cy <= (y1 - 1) / kCell; ++cy)
-      for (int cx = x0 / kCell; cx <= (x1 - 1) / kCell; ++cx) wet_[size_t(cy) * columns_ + cx] = 1;
+      std::fill(wet + size_t(cy) * columns + x0 / kCell, wet + size_t(cy) * columns + (x1 - 1) / kCell + 1, 1);
   }
   auto runs = [&](std::vector<SDL_Rect>& out, auto&& in) {
     out.clear();

@@ -148,7 +148,7 @@ void RenderSystem::ForgetRenderer(Renderer* r) {
   renderers_[slot]->slot_ = slot;
   renderers_.pop_back();
   r->slot_ = -1;
-  std::erase(drawList_, r);
+  std::erase_if(drawList_, [r](const Drawn& d) { return d.renderer == r; });
 }
 
 void RenderSystem::RemoveRenderer(Renderer* r) {
@@ -210,20 +210,22 @@ void RenderSystem::DrawCamera(Camera& cam, const View& view) {
     if (!cam.DrawsLayer(r->object().layer())) continue;
     if (!r->bounds().Overlaps(view.world)) continue;
     if (slot >= 0) r->seenMask_ |= (std::uint64_t(1) << slot);
-    drawList_.push_back(r);
+    if (view.sdl)
+      drawList_.push_back({r->sortingLayerIndex(), r->sortingOrder, r->transform().position().z, r->sequence_, r});
   }
   if (!view.sdl) return;
-  std::sort(drawList_.begin(), drawList_.end(), [](Renderer* a, Renderer* b) {
-    int la = a->sortingLayerIndex(), lb = b->sortingLayerIndex();
-    if (la != lb) return la < lb;
-    if (a->sortingOrder != b->sortingOrder) return a->sortingOrder < b->sortingOrder;
-    float za = a->transform().position().z, zb = b->transform().position().z;
-    if (za != zb) return za > zb;
-    return a->sequence_ < b->sequence_;
+  // Keys read once per renderer, not twice per comparison: a hundred fires' particle
+  // systems share a layer and an order, and each look at a key is a name compare or a pose.
+  std::sort(drawList_.begin(), drawList_.end(), [](const Drawn& a, const Drawn& b) {
+    if (a.layer != b.layer) return a.layer < b.layer;
+    if (a.order != b.order) return a.order < b.order;
+    if (a.z != b.z) return a.z > b.z;
+    return a.sequence < b.sequence;
   });
   View batched = view;
   batched.quads = quadRun_.get();
-  for (Renderer* r : drawList_) {
+  for (const Drawn& d : drawList_) {
+    Renderer* r = d.renderer;
     if (!r->joinsQuadRuns()) quadRun_->Flush();
     r->Draw(batched);
     stats_.renderersDrawn++;

@@ -133,7 +133,14 @@ class RenderSystem : public Service {
   std::vector<Camera*> cameras_;
   std::vector<const Camera*> slots_;  // camera slot for visibility bits
   std::vector<Renderer*> renderers_;
-  std::vector<Renderer*> drawList_;
+  /// A renderer of this camera's frame with its drawing-order keys, each read once.
+  struct Drawn {
+    int layer, order;
+    float z;
+    std::uint64_t sequence;
+    Renderer* renderer;
+  };
+  std::vector<Drawn> drawList_;
   std::unique_ptr<draw::QuadRun> quadRun_;
   std::vector<OverlayPass*> overlays_;
   std::uint64_t nextSequence_ = 1;

@@ -177,8 +177,8 @@ TEST(ContentPaths, AnInstalledProgramReadsItsShareFolderAndTheCommandLineWins) {
 TEST(FrameStats, ASecondOfFramesBecomesOneLineOfRateAndPercentiles) {
   std::vector<double> ms;
   for (int i = 1; i <= 100; ++i) ms.push_back(i * 0.1);  // 0.1 .. 10 ms
-  EXPECT_EQ(FrameStats::Line(ms, 2.0), "fps=50 p50=5.0 p99=9.9");
-  EXPECT_EQ(FrameStats::Line({4.0}, 1.0), "fps=1 p50=4.0 p99=4.0");
+  EXPECT_EQ(FrameStats::Line(ms, 2.0), "fps=50 p50=5.00 p99=9.90");
+  EXPECT_EQ(FrameStats::Line({4.0}, 1.0), "fps=1 p50=4.00 p99=4.00");
   EXPECT_EQ(FrameStats::Line({}, 1.0), "");
 
   FrameStats stats;
@@ -186,7 +186,7 @@ TEST(FrameStats, ASecondOfFramesBecomesOneLineOfRateAndPercentiles) {
   using std::chrono::milliseconds;
   for (int f = 0; f < 60; ++f) stats.Add(t0 + milliseconds(f * 16), t0 + milliseconds(f * 16 + 3));
   EXPECT_EQ(stats.TakeLineIfDue(t0 + milliseconds(950)), "") << "not before a second";
-  EXPECT_EQ(stats.TakeLineIfDue(t0 + milliseconds(1000)), "fps=60 p50=3.0 p99=3.0");
+  EXPECT_EQ(stats.TakeLineIfDue(t0 + milliseconds(1000)), "fps=60 p50=3.00 p99=3.00");
   EXPECT_EQ(stats.TakeLineIfDue(t0 + milliseconds(2500)), "") << "no frames, no line";
 }
 
