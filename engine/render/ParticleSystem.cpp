@@ -185,8 +185,10 @@ Color ParticleSystem::ColorAt(const Particle& p) const {
 void ParticleSystem::Draw(const View& view) {
   if (particles_.empty()) return;
   const Transform& t = transform();
-  float maxSize = 0;
-  for (const Particle& p : particles_) maxSize = std::max(maxSize, p.size);
+  // The raster for the largest particle the system can start, not the largest alive: the
+  // systems of one effect then share one texture (all fires' flames in one batch), and a
+  // system does not change rasters, and sharpness, as its largest particle comes and goes.
+  float maxSize = std::max(std::fabs(startSize.x), std::fabs(startSize.y));
   float px = maxSize * std::max(sizeOverLifetime.x, sizeOverLifetime.y) * view.pixelsPerUnit;
   UvRect cover;
   TriangleCover triangle;

@@ -255,6 +255,39 @@ TEST_P(QuadBatchTest, ARunOfParticleSystemsIsOneBatchInItsPlaceInTheOrder) {
   }
 }
 
+// The systems of one effect draw from one raster, chosen by the largest particle they can
+// start: whatever sizes happen to be alive, all fires' flames are one batch.
+TEST_P(QuadBatchTest, SystemsOfOnePictureShareARasterWhateverTheSizesAlive) {
+  const std::string svg = R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="100" viewBox="0 0 100 100">)"
+                          R"(<circle cx="50" cy="50" r="45" fill="#ffffff"/></svg>)";
+  std::string error;
+  auto dot = eng::Sprite::FromSvg("dot", eng::Bytes(svg.begin(), svg.end()), error);
+  ASSERT_NE(dot, nullptr) << error;
+  std::vector<eng::Object*> made;
+  // Both end up alike; only the particles they hold differ: a full-sized one and a small one,
+  // several raster steps apart.
+  for (float alive : {1.2f, 0.3f}) {
+    eng::Object* o = eng::Object::Create("Particles");
+    o->transform().setPosition({alive > 1 ? -1.f : 1.f, 0, 0});
+    auto* ps = o->AddComponent<eng::ParticleSystem>();
+    ps->texture = dot;
+    ps->rateOverTime = 0;
+    ps->startSpeed = {0, 0};
+    ps->startLifetime = {10, 10};
+    ps->radius = 0;
+    ps->startSize = {alive, alive};
+    ps->Emit(1);
+    ps->startSize = {0.3f, 1.2f};
+    made.push_back(o);
+  }
+  Frames(1);
+  EXPECT_EQ(rs().stats().quadBatchesDrawn, 1);
+  // Both drawn: a white dot a unit (24 pixels) either side of the middle.
+  EXPECT_PRED2(Near, Pixel(160 - 24, 120), (eng::Color{1, 1, 1, 1})) << Describe(Pixel(160 - 24, 120));
+  EXPECT_PRED2(Near, Pixel(160 + 24, 120), (eng::Color{1, 1, 1, 1})) << Describe(Pixel(160 + 24, 120));
+  for (eng::Object* o : made) eng::Object::DestroyImmediate(o);
+}
+
 // Quads cut to the target: what is left is the part inside, mapped onto the texture as
 // before, and nothing of a quad wholly outside.
 TEST(QuadWithinTest, AQuadAcrossTheEdgeKeepsItsInsideAndItsTextureMapping) {
