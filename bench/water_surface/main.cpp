@@ -19,6 +19,7 @@
 #include <unistd.h>
 #include <vector>
 
+#include "engine/app/Modules.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/physics/BoxCollider2D.h"
@@ -181,6 +182,8 @@ int main() {
     c.app.persistentDataPath = dir.string();
     c.quietTerminal = true;
     eng::Engine e(c);
+    eng::RegisterEngineTypes();
+    eng::StartEngineServices(e);
     ComponentWater component;
     PlainWater plain;
     if (component.water->floating() != std::size_t(kBodies) ||
