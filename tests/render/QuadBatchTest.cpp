@@ -288,6 +288,59 @@ TEST_P(QuadBatchTest, SystemsOfOnePictureShareARasterWhateverTheSizesAlive) {
   for (eng::Object* o : made) eng::Object::DestroyImmediate(o);
 }
 
+// A particle is drawn at its size: round when it has no picture, square when its picture is,
+// and from a raster of its size, so that a gap a tenth of its width still shows (a raster
+// chosen far too small blurs it away; a wrong aspect draws an oval).
+TEST_P(QuadBatchTest, AParticleIsDrawnRoundOrSharpAtItsSize) {
+  struct Case {
+    const char* name;
+    const char* shapes;  // SVG shapes on 100 x 100; none: the soft round dot
+    int gapAt;           // a pixel of row 120 that a gap in the picture leaves dark; 0: none
+  };
+  for (const Case& c :
+       {Case{"no picture", nullptr, 0}, Case{"a square", R"(<rect width="100" height="100" fill="#fff"/>)", 0},
+        // The gap, 60 to 70 of 100, is pixels 165 to 169.
+        Case{"a square with a gap",
+             R"(<rect width="60" height="100" fill="#fff"/><rect x="70" width="30" height="100" fill="#fff"/>)",
+             167}}) {
+    SCOPED_TRACE(c.name);
+    eng::Object* o = eng::Object::Create("Particles");
+    auto* ps = o->AddComponent<eng::ParticleSystem>();
+    if (c.shapes) {
+      std::string svg =
+          std::string(R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="100">)") + c.shapes + "</svg>";
+      std::string error;
+      ps->texture = eng::Sprite::FromSvg("picture", eng::Bytes(svg.begin(), svg.end()), error);
+      ASSERT_NE(ps->texture, nullptr) << error;
+    }
+    ps->rateOverTime = 0;
+    ps->startSpeed = {0, 0};
+    ps->startLifetime = {10, 10};
+    ps->radius = 0;
+    ps->startSize = {2, 2};  // 48 pixels across at 24 a unit, about (160, 120)
+    ps->Emit(1);
+    Frames(1);
+    // The lit part's extent along row 120 and column 160.
+    auto extent = [&](bool across) {
+      int first = -1, last = -1;
+      for (int i = 0; i < (across ? 320 : 240); ++i)
+        if ((across ? Pixel(i, 120) : Pixel(160, i)).r > 0.1f) last = i, first = first < 0 ? i : first;
+      return first < 0 ? 0 : last - first + 1;
+    };
+    int across = extent(true), down = extent(false);
+    EXPECT_NEAR(across, down, 2);
+    if (!c.shapes) {
+      EXPECT_GT(across, 30);
+      EXPECT_LE(across, 48);
+    } else {
+      EXPECT_NEAR(across, 48, 2);
+      EXPECT_PRED2(Near, Pixel(160 + 21, 120), (eng::Color{1, 1, 1, 1})) << Describe(Pixel(160 + 21, 120));
+    }
+    if (c.gapAt) EXPECT_LT(Pixel(c.gapAt, 120).r, 0.25f) << Describe(Pixel(c.gapAt, 120));
+    eng::Object::DestroyImmediate(o);
+  }
+}
+
 // Quads cut to the target: what is left is the part inside, mapped onto the texture as
 // before, and nothing of a quad wholly outside.
 TEST(QuadWithinTest, AQuadAcrossTheEdgeKeepsItsInsideAndItsTextureMapping) {
