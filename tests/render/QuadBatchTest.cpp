@@ -46,6 +46,23 @@ class QuadBatchTest : public RenderTest, public ::testing::WithParamInterface<bo
     SDL_FreeSurface(s);
   }
   Uint32 At(int x, int y) const { return frame_[size_t(y) * 320 + x] & 0xFFFFFF; }
+  /// A sprite read from SVG text; null, and a failure saying why, when it does not read.
+  static std::shared_ptr<eng::Sprite> SvgSprite(const std::string& svg) {
+    std::string error;
+    auto sprite = eng::Sprite::FromSvg("picture", eng::Bytes(svg.begin(), svg.end()), error);
+    if (!sprite) ADD_FAILURE() << error;
+    return sprite;
+  }
+  /// A particle system that keeps the particles it is told to emit where they start, for long:
+  /// a still picture to look at.
+  static eng::ParticleSystem* StillParticles() {
+    auto* ps = eng::Object::Create("Particles")->AddComponent<eng::ParticleSystem>();
+    ps->rateOverTime = 0;
+    ps->startSpeed = {0, 0};
+    ps->startLifetime = {10, 10};
+    ps->radius = 0;
+    return ps;
+  }
   /// The lit pixels of frame `a`, and the channels where `b` differs from it by more than 1.
   static std::pair<int, int> LitAndDiffering(const std::vector<Uint32>& a, const std::vector<Uint32>& b) {
     int lit = 0, differ = 0;
@@ -108,9 +125,8 @@ TEST_P(QuadBatchTest, AQuadDrawnAsTheTriangleAroundItsPictureDrawsTheSamePicture
   const std::string svg =
       R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="140" viewBox="0 0 100 140">)"
       R"(<path d="M50,10 C60,50 95,80 92,110 C90,135 10,135 8,110 C5,80 40,50 50,10 Z" fill="#ffffff"/></svg>)";
-  std::string error;
-  auto flame = eng::Sprite::FromSvg("flame", eng::Bytes(svg.begin(), svg.end()), error);
-  ASSERT_NE(flame, nullptr) << error;
+  auto flame = SvgSprite(svg);
+  ASSERT_NE(flame, nullptr);
   eng::UvRect box;
   SDL_Texture* boxed = flame->TextureFor(70, 98, &box);
   eng::TriangleCover triangle;
@@ -235,18 +251,13 @@ TEST_P(QuadBatchTest, ARunOfParticleSystemsIsOneBatchInItsPlaceInTheOrder) {
         made.push_back(MakeSprite(st.sprite, {0, 0}, int(i))->gameObject());
         continue;
       }
-      eng::Object* o = eng::Object::Create("Particles");
-      auto* ps = o->AddComponent<eng::ParticleSystem>();
-      ps->rateOverTime = 0;
-      ps->startSpeed = {0, 0};
+      eng::ParticleSystem* ps = StillParticles();
       ps->startSize = {1, 1};
-      ps->startLifetime = {10, 10};
-      ps->radius = 0;
       ps->startColor = st.color;
       ps->blend = st.blend;
       ps->sortingOrder = int(i);
       ps->Emit(1);
-      made.push_back(o);
+      made.push_back(ps->gameObject());
     }
     Frames(1);
     EXPECT_PRED2(Near, Pixel(160, 120), c.top) << Describe(Pixel(160, 120));
@@ -260,25 +271,19 @@ TEST_P(QuadBatchTest, ARunOfParticleSystemsIsOneBatchInItsPlaceInTheOrder) {
 TEST_P(QuadBatchTest, SystemsOfOnePictureShareARasterWhateverTheSizesAlive) {
   const std::string svg = R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="100" viewBox="0 0 100 100">)"
                           R"(<circle cx="50" cy="50" r="45" fill="#ffffff"/></svg>)";
-  std::string error;
-  auto dot = eng::Sprite::FromSvg("dot", eng::Bytes(svg.begin(), svg.end()), error);
-  ASSERT_NE(dot, nullptr) << error;
+  auto dot = SvgSprite(svg);
+  ASSERT_NE(dot, nullptr);
   std::vector<eng::Object*> made;
   // Both end up alike; only the particles they hold differ: a full-sized one and a small one,
   // several raster steps apart.
   for (float alive : {1.2f, 0.3f}) {
-    eng::Object* o = eng::Object::Create("Particles");
-    o->transform().setPosition({alive > 1 ? -1.f : 1.f, 0, 0});
-    auto* ps = o->AddComponent<eng::ParticleSystem>();
+    eng::ParticleSystem* ps = StillParticles();
+    ps->gameObject()->transform().setPosition({alive > 1 ? -1.f : 1.f, 0, 0});
     ps->texture = dot;
-    ps->rateOverTime = 0;
-    ps->startSpeed = {0, 0};
-    ps->startLifetime = {10, 10};
-    ps->radius = 0;
     ps->startSize = {alive, alive};
     ps->Emit(1);
     ps->startSize = {0.3f, 1.2f};
-    made.push_back(o);
+    made.push_back(ps->gameObject());
   }
   Frames(1);
   EXPECT_EQ(rs().stats().quadBatchesDrawn, 1);
@@ -304,19 +309,13 @@ TEST_P(QuadBatchTest, AParticleIsDrawnRoundOrSharpAtItsSize) {
              R"(<rect width="60" height="100" fill="#fff"/><rect x="70" width="30" height="100" fill="#fff"/>)",
              167}}) {
     SCOPED_TRACE(c.name);
-    eng::Object* o = eng::Object::Create("Particles");
-    auto* ps = o->AddComponent<eng::ParticleSystem>();
+    eng::ParticleSystem* ps = StillParticles();
+    eng::Object* o = ps->gameObject();
     if (c.shapes) {
-      std::string svg =
-          std::string(R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="100">)") + c.shapes + "</svg>";
-      std::string error;
-      ps->texture = eng::Sprite::FromSvg("picture", eng::Bytes(svg.begin(), svg.end()), error);
-      ASSERT_NE(ps->texture, nullptr) << error;
+      ps->texture = SvgSprite(std::string(R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="100">)") +
+                              c.shapes + "</svg>");
+      ASSERT_NE(ps->texture, nullptr);
     }
-    ps->rateOverTime = 0;
-    ps->startSpeed = {0, 0};
-    ps->startLifetime = {10, 10};
-    ps->radius = 0;
     ps->startSize = {2, 2};  // 48 pixels across at 24 a unit, about (160, 120)
     ps->Emit(1);
     Frames(1);
