@@ -43,8 +43,8 @@ std::string AppleRateView::PrefixOf(RateMood mood) {
 
 bool AppleRateView::VisibleOn(int channel, int appleNum, int googleNum) {
   StoreChannel c = StoreChannel(channel);
-  if (OnGoogle(c)) return googleNum <= 3;
-  if (c == StoreChannel::ApplePay) return appleNum <= 3;
+  if (OnGoogle(c)) return googleNum <= kGoogleLimit;
+  if (c == StoreChannel::ApplePay) return appleNum <= kAppleLimit;
   return false;
 }
 

@@ -20,6 +20,8 @@ class AppleRateView : public eng::Component {
 
   static constexpr const char* kAppleKey = "AppleNum";
   static constexpr const char* kGoogleKey = "GoogleNum";
+  /// Counted taps after which the character stays away, on each store.
+  static constexpr int kAppleLimit = 3, kGoogleLimit = 3;
   /// The view a counted tap opens, by its name below the templates folder.
   static constexpr const char* kRateView = "Support/Rate";
 
@@ -47,7 +49,6 @@ class AppleRateView : public eng::Component {
   float idleTime_ = 5;
   bool tapGuard_ = false;
   std::string prefix_ = "playful_";
-  int appleLimit_ = 3, googleLimit_ = 3;
   std::vector<int> bag_;
   int moodCount_ = 6;
   eng::RoutineRef moods_;
